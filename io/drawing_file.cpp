@@ -1,0 +1,144 @@
+// Writing and reading the drawing file. A line ends at CR (with an LF right after it), byte 26
+// ends the input, except that the character byte of a cell is taken whatever its value.
+#include "io/drawing_file.h"
+
+#include "io/file_access.h"
+#include "model/charset.h"
+
+namespace opaltint {
+namespace {
+
+constexpr char kCR = '\r';
+constexpr char kLF = '\n';
+constexpr char kEndOfInput = 26;
+constexpr int kMaxStoredIndex = 16;
+constexpr std::string_view kDigits = "0123456789ABCDEFG";
+
+char digitFor(std::int32_t index)
+{
+    const int clamped = index < 0 ? 0 : index > kMaxStoredIndex ? kMaxStoredIndex : static_cast<int>(index);
+    return kDigits[clamped];
+}
+
+int valueOfDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'G') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'g') return c - 'a' + 10;
+    return -1;
+}
+
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+
+    Grid read()
+    {
+        if (readLine() != kHeader) throw formatError(1, 1, "the first line is not \"" + std::string(kHeader) + "\"");
+        Grid grid;
+        for (int row = 1; row <= kRows; ++row) readDataLine(grid, row);
+        return grid;
+    }
+
+private:
+    // A line by the general rules; after the input has ended every line is empty.
+    std::string_view readLine()
+    {
+        if (ended_) return {};
+        const std::size_t start = pos_;
+        while (pos_ < bytes_.size() && bytes_[pos_] != kCR && bytes_[pos_] != kEndOfInput) ++pos_;
+        const std::string_view line = bytes_.substr(start, pos_ - start);
+        endLineAt(pos_);
+        return line;
+    }
+
+    void endLineAt(std::size_t at)
+    {
+        pos_ = at;
+        if (pos_ >= bytes_.size() || bytes_[pos_] == kEndOfInput) {
+            ended_ = true;
+            return;
+        }
+        ++pos_;  // the CR
+        if (pos_ < bytes_.size() && bytes_[pos_] == kLF) ++pos_;
+    }
+
+    void readDataLine(Grid& grid, int row)
+    {
+        const int line = row + 1;
+        if (ended_) throw formatError(line, 1, "the file ends before this line");
+        const std::size_t start = pos_;
+        for (int column = 1; column <= kColumns; ++column) {
+            TCell& cell = grid.at(column, row);
+            const std::size_t at = start + 3 * (column - 1);
+            cell.bg = digitAt(at, start, line);
+            cell.fg = digitAt(at + 1, start, line);
+            if (at + 2 >= bytes_.size()) throw shortLine(at + 2 - start, line);
+            cell.ch = static_cast<unsigned char>(bytes_[at + 2]);
+        }
+        // Whatever follows the 240th byte on the line is not looked at.
+        std::size_t end = start + kDataLineLength;
+        while (end < bytes_.size() && bytes_[end] != kCR && bytes_[end] != kEndOfInput) ++end;
+        endLineAt(end);
+    }
+
+    int digitAt(std::size_t at, std::size_t lineStart, int line) const
+    {
+        const std::size_t offset = at - lineStart;
+        if (at >= bytes_.size() || bytes_[at] == kCR || bytes_[at] == kEndOfInput) throw shortLine(offset, line);
+        const int value = valueOfDigit(bytes_[at]);
+        if (value < 0) {
+            const std::string shown = utf8FromBytes(bytes_.substr(at, 1));
+            throw DrawingReadError(DrawingReadError::Kind::InvalidDigit,
+                                   "'" + shown + "' is not a valid integer value", line,
+                                   static_cast<int>(offset) + 1,
+                                   "'" + shown + "' where a colour index digit (0-9, A-G) belongs");
+        }
+        return value;
+    }
+
+    DrawingReadError shortLine(std::size_t offset, int line) const
+    {
+        return formatError(line, static_cast<int>(offset) + 1,
+                           "the line ends after " + std::to_string(offset) + " of its " +
+                               std::to_string(kDataLineLength) + " bytes");
+    }
+
+    static DrawingReadError formatError(int line, int column, std::string reason)
+    {
+        return DrawingReadError(DrawingReadError::Kind::Format, std::string(kNotADrawing), line, column,
+                                std::move(reason));
+    }
+
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+    bool ended_ = false;
+};
+
+}  // namespace
+
+std::string writeDrawing(const Grid& grid)
+{
+    std::string out;
+    out.reserve(kDrawingFileSize);
+    out += kHeader;
+    out += kLineEnd;
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = 1; column <= kColumns; ++column) {
+            const TCell& cell = grid.at(column, row);
+            out += digitFor(cell.bg);
+            out += digitFor(cell.fg);
+            out += static_cast<char>(cell.ch);
+        }
+        out += kLineEnd;
+    }
+    return out;
+}
+
+Grid readDrawing(std::string_view bytes) { return Reader(bytes).read(); }
+
+Grid loadDrawingFile(const std::string& path) { return readDrawing(readFile(path)); }
+
+void saveDrawingFile(const std::string& path, const Grid& grid) { replaceFile(path, writeDrawing(grid)); }
+
+}  // namespace opaltint

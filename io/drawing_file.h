@@ -1,0 +1,47 @@
+// The drawing file (.drw): a header line, then one line per row of three bytes per cell
+// (background digit, foreground digit, character), every line ended by CR LF.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "model/grid.h"
+
+namespace opaltint {
+
+inline constexpr std::string_view kHeader = "OpalTint Format 1.0";
+inline constexpr std::string_view kLineEnd = "\r\n";
+inline constexpr std::size_t kDataLineLength = 3 * kColumns;  // without its line end
+inline constexpr std::size_t kDrawingFileSize =
+    kHeader.size() + kLineEnd.size() + kRows * (kDataLineLength + kLineEnd.size());
+inline constexpr std::string_view kNotADrawing = "Not an OpalTint file, or incorrect format.";
+
+// Why a file did not load, and where: line and column count from 1, the header being line 1.
+class DrawingReadError : public std::runtime_error {
+public:
+    enum class Kind { Format, InvalidDigit };
+    DrawingReadError(Kind kind, const std::string& message, int line, int column, std::string reason)
+        : std::runtime_error(message), kind(kind), line(line), column(column), reason(std::move(reason))
+    {
+    }
+    Kind kind;
+    int line;
+    int column;
+    std::string reason;  // a plain account of what is wrong there, for people checking files
+};
+
+// The file's bytes for the grid. Indices 0..15 are one hexadecimal digit and 16 is "G"; any
+// other value is written as the nearest of 0..16.
+std::string writeDrawing(const Grid& grid);
+
+// The grid that the bytes hold. Throws DrawingReadError: Format with kNotADrawing for a wrong
+// header or a short or missing line, InvalidDigit with "'X' is not a valid integer value" (X the
+// character, in UTF-8) for anything but 0-9, A-G or a-g where an index belongs.
+Grid readDrawing(std::string_view bytes);
+
+// The same on files; file operations that fail throw FileError (io/file_access.h).
+Grid loadDrawingFile(const std::string& path);
+void saveDrawingFile(const std::string& path, const Grid& grid);
+
+}  // namespace opaltint

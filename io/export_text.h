@@ -1,0 +1,25 @@
+// The percent-code export text of a picture, ready for a text-based system that reads such codes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/grid.h"
+
+namespace opaltint {
+
+inline constexpr std::string_view kSanityCheckFailed = "Sanity Check Failed.";
+
+// The export text of the grid for a receiver whose own background is backIndex; nothing when a
+// non-blank cell pairs a bright foreground with a bright background under "%ci" (the sanity check).
+std::optional<std::string> exportText(const Grid& grid, int backIndex);
+
+// The escaped form of a cell character: "%%", a backslash before [ \ ] { }, else the character.
+std::string EscapeChar(unsigned char ch);
+
+// The text of a run of count (1..80) copies of ch: "%b" or "[x(N)]" for blanks, else the
+// escaped character up to 8 times or "[y(C,N)]".
+std::string EncodeRun(unsigned char ch, int count);
+
+}  // namespace opaltint

@@ -1,0 +1,47 @@
+// A picture: the cell and the fixed 80 x 40 grid of cells, addressed (column, row) from 1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace opaltint {
+
+inline constexpr int kColumns = 80;
+inline constexpr int kRows = 40;
+inline constexpr int kCellCount = kColumns * kRows;
+
+struct TCell {
+    std::int32_t fg;   // foreground palette index
+    std::int32_t bg;   // background palette index
+    unsigned char ch;  // a byte of the 8-bit character set, stored and shown unchanged
+
+    friend constexpr bool operator==(const TCell&, const TCell&) = default;
+};
+
+// Every cell at start and after Clear Drawing: an invisible white space on black.
+inline constexpr TCell kDefaultCell{8, 1, ' '};
+
+class Grid {
+public:
+    constexpr Grid() { clear(); }
+
+    static constexpr bool contains(int column, int row)
+    {
+        return column >= 1 && column <= kColumns && row >= 1 && row <= kRows;
+    }
+
+    // The caller keeps (column, row) inside the grid; see contains().
+    constexpr TCell& at(int column, int row) { return cells_[index(column, row)]; }
+    constexpr const TCell& at(int column, int row) const { return cells_[index(column, row)]; }
+
+    constexpr void clear() { cells_.fill(kDefaultCell); }
+
+    friend constexpr bool operator==(const Grid&, const Grid&) = default;
+
+private:
+    static constexpr int index(int column, int row) { return (row - 1) * kColumns + (column - 1); }
+
+    std::array<TCell, kCellCount> cells_{};
+};
+
+}  // namespace opaltint

@@ -1,0 +1,200 @@
+// End-to-end tests: the real program in a real X server, driven with xdotool and read from
+// screenshots, the X clipboard and the files it writes.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <xcb/xcb.h>
+
+#include <functional>
+
+namespace {
+
+QString gEditor;  // the editor binary, from the command line
+
+QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(20000);
+    if (exitCode) *exitCode = process.exitCode();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+void xdotool(const QStringList& arguments) { run("xdotool", arguments); }
+
+QImage screenshot() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32); }
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (condition()) return true;
+        QThread::msleep(50);
+    }
+    return condition();
+}
+
+// Asks a window to close, as a window manager's close button does.
+void closeWindow(unsigned window)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    auto atom = [&](const char* name) {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, strlen(name), name), nullptr);
+        const xcb_atom_t result = reply ? reply->atom : 0;
+        free(reply);
+        return result;
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    xcb_disconnect(connection);
+}
+
+struct Window {
+    unsigned id = 0;
+    QRect geometry;
+};
+
+Window findWindow(const QString& title)
+{
+    Window window;
+    waitFor([&] {
+        const QString ids = run("xdotool", {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"});
+        window.id = ids.split('\n', Qt::SkipEmptyParts).value(0).toUInt();
+        return window.id != 0;
+    });
+    if (window.id == 0) return window;
+    const QString shell = run("xdotool", {"getwindowgeometry", "--shell", QString::number(window.id)});
+    auto value = [&](const char* key) {
+        return QRegularExpression(QString("%1=(\\d+)").arg(key)).match(shell).captured(1).toInt();
+    };
+    window.geometry = QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+    return window;
+}
+
+// The editor, started fresh for each test.
+class Editor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        process_.start(gEditor, {});
+        ASSERT_TRUE(process_.waitForStarted());
+        draw_ = findWindow("OpalTint");
+        options_ = findWindow("Options");
+        ASSERT_NE(draw_.id, 0u);
+        ASSERT_NE(options_.id, 0u);
+        // The blank picture shows only its border: the cell size is where the border lines stand.
+        ASSERT_TRUE(waitFor([&] { return measureCells(screenshot()); }))
+            << "no border on screen: " << draw_.geometry.x() << "," << draw_.geometry.y() << " " << cell_.width() << "x" << cell_.height();
+    }
+
+    void TearDown() override
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+
+    bool measureCells(const QImage& shot)
+    {
+        const QPoint origin = draw_.geometry.topLeft();
+        int right = -1, bottom = -1;
+        for (int x = origin.x(); x <= draw_.geometry.right(); ++x)
+            if (shot.pixel(x, origin.y()) == 0xFFFFFFFF) { right = x; break; }
+        for (int y = origin.y(); y <= draw_.geometry.bottom(); ++y)
+            if (shot.pixel(origin.x() + 1, y) == 0xFFFFFFFF) { bottom = y; break; }
+        if (right < 0 || bottom < 0) return false;
+        cell_ = QSize((right - origin.x()) / 80, (bottom - origin.y()) / 40);
+        return cell_.width() * 80 == right - origin.x() && cell_.height() * 40 == bottom - origin.y();
+    }
+
+    QRect cellOnScreen(int column, int row) const
+    {
+        return QRect(draw_.geometry.topLeft() + QPoint(cell_.width() * (column - 1), cell_.height() * (row - 1)), cell_);
+    }
+
+    static void clickAt(QPoint at)
+    {
+        xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+        xdotool({"click", "1"});
+    }
+    void clickCell(int column, int row) { clickAt(cellOnScreen(column, row).center()); }
+    // A control of the options window, by its place in the window.
+    void clickOptions(QPoint at) { clickAt(options_.geometry.topLeft() + at); }
+
+    // The colours that a cell shows on screen, once it shows any of want.
+    QSet<QRgb> cellColors(int column, int row, QRgb want)
+    {
+        QSet<QRgb> colors;
+        waitFor([&] {
+            const QImage shot = screenshot();
+            colors.clear();
+            const QRect cell = cellOnScreen(column, row);
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x) colors.insert(shot.pixel(x, y));
+            return colors.contains(want);
+        });
+        return colors;
+    }
+
+    bool borderIntact(const QImage& shot) const
+    {
+        const QPoint o = draw_.geometry.topLeft();
+        for (int y = 0; y < 40 * cell_.height(); ++y)
+            if (shot.pixel(o.x() + 80 * cell_.width(), o.y() + y) != 0xFFFFFFFF) return false;
+        for (int x = 1; x <= 80 * cell_.width(); ++x)
+            if (shot.pixel(o.x() + x, o.y() + 40 * cell_.height()) != 0xFFFFFFFF) return false;
+        return true;
+    }
+
+    QProcess process_;
+    Window draw_;
+    Window options_;
+    QSize cell_;
+};
+
+TEST_F(Editor, ClickPaintsAWhiteHashOnBlackAndClosingTheDrawingWindowEndsTheProgram)
+{
+    EXPECT_EQ(draw_.geometry.topLeft(), QPoint(42, 476));
+    clickCell(5, 3);
+    EXPECT_EQ(cellColors(5, 3, 0xFFFFFFFF), (QSet<QRgb>{0xFFFFFFFF, 0xFF000000}));
+    EXPECT_EQ(cellColors(4, 3, 0xFF000000), QSet<QRgb>{0xFF000000});
+    EXPECT_TRUE(borderIntact(screenshot()));
+
+    closeWindow(draw_.id);
+    EXPECT_TRUE(process_.waitForFinished(10000));
+    EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process_.exitCode(), 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        fprintf(stderr, "usage: %s EDITOR\n", argv[0]);
+        return 2;
+    }
+    gEditor = QString::fromLocal8Bit(argv[1]);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,33 @@
+// The application object, and how the editor reports failures to the user.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <exception>
+
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+
+    // A last guard: a failure that escapes an event handler is reported, and the program goes on.
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// The run-time error box: the failure's text and a full stop, the application's title as caption,
+// a stop icon and an OK button.
+void showRunTimeError(const QString& message);
+
+// A box for a failure the user can correct: the text, the caption, an OK button and no icon.
+void showMessageBox(const QString& text, const QString& caption);
+
+// Runs an event handler; whatever it throws is shown in the run-time error box, and the state it
+// left stays.
+template <class Handler>
+void guarded(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        showRunTimeError(QString::fromUtf8(failure.what()));
+    }
+}

@@ -1,0 +1,157 @@
+// The drawing window.
+#include "ui/draw_window.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "model/charset.h"
+#include "model/palette.h"
+#include "ui/application.h"
+#include "ui/options_window.h"
+#include "ui/startup.h"
+
+namespace {
+
+constexpr int kStartFontPixels = 13;
+
+QFont startFont()
+{
+    QFont font(QStringLiteral("Courier"));
+    font.setPixelSize(kStartFontPixels);
+    font.setStyleHint(QFont::TypeWriter);
+    // Cells show their palette colours exactly, as on the text systems the pictures are made for.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+}  // namespace
+
+Tdraw::Tdraw() : renderer_(startFont())
+{
+    draw = this;
+    setWindowTitle(QStringLiteral("OpalTint"));
+    setFont(startFont());
+    setBackgroundColor(Qt::black);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    guarded([this] { FormCreate(); });
+}
+
+void Tdraw::FormCreate()
+{
+    renderer_.setFont(font());
+    Grid.clear();
+    BackBuffer = QImage(kSize, opaltint::CellRenderer::kFormat);
+    BackBuffer.fill(Qt::black);
+
+    // The whole picture shows at start, even where the grid needs more than the usual size.
+    const QSize picture(opaltint::kColumns * CellWidth() + 1, opaltint::kRows * CellHeight() + 1);
+    move(kPosition);
+    resize(kSize.expandedTo(picture));
+}
+
+std::optional<QPoint> Tdraw::PixelToCell(int x, int y) const
+{
+    if (x < 0 || y < 0 || CellWidth() <= 0 || CellHeight() <= 0) return std::nullopt;
+    return QPoint(x / CellWidth() + 1, y / CellHeight() + 1);
+}
+
+void Tdraw::DrawCell(int column, int row)
+{
+    const opaltint::TCell& cell = Grid.at(column, row);
+    renderer_.drawCell(BackBuffer, column, row, cell.ch, options->FGColor(cell.fg).rgb(),
+                       options->BGColor(cell.bg).rgb());
+    update(renderer_.cellRect(column, row));
+}
+
+opaltint::PaletteColors Tdraw::currentColors() const
+{
+    opaltint::PaletteColors colors;
+    for (int i = opaltint::kFirstIndex; i <= opaltint::kLastIndex; ++i) {
+        colors.foreground[i - 1] = options->FGColor(i).rgb();
+        colors.background[i - 1] = options->BGColor(i).rgb();
+    }
+    return colors;
+}
+
+void Tdraw::RedrawAll()
+{
+    renderer_.drawGrid(BackBuffer, Grid, currentColors());
+    update();
+}
+
+void Tdraw::setDrawingFont(const QFont& font) { renderer_.setFont(font); }
+
+QColor Tdraw::backgroundColor() const { return palette().color(QPalette::Window); }
+
+void Tdraw::setBackgroundColor(QColor color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+}
+
+void Tdraw::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
+{
+    const auto cell = PixelToCell(x, y);
+    if (!cell || !opaltint::Grid::contains(cell->x(), cell->y())) return;
+    opaltint::TCell& target = Grid.at(cell->x(), cell->y());
+    target.bg = options->BGIndex;
+    target.fg = options->FGIndex;
+    target.ch = options->currentChar();
+    options->status->setText(QStringLiteral("Drew pixel at %1, %2 with FG %3 and BG %4")
+                                 .arg(cell->x())
+                                 .arg(cell->y())
+                                 .arg(options->FGIndex)
+                                 .arg(options->BGIndex));
+    DrawCell(cell->x(), cell->y());
+}
+
+void Tdraw::FormKeyPress(const QString& text)
+{
+    if (text.isEmpty()) return;
+    const auto byte = opaltint::byteFromUnicode(text.toUcs4().value(0));
+    if (!byte) return;  // no such character in a picture
+    options->charbox->setText(QString(QChar(opaltint::unicodeFromByte(*byte))));
+}
+
+void Tdraw::FormResize()
+{
+    // The buffer follows the client area, keeping what overlaps; what it gains starts black.
+    if (BackBuffer.size() != size()) {
+        QImage resized(size(), opaltint::CellRenderer::kFormat);
+        resized.fill(Qt::black);
+        QPainter(&resized).drawImage(0, 0, BackBuffer);
+        BackBuffer = std::move(resized);
+    }
+    RedrawAll();
+}
+
+void Tdraw::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.drawImage(event->rect(), BackBuffer, event->rect());
+}
+
+void Tdraw::resizeEvent(QResizeEvent*) { FormResize(); }
+
+void Tdraw::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    FormMouseDown(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void Tdraw::keyPressEvent(QKeyEvent* event)
+{
+    if (event->text().isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    FormKeyPress(event->text());
+}
+
+bool Tdraw::focusNextPrevChild(bool) { return false; }

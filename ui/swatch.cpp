@@ -1,0 +1,28 @@
+// Colour swatches of the options window.
+#include "ui/swatch.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+Swatch::Swatch(QWidget* parent, const QString& name, int tag, QRect geometry, QColor color)
+    : QLabel(parent), tag_(tag), color_(color)
+{
+    setObjectName(name);
+    setGeometry(geometry);
+}
+
+void Swatch::setColor(QColor color)
+{
+    color_ = color;
+    update();
+}
+
+void Swatch::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), color_);
+}
+
+void Swatch::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked(this);
+}
