@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -240,7 +241,12 @@ void Toptions::setbackClick()
 
 void Toptions::fontbtnClick()
 {
-    FontDialog1->setCurrentFont(confirmedFont_);
+    // The dialog lists installed families in points: show it the face and size the font resolves to.
+    const QFontInfo resolved(confirmedFont_);
+    QFont preset = confirmedFont_;
+    preset.setFamilies({resolved.family()});
+    preset.setPointSizeF(resolved.pointSizeF());
+    FontDialog1->setCurrentFont(preset);
     if (FontDialog1->exec() != QDialog::Accepted) return;
     confirmedFont_ = FontDialog1->selectedFont();
     fontsample->setFont(confirmedFont_);

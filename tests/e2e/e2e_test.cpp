@@ -107,6 +107,7 @@ protected:
 
     void TearDown() override
     {
+        if (HasFailure()) fprintf(stderr, "editor's output:\n%s\n", process_.readAllStandardError().constData());
         if (process_.state() != QProcess::NotRunning) {
             process_.kill();
             process_.waitForFinished();
@@ -183,6 +184,14 @@ TEST_F(Editor, ClickPaintsAWhiteHashOnBlackAndClosingTheDrawingWindowEndsTheProg
     EXPECT_TRUE(process_.waitForFinished(10000));
     EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process_.exitCode(), 0);
+}
+
+TEST_F(Editor, SwatchesPickTheColoursOfThePaintedCell)
+{
+    clickOptions({8 + 24 * 4 + 12, 96 + 12});   // foreground 5, red
+    clickOptions({8 + 24 * 2 + 12, 176 + 12});  // background 3, green
+    clickCell(10, 20);
+    EXPECT_EQ(cellColors(10, 20, 0xFFFF0000), (QSet<QRgb>{0xFFFF0000, 0xFF008000}));
 }
 
 }  // namespace
