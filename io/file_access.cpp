@@ -77,9 +77,8 @@ void replaceFile(const std::string& chosenPath, std::string_view bytes, WriteCal
     const mode_t mode = ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : newFileMode();
 
     const fs::path folder = fs::path(path).parent_path();
-    std::string name(1, '.');
-    name.append(fs::path(path).filename().string()).append(".XXXXXX");
-    std::string temporary = (folder / name).string();
+    // A short name of its own, so that a chosen name near the length limit still works.
+    std::string temporary = (folder / ".opaltint-save-XXXXXX").string();
     Descriptor fd(::mkstemp(temporary.data()));
     if (fd.get() < 0) throw errorFromErrno(errno);
 

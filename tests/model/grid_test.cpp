@@ -1,6 +1,7 @@
 // The grid of cells.
 #include <gtest/gtest.h>
 
+#include "tests/printers.h"
 #include "model/grid.h"
 
 using namespace opaltint;

@@ -1,1 +1,224 @@
-#include <gtest/gtest.h>
+// The picture commands of the options window: Copy to Clip, Save... and Load..., through the
+// real clipboard, the real file dialogs and the real message boxes.
+#include "tests/ui/gui_test.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "io/drawing_file.h"
+
+namespace {
+
+struct SeenDialog {
+    bool shown = false;
+    QString title;
+    QStringList filters;
+    QString suffix;
+    QStringList preset;
+};
+
+// Answers the next file dialog by typing name into its file name box and pressing Enter, or
+// by cancelling when name is empty.
+std::shared_ptr<SeenDialog> answerFileDialog(const QString& name)
+{
+    auto seen = std::make_shared<SeenDialog>();
+    onModal<QFileDialog>([seen, name](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        seen->shown = true;
+        seen->title = dialog->windowTitle();
+        seen->filters = dialog->nameFilters();
+        seen->suffix = dialog->defaultSuffix();
+        seen->preset = dialog->selectedFiles();
+        if (name.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->clear();
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    return seen;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void writeBytes(const QString& path, const std::string& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), qint64(bytes.size()));
+}
+
+}  // namespace
+
+class Commands : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        ASSERT_TRUE(folder_.isValid());
+        options->OpenDialog1->setDirectory(folder_.path());
+        options->SaveDialog1->setDirectory(folder_.path());
+    }
+    QString path(const QString& name) const { return folder_.filePath(name); }
+    void paintSome()
+    {
+        clickCell(1, 1);
+        clickWidget(options->Label(3));
+        clickWidget(options->back(2));
+        QTest::sendKeyEvent(QTest::Click, draw, Qt::Key_E, QString(QChar(0x20AC)), Qt::NoModifier);
+        clickCell(2, 1);
+        clickCell(80, 40);
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(Commands, CopyToClipPutsTheExportTextOnTheClipboardAsPlainText)
+{
+    paintSome();
+    clickWidget(options->Button1);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->formats(), QStringList{"text/plain"});
+    EXPECT_EQ(data->text(), QString::fromUtf8("%ch%cw#%cB%cg\u20AC%cX[x(78)]%r") + QString("%r").repeated(38) +
+                                QString::fromUtf8("[x(79)]%cB\u20AC%r"));
+}
+
+TEST_F(Commands, SanityFailureLeavesTheClipboardAndThePicture)
+{
+    draw->Grid.at(4, 4) = {1, 9, 'Z'};  // as a loaded drawing can hold
+    const opaltint::Grid grid = draw->Grid;
+    QGuiApplication::clipboard()->setText("held before");
+    const auto seen = answerNextMessageBox();
+    clickWidget(options->Button1);
+    ASSERT_TRUE(seen->shown);
+    EXPECT_EQ(seen->text, "Sanity Check Failed.");
+    EXPECT_EQ(seen->caption, "Opaltint");
+    EXPECT_EQ(seen->icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen->buttons, QStringList{"OK"});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "held before");
+    EXPECT_EQ(draw->Grid, grid);
+}
+
+TEST_F(Commands, SaveThenLoadThroughTheDialogs)
+{
+    paintSome();
+    const opaltint::Grid painted = draw->Grid;
+    const auto saving = answerFileDialog("picture");  // the suffix comes from the dialog
+    clickWidget(options->Button2);
+    EXPECT_EQ(saving->title, "Save OpalTint File..");
+    EXPECT_EQ(saving->filters, QStringList{"OpalTint files (*.drw)"});
+    EXPECT_EQ(saving->suffix, "drw");
+    const std::string expected = opaltint::writeDrawing(painted);
+    EXPECT_EQ(fileBytes(path("picture.drw")), QByteArray(expected.data(), qsizetype(expected.size())));
+
+    clickWidget(options->Button4);
+    const QString status = options->status->text();
+    const auto loading = answerFileDialog(path("picture.drw"));
+    clickWidget(options->Button3);
+    EXPECT_EQ(loading->title, "Open OpalTint File...");
+    EXPECT_EQ(loading->filters, QStringList{"OpalTint files (*.drw)"});
+    EXPECT_EQ(draw->Grid, painted);
+    EXPECT_EQ(draw->BackBuffer, referencePicture());
+    EXPECT_EQ(options->status->text(), status);
+
+    // Saving over the file asks nothing; each dialog starts from the name it last took.
+    clickCell(5, 5);
+    const auto again = answerFileDialog(path("picture.drw"));
+    clickWidget(options->Button2);
+    EXPECT_EQ(again->preset, QStringList{path("picture.drw")});
+    EXPECT_EQ(opaltint::readDrawing(fileBytes(path("picture.drw")).toStdString()), draw->Grid);
+}
+
+TEST_F(Commands, CancellingEitherDialogTouchesNothing)
+{
+    paintSome();
+    const opaltint::Grid painted = draw->Grid;
+    const QImage shown = draw->BackBuffer;
+    answerFileDialog({});
+    clickWidget(options->Button2);
+    answerFileDialog({});
+    clickWidget(options->Button3);
+    EXPECT_TRUE(QDir(folder_.path()).isEmpty());
+    EXPECT_EQ(draw->Grid, painted);
+    EXPECT_EQ(draw->BackBuffer, shown);
+}
+
+TEST_F(Commands, FailedLoadsShowWhyAndChangeNothing)
+{
+    writeBytes(path("header.drw"), "OpalTint Format 1.0 \r\n");
+    std::string badDigit = opaltint::writeDrawing(opaltint::Grid());
+    badDigit[21 + 242 * 20 + 30] = 'H';  // row 21, a background digit half way along
+    writeBytes(path("digit.drw"), badDigit);
+    writeBytes(path("short.drw"), opaltint::writeDrawing(opaltint::Grid()).substr(0, 21 + 242 * 39));
+
+    struct Case { QString name; QString text; QString caption; QMessageBox::Icon icon; };
+    const Case cases[] = {
+        {"header.drw", "Not an OpalTint file, or incorrect format.", "OpalTint Error", QMessageBox::NoIcon},
+        {"short.drw", "Not an OpalTint file, or incorrect format.", "OpalTint Error", QMessageBox::NoIcon},
+        {"digit.drw", "'H' is not a valid integer value.", QGuiApplication::applicationDisplayName(), QMessageBox::Critical},
+        {"missing.drw", "File not found.", QGuiApplication::applicationDisplayName(), QMessageBox::Critical},
+    };
+    paintSome();
+    const opaltint::Grid painted = draw->Grid;
+    const QImage shown = draw->BackBuffer;
+    for (const Case& c : cases) {
+        answerFileDialog(path(c.name));
+        const auto seen = answerNextMessageBox();
+        clickWidget(options->Button3);
+        ASSERT_TRUE(seen->shown) << c.name.toStdString();
+        EXPECT_EQ(seen->text, c.text);
+        EXPECT_EQ(seen->caption, c.caption);
+        EXPECT_EQ(seen->icon, c.icon);
+        EXPECT_EQ(seen->buttons, QStringList{"OK"});
+        EXPECT_EQ(draw->Grid, painted) << c.name.toStdString();
+        EXPECT_EQ(draw->BackBuffer, shown);
+    }
+    // Nothing holds the file: it can be saved over and loaded at once.
+    answerFileDialog(path("digit.drw"));
+    clickWidget(options->Button2);
+    clickWidget(options->Button4);
+    answerFileDialog(path("digit.drw"));
+    clickWidget(options->Button3);
+    EXPECT_EQ(draw->Grid, painted);
+}
+
+TEST_F(Commands, AFailedSaveIsReportedAndKeepsTheOldFile)
+{
+    writeBytes(path("old.drw"), "the old picture");
+    paintSome();
+    const opaltint::Grid painted = draw->Grid;
+
+    // Files may grow to 100 bytes only, so the write fails part way, even for root.
+    struct rlimit limit {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const struct rlimit small{100, limit.rlim_max};
+    ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    answerFileDialog(path("old.drw"));
+    const auto seen = answerNextMessageBox();
+    clickWidget(options->Button2);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+
+    ASSERT_TRUE(seen->shown);
+    EXPECT_EQ(seen->text, "File too large.");
+    EXPECT_EQ(seen->icon, QMessageBox::Critical);
+    EXPECT_EQ(seen->caption, QGuiApplication::applicationDisplayName());
+    EXPECT_EQ(fileBytes(path("old.drw")), "the old picture");
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"old.drw"});
+    EXPECT_EQ(draw->Grid, painted);
+}

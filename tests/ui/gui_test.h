@@ -21,14 +21,19 @@
 #include "ui/options_window.h"
 #include "ui/startup.h"
 #include "ui/swatch.h"
+#include "tests/printers.h"
 
-// Runs act on the next modal dialog once it is up, from inside its own event loop.
-inline void onModal(std::function<void(QWidget*)> act, int timeoutMs = 10000)
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+// Runs act on the next modal dialog once it is up (of type T, when given), from inside its own
+// event loop.
+template <class T = QWidget>
+void onModal(std::function<void(QWidget*)> act, int timeoutMs = 10000)
 {
     auto* timer = new QTimer;
     const QDeadlineTimer deadline(timeoutMs);
     QObject::connect(timer, &QTimer::timeout, [timer, deadline, act] {
-        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* modal = qobject_cast<T*>(QApplication::activeModalWidget());
         if (modal == nullptr && !deadline.hasExpired()) return;
         timer->stop();
         timer->deleteLater();
@@ -53,7 +58,7 @@ struct SeenMessage {
 inline std::shared_ptr<SeenMessage> answerNextMessageBox()
 {
     auto seen = std::make_shared<SeenMessage>();
-    onModal([seen](QWidget* modal) {
+    onModal<QMessageBox>([seen](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (box == nullptr) {
             ADD_FAILURE() << "expected a message box, got " << modal->metaObject()->className();
