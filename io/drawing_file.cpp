@@ -88,7 +88,8 @@ private:
         if (at >= bytes_.size() || bytes_[at] == kCR || bytes_[at] == kEndOfInput) throw shortLine(offset, line);
         const int value = valueOfDigit(bytes_[at]);
         if (value < 0) {
-            const std::string shown = utf8FromBytes(bytes_.substr(at, 1));
+            // A NUL cannot stand in a message text; its visible symbol stands for it.
+            const std::string shown = bytes_[at] == 0 ? "\u2400" : utf8FromBytes(bytes_.substr(at, 1));
             throw DrawingReadError(DrawingReadError::Kind::InvalidDigit,
                                    "'" + shown + "' is not a valid integer value", line,
                                    static_cast<int>(offset) + 1,

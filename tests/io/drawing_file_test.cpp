@@ -156,6 +156,7 @@ TEST(DrawingFile, AnythingButADigitWhereAnIndexBelongsIsRefused)
         {"1\n ", "'\n' is not a valid integer value", 8},
         {" 8 ", "' ' is not a valid integer value", 7},
         {"\x80" "8 ", "'\xE2\x82\xAC' is not a valid integer value", 7},  // shown as the character it is
+        {std::string("\0" "8 ", 3), "'\xE2\x90\x80' is not a valid integer value", 7},
     };
     for (const Case& c : cases) {
         const std::string bytes = file("\r\n", 3) + "18 18 " + c.cell + repeat("18 ", 77) + "\r\n" + file("\r\n", 36).substr(21);
