@@ -2,6 +2,8 @@
 // ends the input, except that the character byte of a cell is taken whatever its value.
 #include "io/drawing_file.h"
 
+#include <algorithm>
+
 #include "io/file_access.h"
 #include "model/charset.h"
 
@@ -120,18 +122,18 @@ private:
 
 std::string writeDrawing(const Grid& grid)
 {
-    std::string out;
-    out.reserve(kDrawingFileSize);
-    out += kHeader;
-    out += kLineEnd;
+    std::string out(kDrawingFileSize, '\0');
+    char* at = out.data();
+    at = std::copy(kHeader.begin(), kHeader.end(), at);
+    at = std::copy(kLineEnd.begin(), kLineEnd.end(), at);
     for (int row = 1; row <= kRows; ++row) {
         for (int column = 1; column <= kColumns; ++column) {
             const TCell& cell = grid.at(column, row);
-            out += digitFor(cell.bg);
-            out += digitFor(cell.fg);
-            out += static_cast<char>(cell.ch);
+            *at++ = digitFor(cell.bg);
+            *at++ = digitFor(cell.fg);
+            *at++ = static_cast<char>(cell.ch);
         }
-        out += kLineEnd;
+        at = std::copy(kLineEnd.begin(), kLineEnd.end(), at);
     }
     return out;
 }

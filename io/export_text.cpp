@@ -10,7 +10,7 @@ namespace {
 constexpr unsigned char kBlank = ' ';
 constexpr int kShortBlankRun = 3;  // up to this many blanks are written as "%b" each
 constexpr int kShortRun = 8;       // up to this many other characters are written out
-constexpr std::size_t kTypicalTextSize = 25600;
+constexpr std::size_t kTextRoom = 48 * 1024;  // more than any picture needs, so the text never moves
 
 void appendEscaped(std::string& out, unsigned char ch)
 {
@@ -22,6 +22,13 @@ void appendEscaped(std::string& out, unsigned char ch)
     out += static_cast<char>(ch);
 }
 
+// A run length, 1..80, in decimal.
+void appendCount(std::string& out, int count)
+{
+    if (count >= 10) out += static_cast<char>('0' + count / 10);
+    out += static_cast<char>('0' + count % 10);
+}
+
 void appendRun(std::string& out, unsigned char ch, int count)
 {
     if (ch == kBlank) {
@@ -29,7 +36,7 @@ void appendRun(std::string& out, unsigned char ch, int count)
             for (int i = 0; i < count; ++i) out += "%b";
         } else {
             out += "[x(";
-            out += std::to_string(count);
+            appendCount(out, count);
             out += ")]";
         }
     } else if (count <= kShortRun) {
@@ -38,23 +45,36 @@ void appendRun(std::string& out, unsigned char ch, int count)
         out += "[y(";
         appendEscaped(out, ch);
         out += ',';
-        out += std::to_string(count);
+        appendCount(out, count);
         out += ")]";
     }
 }
+
+// The codes of one cell: each a "%c" and one letter, at most four of them.
+struct CellCodes {
+    char text[16];
+    std::size_t size = 0;
+    void add(char letter)
+    {
+        text[size++] = '%';
+        text[size++] = 'c';
+        text[size++] = letter;
+    }
+};
 
 class Encoder {
 public:
     explicit Encoder(int backIndex) : backIndex_(backIndex), curBG_(backIndex)
     {
-        out_.reserve(kTypicalTextSize);
+        out_.reserve(kTextRoom);
     }
 
     std::optional<std::string> run(const Grid& grid)
     {
         for (int row = 1; row <= kRows; ++row) {
-            for (int column = 1; column <= kColumns; ++column) {
-                if (!encodeCell(grid.at(column, row))) return std::nullopt;
+            const TCell* cells = &grid.at(1, row);  // a row's cells stand side by side
+            for (int column = 0; column < kColumns; ++column) {
+                if (!encodeCell(cells[column])) return std::nullopt;
             }
             endRow();
         }
@@ -64,13 +84,24 @@ public:
     }
 
 private:
-    bool encodeCell(const TCell& cell)
+    [[gnu::always_inline]] bool encodeCell(const TCell& cell)
     {
         const int bg = clampIndex(cell.bg);
         const int fg = clampIndex(cell.fg);
         const unsigned char ch = cell.ch == 0 ? kBlank : cell.ch;  // NUL cannot travel in the text
         const bool blank = ch == kBlank;
-        codes_.clear();
+        // Most cells change nothing: they only extend or end a run.
+        if (bg == curBG_ && (blank || fg == curFG_) && runCount_ > 0) {
+            if (ch == runChar_) {
+                ++runCount_;
+            } else {
+                appendRun(out_, runChar_, runCount_);
+                runChar_ = ch;
+                runCount_ = 1;
+            }
+            return true;
+        }
+        codes_.size = 0;
 
         // Leaving the highlight resets the background too, so reset before the background code.
         if (!blank && fg != curFG_ && !inBrightForegroundRow(fg) && highlightOn_) ResetCodes();
@@ -85,7 +116,7 @@ private:
         if (bg == curBG_) return;
         if (inBrightBackgroundRow(bg) && !inverseOn_) {
             if (highlightOn_) ResetCodes();
-            codes_ += "%ci";
+            codes_.add('i');
             inverseOn_ = true;
         } else if (!inBrightBackgroundRow(bg) && inverseOn_) {
             ResetCodes();
@@ -99,7 +130,7 @@ private:
         if (inBrightForegroundRow(fg)) {
             if (inverseOn_) return false;  // the sanity check
             if (!highlightOn_) {
-                codes_ += "%ch";
+                codes_.add('h');
                 highlightOn_ = true;
             }
         } else if (highlightOn_) {
@@ -115,10 +146,10 @@ private:
         if (runCount_ == 0) {
             runChar_ = ch;
             runCount_ = 1;
-            out_ += codes_;
-        } else if (!codes_.empty()) {
+            out_.append(codes_.text, codes_.size);
+        } else if (codes_.size > 0) {
             appendRun(out_, runChar_, runCount_);
-            out_ += codes_;
+            out_.append(codes_.text, codes_.size);
             runChar_ = ch;
             runCount_ = 1;
         } else if (ch == runChar_) {
@@ -147,13 +178,12 @@ private:
     void AddColorCode(int index, bool upper)
     {
         const char letter = colorLetter(index);
-        codes_ += "%c";
-        codes_ += upper ? static_cast<char>(letter - 'a' + 'A') : letter;
+        codes_.add(upper ? static_cast<char>(letter - 'a' + 'A') : letter);
     }
 
     void ResetCodes()
     {
-        codes_ += "%cn";
+        codes_.add('n');
         inverseOn_ = false;
         highlightOn_ = false;
         curBG_ = backIndex_;
@@ -167,7 +197,7 @@ private:
     int curFG_ = 0;  // 0: no foreground in force yet
     unsigned char runChar_ = kBlank;
     int runCount_ = 0;
-    std::string codes_;
+    CellCodes codes_;
     std::string out_;
     std::size_t trailingRowEnds_ = std::string::npos;  // where the row ends of trailing blank rows start
 };

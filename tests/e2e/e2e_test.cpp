@@ -194,6 +194,62 @@ TEST_F(Editor, SwatchesPickTheColoursOfThePaintedCell)
     EXPECT_EQ(cellColors(10, 20, 0xFFFF0000), (QSet<QRgb>{0xFFFF0000, 0xFF008000}));
 }
 
+TEST_F(Editor, CopyToClipPutsTheExportOnTheXClipboard)
+{
+    clickCell(1, 1);
+    clickOptions({8 + 24 * 4 + 12, 96 + 12});  // foreground 5, red
+    clickCell(3, 2);
+    clickOptions({336 + 37, 144 + 12});  // Copy to Clip
+    QString text;
+    waitFor([&] {
+        text = run("xclip", {"-o", "-selection", "clipboard"});
+        return !text.isEmpty();
+    });
+    EXPECT_EQ(text.toStdString(), "%ch%cw#[x(79)]%r%b%b%cr#[x(77)]%r");
+}
+
+// Types a path into the file dialog with that title and confirms it.
+void answerFileDialog(const QString& title, const QString& path)
+{
+    const Window dialog = findWindow(title);
+    ASSERT_NE(dialog.id, 0u) << title.toStdString();
+    xdotool({"mousemove", "--sync", QString::number(dialog.geometry.center().x()), QString::number(dialog.geometry.center().y())});
+    xdotool({"windowfocus", "--sync", QString::number(dialog.id)});
+    xdotool({"key", "ctrl+a"});
+    xdotool({"type", "--delay", "5", path});
+    xdotool({"key", "Return"});
+}
+
+TEST_F(Editor, SaveClearAndLoadBringsThePictureBack)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("picture.drw");
+    clickOptions({8 + 24 * 2 + 12, 96 + 12});   // foreground 3, lime
+    clickOptions({8 + 24 * 1 + 12, 176 + 12});  // background 2, navy
+    for (int i = 1; i <= 10; ++i) clickCell(i * 7, i * 3);
+    cellColors(70, 30, 0xFF00FF00);
+    const QRect picture(draw_.geometry.topLeft(), QSize(80 * cell_.width() + 1, 40 * cell_.height() + 1));
+    const QImage painted = screenshot().copy(picture);
+
+    clickOptions({336 + 37, 176 + 12});  // Save...
+    answerFileDialog("Save OpalTint File..", file);
+    ASSERT_TRUE(waitFor([&] { return QFile(file).size() == 21 + 40 * 242; }));
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QByteArray row3 = QByteArray("18 ").repeated(80);
+    row3.replace(3 * 6, 3, "23#");
+    EXPECT_TRUE(bytes.startsWith("OpalTint Format 1.0\r\n" + QByteArray("18 ").repeated(80) + "\r\n"));
+    EXPECT_EQ(bytes.mid(21 + 2 * 242, 242), row3 + "\r\n");
+
+    clickOptions({424 + 37, 144 + 12});  // Clear Drawing
+    EXPECT_EQ(cellColors(70, 30, 0xFF000000), QSet<QRgb>{0xFF000000});
+    clickOptions({424 + 37, 176 + 12});  // Load...
+    answerFileDialog("Open OpalTint File...", file);
+    cellColors(70, 30, 0xFF00FF00);
+    EXPECT_EQ(screenshot().copy(picture), painted);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
