@@ -19,6 +19,16 @@ QRgb toQRgb(Rgb c) { return qRgb(c.r, c.g, c.b); }
 
 }  // namespace
 
+QFont startDrawingFont()
+{
+    constexpr int kStartFontPixels = 13;
+    QFont font(QStringLiteral("Courier"));
+    font.setPixelSize(kStartFontPixels);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
 PaletteColors PaletteColors::standard()
 {
     PaletteColors colors;

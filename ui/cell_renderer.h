@@ -26,6 +26,10 @@ struct PaletteColors {
     QRgb bg(std::int32_t index) const;
 };
 
+// The font pictures are drawn in until the user picks another: "Courier" at 13 pixels, or the
+// monospace face that stands in for it, drawn without smoothing so cells show exact colours.
+QFont startDrawingFont();
+
 class CellRenderer {
 public:
     static constexpr QImage::Format kFormat = QImage::Format_RGB32;

@@ -14,27 +14,12 @@
 #include "ui/options_window.h"
 #include "ui/startup.h"
 
-namespace {
 
-constexpr int kStartFontPixels = 13;
-
-QFont startFont()
-{
-    QFont font(QStringLiteral("Courier"));
-    font.setPixelSize(kStartFontPixels);
-    font.setStyleHint(QFont::TypeWriter);
-    // Cells show their palette colours exactly, as on the text systems the pictures are made for.
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
-
-}  // namespace
-
-Tdraw::Tdraw() : renderer_(startFont())
+Tdraw::Tdraw() : renderer_(opaltint::startDrawingFont())
 {
     draw = this;
     setWindowTitle(QStringLiteral("OpalTint"));
-    setFont(startFont());
+    setFont(opaltint::startDrawingFont());
     setBackgroundColor(Qt::black);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

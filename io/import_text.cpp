@@ -1,0 +1,172 @@
+// The percent-code decoder. Its state starts as the receiver's: no inverse, no highlight, the
+// receiver's background, and foreground 16 until a code sets one.
+#include "io/import_text.h"
+
+#include <cctype>
+
+#include "model/palette.h"
+
+namespace opaltint {
+namespace {
+
+constexpr int kUnsetForeground = 16;
+constexpr std::string_view kLetters = "xbgcrmyw";
+
+bool isEscapable(char c) { return c == '[' || c == '\\' || c == ']' || c == '{' || c == '}'; }
+
+class Decoder {
+public:
+    Decoder(std::string_view text, int backIndex) : text_(text), backIndex_(clampIndex(backIndex))
+    {
+        reset();
+        grid_.clear();
+        for (int row = 1; row <= kRows; ++row)
+            for (int column = 1; column <= kColumns; ++column) grid_.at(column, row).bg = backIndex_;
+    }
+
+    Grid run()
+    {
+        while (pos_ < text_.size()) {
+            const std::size_t start = pos_;
+            const char c = text_[pos_];
+            if (c == '%') {
+                percent(start);
+            } else if (c == '[') {
+                repeat(start);
+            } else if (c == ']' || c == '{' || c == '}') {
+                throw ImportError(std::string("'") + c + "' must be escaped as '\\" + c + "'", start);
+            } else {
+                const unsigned char ch = escapedChar(start);
+                put(ch, 1, start);
+            }
+        }
+        return grid_;
+    }
+
+private:
+    void reset()
+    {
+        inverse_ = false;
+        highlight_ = false;
+        bg_ = backIndex_;
+        fg_ = kUnsetForeground;
+    }
+
+    // One plain or escaped character at pos_; consumes it.
+    unsigned char escapedChar(std::size_t start)
+    {
+        const char c = text_[pos_];
+        if (c == '\\') {
+            if (pos_ + 1 >= text_.size() || !isEscapable(text_[pos_ + 1]))
+                throw ImportError("'\\' escapes only [ \\ ] { }", start);
+            pos_ += 2;
+            return static_cast<unsigned char>(text_[pos_ - 1]);
+        }
+        if (c == '%') {
+            if (pos_ + 1 >= text_.size() || text_[pos_ + 1] != '%') throw ImportError("expected \"%%\"", start);
+            pos_ += 2;
+            return '%';
+        }
+        ++pos_;
+        return static_cast<unsigned char>(c);
+    }
+
+    void percent(std::size_t start)
+    {
+        if (pos_ + 1 >= text_.size()) throw ImportError("the text ends inside a code", start);
+        const char kind = text_[pos_ + 1];
+        if (kind == '%') {
+            put(escapedChar(start), 1, start);
+        } else if (kind == 'b') {
+            pos_ += 2;
+            put(' ', 1, start);
+        } else if (kind == 'r') {
+            pos_ += 2;
+            ++row_;
+            column_ = 1;
+        } else if (kind == 'c') {
+            if (pos_ + 2 >= text_.size()) throw ImportError("the text ends inside a code", start);
+            colorCode(text_[pos_ + 2], start);
+            pos_ += 3;
+        } else {
+            throw ImportError("unknown code \"%" + std::string(1, kind) + "\"", start);
+        }
+    }
+
+    void colorCode(char code, std::size_t start)
+    {
+        if (code == 'i') {
+            inverse_ = true;
+        } else if (code == 'h') {
+            highlight_ = true;
+        } else if (code == 'n') {
+            reset();
+        } else {
+            const auto found = kLetters.find(static_cast<char>(std::tolower(static_cast<unsigned char>(code))));
+            if (found == std::string_view::npos) throw ImportError("unknown code \"%c" + std::string(1, code) + "\"", start);
+            const int position = static_cast<int>(found) + 1;
+            const bool upper = std::isupper(static_cast<unsigned char>(code));
+            if (inverse_) {
+                (upper ? fg_ : bg_) = position + kRowLength;
+            } else if (upper) {
+                bg_ = position;
+            } else {
+                fg_ = highlight_ ? position : position + kRowLength;
+            }
+        }
+    }
+
+    // "[x(N)]" or "[y(C,N)]".
+    void repeat(std::size_t start)
+    {
+        auto expect = [&](std::string_view what) {
+            if (text_.substr(pos_, what.size()) != what)
+                throw ImportError("expected \"" + std::string(what) + "\" in a repeat form", pos_);
+            pos_ += what.size();
+        };
+        ++pos_;
+        if (pos_ + 1 >= text_.size() || (text_[pos_] != 'x' && text_[pos_] != 'y') || text_[pos_ + 1] != '(')
+            throw ImportError("'[' starts \"[x(\" or \"[y(\", or is escaped as '\\['", start);
+        const bool blanks = text_[pos_] == 'x';
+        pos_ += 2;
+        unsigned char ch = ' ';
+        if (!blanks) {
+            if (pos_ >= text_.size()) throw ImportError("the text ends inside a repeat form", start);
+            ch = escapedChar(pos_);
+            expect(",");
+        }
+        const std::size_t digits = pos_;
+        long count = 0;
+        for (; pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_])); ++pos_) {
+            if (count <= kColumns) count = count * 10 + (text_[pos_] - '0');  // past 80 it fails anyway
+        }
+        if (pos_ == digits || count < 1) throw ImportError("a repeat form needs a count from 1", digits);
+        expect(")]");
+        put(ch, static_cast<int>(count), start);
+    }
+
+    void put(unsigned char ch, int count, std::size_t start)
+    {
+        if (row_ > kRows) throw ImportError("a cell below row " + std::to_string(kRows), start);
+        if (column_ + count - 1 > kColumns)
+            throw ImportError("a cell beyond column " + std::to_string(kColumns) + " in row " + std::to_string(row_), start);
+        for (int i = 0; i < count; ++i) grid_.at(column_++, row_) = {fg_, bg_, ch};
+    }
+
+    std::string_view text_;
+    const int backIndex_;
+    std::size_t pos_ = 0;
+    int column_ = 1;
+    int row_ = 1;
+    bool inverse_ = false;
+    bool highlight_ = false;
+    int bg_ = 1;
+    int fg_ = kUnsetForeground;
+    Grid grid_;
+};
+
+}  // namespace
+
+Grid importText(std::string_view text, int backIndex) { return Decoder(text, backIndex).run(); }
+
+}  // namespace opaltint
