@@ -1,0 +1,17 @@
+# Installs into a staging folder and checks that every installed piece is there.
+file(REMOVE_RECURSE ${STAGE})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${STAGE} RESULT_VARIABLE failed OUTPUT_QUIET)
+if(failed)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
+foreach(piece bin/opaltint bin/opaltint-cli share/applications/opaltint.desktop
+              share/icons/hicolor/scalable/apps/opaltint.svg share/mime/packages/opaltint-drawing.xml)
+  if(NOT EXISTS ${STAGE}/${piece})
+    message(FATAL_ERROR "not installed: ${piece}")
+  endif()
+endforeach()
+file(READ ${STAGE}/share/mime/packages/opaltint-drawing.xml mime)
+if(NOT mime MATCHES "<glob pattern=\"\\*\\.drw\"/>" OR NOT mime MATCHES "OpalTint drawing")
+  message(FATAL_ERROR "the drawing file type does not claim *.drw")
+endif()
+message(STATUS "all pieces installed")
