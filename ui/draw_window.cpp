@@ -1,6 +1,8 @@
 // The drawing window.
 #include "ui/draw_window.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLabel>
@@ -137,6 +139,13 @@ void Tdraw::keyPressEvent(QKeyEvent* event)
         return;
     }
     FormKeyPress(event->text());
+}
+
+// Closing the drawing window ends the program at once, whatever other windows are open.
+void Tdraw::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    QCoreApplication::quit();
 }
 
 bool Tdraw::focusNextPrevChild(bool) { return false; }

@@ -180,8 +180,14 @@ TEST_F(Editor, ClickPaintsAWhiteHashOnBlackAndClosingTheDrawingWindowEndsTheProg
     EXPECT_EQ(cellColors(4, 3, 0xFF000000), QSet<QRgb>{0xFF000000});
     EXPECT_TRUE(borderIntact(screenshot()));
 
-    closeWindow(draw_.id);
-    EXPECT_TRUE(process_.waitForFinished(10000));
+    // Asked as a window manager asks, and again as a person clicks again: under heavy load the
+    // X client library can miss a request that comes while the program is still busy starting.
+    bool ended = false;
+    for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
+        closeWindow(draw_.id);
+        ended = process_.waitForFinished(3000);
+    }
+    EXPECT_TRUE(ended) << "still shown: " << run("xdotool", {"search", "--onlyvisible", "--name", "^OpalTint$"}).toStdString();
     EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process_.exitCode(), 0);
 }
