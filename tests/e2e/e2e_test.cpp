@@ -94,6 +94,8 @@ class Editor : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(folder_.isValid());
+        process_.setWorkingDirectory(folder_.path());  // where the file dialogs open
         process_.start(gEditor, {});
         ASSERT_TRUE(process_.waitForStarted());
         draw_ = findWindow("OpalTint");
@@ -166,6 +168,7 @@ protected:
         return true;
     }
 
+    QTemporaryDir folder_;
     QProcess process_;
     Window draw_;
     Window options_;
@@ -214,22 +217,21 @@ TEST_F(Editor, CopyToClipPutsTheExportOnTheXClipboard)
     EXPECT_EQ(text.toStdString(), "%ch%cw#[x(79)]%r%b%b%cr#[x(77)]%r");
 }
 
-// Types a path into the file dialog with that title and confirms it.
-void answerFileDialog(const QString& title, const QString& path)
+// Types a name into the file dialog with that title and confirms it.
+void answerFileDialog(const QString& title, const QString& name)
 {
     const Window dialog = findWindow(title);
     ASSERT_NE(dialog.id, 0u) << title.toStdString();
     xdotool({"mousemove", "--sync", QString::number(dialog.geometry.center().x()), QString::number(dialog.geometry.center().y())});
     xdotool({"windowfocus", "--sync", QString::number(dialog.id)});
     xdotool({"key", "ctrl+a"});
-    xdotool({"type", "--delay", "5", path});
+    xdotool({"type", "--delay", "5", name});
     xdotool({"key", "Return"});
 }
 
 TEST_F(Editor, SaveClearAndLoadBringsThePictureBack)
 {
-    QTemporaryDir folder;
-    const QString file = folder.filePath("picture.drw");
+    const QString file = folder_.filePath("picture.drw");
     clickOptions({8 + 24 * 2 + 12, 96 + 12});   // foreground 3, lime
     clickOptions({8 + 24 * 1 + 12, 176 + 12});  // background 2, navy
     for (int i = 1; i <= 10; ++i) clickCell(i * 7, i * 3);
@@ -238,7 +240,7 @@ TEST_F(Editor, SaveClearAndLoadBringsThePictureBack)
     const QImage painted = screenshot().copy(picture);
 
     clickOptions({336 + 37, 176 + 12});  // Save...
-    answerFileDialog("Save OpalTint File..", file);
+    answerFileDialog("Save OpalTint File..", "picture.drw");
     ASSERT_TRUE(waitFor([&] { return QFile(file).size() == 21 + 40 * 242; }));
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -251,7 +253,7 @@ TEST_F(Editor, SaveClearAndLoadBringsThePictureBack)
     clickOptions({424 + 37, 144 + 12});  // Clear Drawing
     EXPECT_EQ(cellColors(70, 30, 0xFF000000), QSet<QRgb>{0xFF000000});
     clickOptions({424 + 37, 176 + 12});  // Load...
-    answerFileDialog("Open OpalTint File...", file);
+    answerFileDialog("Open OpalTint File...", "picture");  // the dialog adds the suffix
     cellColors(70, 30, 0xFF00FF00);
     EXPECT_EQ(screenshot().copy(picture), painted);
 }

@@ -23,8 +23,8 @@ struct SeenDialog {
     QStringList preset;
 };
 
-// Answers the next file dialog by typing name into its file name box and pressing Enter, or
-// by cancelling when name is empty.
+// Answers the next file dialog by entering name in its file name box and confirming it, or by
+// cancelling when name is empty.
 std::shared_ptr<SeenDialog> answerFileDialog(const QString& name)
 {
     auto seen = std::make_shared<SeenDialog>();
@@ -41,9 +41,9 @@ std::shared_ptr<SeenDialog> answerFileDialog(const QString& name)
         }
         auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(edit, nullptr);
-        edit->clear();
-        QTest::keyClicks(edit, name);
-        QTest::keyClick(edit, Qt::Key_Return);
+        // The whole name at once: typed key by key, the dialog's completion races the keys.
+        edit->setText(name);
+        QMetaObject::invokeMethod(dialog, "accept");  // as its OK button does
     });
     return seen;
 }
