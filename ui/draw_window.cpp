@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 
 #include "model/charset.h"
@@ -37,8 +38,15 @@ void Tdraw::FormCreate()
 
     // The whole picture shows at start, even where the grid needs more than the usual size.
     const QSize picture(opaltint::kColumns * CellWidth() + 1, opaltint::kRows * CellHeight() + 1);
-    move(kPosition);
     resize(kSize.expandedTo(picture));
+    // The usual place, moved up or left only as far as a smaller screen needs to show it all.
+    QPoint at = kPosition;
+    if (const QScreen* shown = screen()) {
+        const QRect room = shown->availableGeometry();
+        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - width())));
+        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - height())));
+    }
+    move(at);
 }
 
 std::optional<QPoint> Tdraw::PixelToCell(int x, int y) const

@@ -2,6 +2,7 @@
 #include "tests/ui/gui_test.h"
 
 #include <QElapsedTimer>
+#include <QScreen>
 
 namespace {
 
@@ -57,7 +58,11 @@ TEST(Startup, OptionsWindowShowsFirstWithTheStartBrushAndNothingIsRenderedBefore
     qApp->removeEventFilter(&recorder);
     EXPECT_EQ(recorder.shown, (QStringList{"options", "draw"}));
     EXPECT_FALSE(allBlack(draw->BackBuffer));  // the border, drawn by the first size change
-    EXPECT_EQ(draw->pos(), Tdraw::kPosition);
+    // At its usual place where the screen has room for it (as under the end-to-end X server),
+    // else as high and far left as it must be to show whole.
+    const QRect room = draw->screen()->availableGeometry();
+    EXPECT_EQ(draw->x(), std::max(room.left(), std::min(Tdraw::kPosition.x(), room.right() + 1 - draw->width())));
+    EXPECT_EQ(draw->y(), std::max(room.top(), std::min(Tdraw::kPosition.y(), room.bottom() + 1 - draw->height())));
     EXPECT_GE(draw->width(), Tdraw::kSize.width());
     EXPECT_GE(draw->height(), Tdraw::kSize.height());
     EXPECT_GT(draw->height(), 40 * draw->CellHeight());
