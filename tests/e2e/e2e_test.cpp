@@ -183,8 +183,8 @@ TEST_F(Editor, ClickPaintsAWhiteHashOnBlackAndClosingTheDrawingWindowEndsTheProg
     EXPECT_EQ(cellColors(4, 3, 0xFF000000), QSet<QRgb>{0xFF000000});
     EXPECT_TRUE(borderIntact(screenshot()));
 
-    // Asked as a window manager asks, and again as a person clicks again: under heavy load the
-    // X client library can miss a request that comes while the program is still busy starting.
+    // Asked as a window manager asks, and again as a person clicks again: under heavy load a
+    // close request that comes while the program is still busy starting is at times not acted on.
     bool ended = false;
     for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
         closeWindow(draw_.id);
