@@ -17,7 +17,6 @@
 #include "ui/options_window.h"
 #include "ui/startup.h"
 
-
 Tdraw::Tdraw() : renderer_(opaltint::startDrawingFont())
 {
     draw = this;

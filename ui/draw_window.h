@@ -44,9 +44,6 @@ public:
     void FormKeyPress(const QString& text);
     void FormResize();
 
-    // The renderer behind the window, for comparing its output with the reference drawing.
-    opaltint::CellRenderer& renderer() { return renderer_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
