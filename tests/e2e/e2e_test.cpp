@@ -226,7 +226,13 @@ void answerFileDialog(const QString& title, const QString& name)
     xdotool({"windowfocus", "--sync", QString::number(dialog.id)});
     xdotool({"key", "ctrl+a"});
     xdotool({"type", "--delay", "5", name});
-    xdotool({"key", "Return"});
+    // Enter may first take the name completer's suggestion; the next one confirms the dialog.
+    for (int press = 0; press < 3; ++press) {
+        xdotool({"key", "Return"});
+        if (waitFor([&] { return run("xdotool", {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"}).isEmpty(); }, 2000))
+            return;
+    }
+    ADD_FAILURE() << title.toStdString() << " stayed open";
 }
 
 TEST_F(Editor, SaveClearAndLoadBringsThePictureBack)
