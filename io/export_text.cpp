@@ -14,11 +14,11 @@ constexpr std::size_t kTextRoom = 48 * 1024;  // more than any picture needs, so
 
 void appendEscaped(std::string& out, unsigned char ch)
 {
-    switch (ch) {
-    case '%': out += "%%"; return;
-    case '[': case '\\': case ']': case '{': case '}': out += '\\'; break;
-    default: break;
+    if (ch == '%') {
+        out += "%%";
+        return;
     }
+    if (takesBackslash(ch)) out += '\\';
     out += static_cast<char>(ch);
 }
 
@@ -92,13 +92,7 @@ private:
         const bool blank = ch == kBlank;
         // Most cells change nothing: they only extend or end a run.
         if (bg == curBG_ && (blank || fg == curFG_) && runCount_ > 0) {
-            if (ch == runChar_) {
-                ++runCount_;
-            } else {
-                appendRun(out_, runChar_, runCount_);
-                runChar_ = ch;
-                runCount_ = 1;
-            }
+            continueRun(ch);
             return true;
         }
         codes_.size = 0;
@@ -152,7 +146,15 @@ private:
             out_.append(codes_.text, codes_.size);
             runChar_ = ch;
             runCount_ = 1;
-        } else if (ch == runChar_) {
+        } else {
+            continueRun(ch);
+        }
+    }
+
+    // A cell without codes: the pending run grows, or ends and a new one starts.
+    void continueRun(unsigned char ch)
+    {
+        if (ch == runChar_) {
             ++runCount_;
         } else {
             appendRun(out_, runChar_, runCount_);

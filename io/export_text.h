@@ -15,6 +15,12 @@ inline constexpr std::string_view kSanityCheckFailed = "Sanity Check Failed.";
 // non-blank cell pairs a bright foreground with a bright background under "%ci" (the sanity check).
 std::optional<std::string> exportText(const Grid& grid, int backIndex);
 
+// The characters that the text carries behind a backslash: [ \ ] { }.
+constexpr bool takesBackslash(unsigned char ch)
+{
+    return ch == '[' || ch == '\\' || ch == ']' || ch == '{' || ch == '}';
+}
+
 // The escaped form of a cell character: "%%", a backslash before [ \ ] { }, else the character.
 std::string EscapeChar(unsigned char ch);
 

@@ -4,22 +4,19 @@
 
 #include <cctype>
 
+#include "io/export_text.h"
 #include "model/palette.h"
 
 namespace opaltint {
 namespace {
 
 constexpr int kUnsetForeground = 16;
-constexpr std::string_view kLetters = "xbgcrmyw";
-
-bool isEscapable(char c) { return c == '[' || c == '\\' || c == ']' || c == '{' || c == '}'; }
 
 class Decoder {
 public:
     Decoder(std::string_view text, int backIndex) : text_(text), backIndex_(clampIndex(backIndex))
     {
         reset();
-        grid_.clear();
         for (int row = 1; row <= kRows; ++row)
             for (int column = 1; column <= kColumns; ++column) grid_.at(column, row).bg = backIndex_;
     }
@@ -57,7 +54,7 @@ private:
     {
         const char c = text_[pos_];
         if (c == '\\') {
-            if (pos_ + 1 >= text_.size() || !isEscapable(text_[pos_ + 1]))
+            if (pos_ + 1 >= text_.size() || !takesBackslash(static_cast<unsigned char>(text_[pos_ + 1])))
                 throw ImportError("'\\' escapes only [ \\ ] { }", start);
             pos_ += 2;
             return static_cast<unsigned char>(text_[pos_ - 1]);
@@ -102,7 +99,7 @@ private:
         } else if (code == 'n') {
             reset();
         } else {
-            const auto found = kLetters.find(static_cast<char>(std::tolower(static_cast<unsigned char>(code))));
+            const auto found = kColorLetters.find(static_cast<char>(std::tolower(static_cast<unsigned char>(code))));
             if (found == std::string_view::npos) throw ImportError("unknown code \"%c" + std::string(1, code) + "\"", start);
             const int position = static_cast<int>(found) + 1;
             const bool upper = std::isupper(static_cast<unsigned char>(code));

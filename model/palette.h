@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace opaltint {
 
@@ -31,8 +32,11 @@ Rgb backgroundColor(std::int64_t index);
 // 1..8 for indices 1..16: the index itself, or the index minus 8.
 constexpr int rowPosition(int index) { return index > kRowLength ? index - kRowLength : index; }
 
+// The lower-case colour letters, by row position 1..8.
+inline constexpr std::string_view kColorLetters = "xbgcrmyw";
+
 // The lower-case colour letter of an index 1..16, the same in both palettes and rows.
-constexpr char colorLetter(int index) { return "xbgcrmyw"[rowPosition(index) - 1]; }
+constexpr char colorLetter(int index) { return kColorLetters[rowPosition(index) - 1]; }
 
 // The bright rows: 1..8 of the foreground palette, 9..16 of the background palette.
 constexpr bool inBrightForegroundRow(int index) { return index >= kFirstIndex && index <= kRowLength; }
