@@ -5,7 +5,7 @@ FUZZ_BUILD  ?= build-fuzz
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build run test test-sanitize bench fuzz install clean
+.PHONY: deps configure build run test test-sanitize bench fuzz install format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -42,6 +42,10 @@ fuzz: deps
 
 install: build
 	cmake --install $(BUILD)
+
+# Formats every C++ source with the house style in .clang-format.
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
