@@ -85,7 +85,9 @@ Arguments parse(std::span<char*> args, const std::vector<std::string>& valued, c
     Arguments parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string arg = args[i];
-        auto is = [&](const std::vector<std::string>& names) { return std::find(names.begin(), names.end(), arg) != names.end(); };
+        auto is = [&](const std::vector<std::string>& names) {
+            return std::find(names.begin(), names.end(), arg) != names.end();
+        };
         if (is(valued)) {
             if (i + 1 >= args.size()) throw UsageError{arg + " needs a value"};
             parsed.options[arg] = args[++i];
@@ -114,7 +116,10 @@ int wholeNumber(const std::string& text, const std::string& what, int low, int h
     return value;
 }
 
-int backIndex(const Arguments& a) { return a.has("--back") ? wholeNumber(a.options.at("--back"), "--back", kFirstIndex, kLastIndex) : 1; }
+int backIndex(const Arguments& a)
+{
+    return a.has("--back") ? wholeNumber(a.options.at("--back"), "--back", kFirstIndex, kLastIndex) : 1;
+}
 
 std::string onePicture(const Arguments& a, std::size_t count = 1)
 {
@@ -134,7 +139,8 @@ std::optional<Grid> load(const std::string& path, std::string& why)
     try {
         return loadDrawingFile(path);
     } catch (const DrawingReadError& e) {
-        why = path + ":" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.what() + " (" + e.reason + ")";
+        why = path + ":" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.what() + " (" + e.reason +
+            ")";
     } catch (const FileError& e) {
         why = path + ": " + e.what();
     }
@@ -181,7 +187,8 @@ int importCommand(std::span<char*> args)
         std::size_t bad = 0;
         const auto converted = bytesFromUtf8(input, &bad);
         if (!converted)
-            return fail(source + ": byte " + std::to_string(bad) + ": not UTF-8, or a character no picture cell can hold (try --bytes)");
+            return fail(source + ": byte " + std::to_string(bad) +
+                        ": not UTF-8, or a character no picture cell can hold (try --bytes)");
         bytes = *converted;
     }
     try {

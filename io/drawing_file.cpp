@@ -92,9 +92,8 @@ private:
         if (value < 0) {
             // A NUL cannot stand in a message text; its visible symbol stands for it.
             const std::string shown = bytes_[at] == 0 ? "\u2400" : utf8FromBytes(bytes_.substr(at, 1));
-            throw DrawingReadError(DrawingReadError::Kind::InvalidDigit,
-                                   "'" + shown + "' is not a valid integer value", line,
-                                   static_cast<int>(offset) + 1,
+            throw DrawingReadError(DrawingReadError::Kind::InvalidDigit, "'" + shown + "' is not a valid integer value",
+                                   line, static_cast<int>(offset) + 1,
                                    "'" + shown + "' where a colour index digit (0-9, A-G) belongs");
         }
         return value;

@@ -23,8 +23,7 @@ public:
     enum class Kind { Format, InvalidDigit };
     DrawingReadError(Kind kind, const std::string& message, int line, int column, std::string reason)
         : std::runtime_error(message), kind(kind), line(line), column(column), reason(std::move(reason))
-    {
-    }
+    {}
     Kind kind;
     int line;
     int column;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr unsigned char kBlank = ' ';
 constexpr int kShortBlankRun = 3;  // up to this many blanks are written as "%b" each
-constexpr int kShortRun = 8;       // up to this many other characters are written out
+constexpr int kShortRun = 8;  // up to this many other characters are written out
 constexpr std::size_t kTextRoom = 48 * 1024;  // more than any picture needs, so the text never moves
 
 void appendEscaped(std::string& out, unsigned char ch)
@@ -64,10 +64,7 @@ struct CellCodes {
 
 class Encoder {
 public:
-    explicit Encoder(int backIndex) : backIndex_(backIndex), curBG_(backIndex)
-    {
-        out_.reserve(kTextRoom);
-    }
+    explicit Encoder(int backIndex) : backIndex_(backIndex), curBG_(backIndex) { out_.reserve(kTextRoom); }
 
     std::optional<std::string> run(const Grid& grid)
     {

@@ -100,7 +100,8 @@ private:
             reset();
         } else {
             const auto found = kColorLetters.find(static_cast<char>(std::tolower(static_cast<unsigned char>(code))));
-            if (found == std::string_view::npos) throw ImportError("unknown code \"%c" + std::string(1, code) + "\"", start);
+            if (found == std::string_view::npos)
+                throw ImportError("unknown code \"%c" + std::string(1, code) + "\"", start);
             const int position = static_cast<int>(found) + 1;
             const bool upper = std::isupper(static_cast<unsigned char>(code));
             if (inverse_) {
@@ -146,7 +147,8 @@ private:
     {
         if (row_ > kRows) throw ImportError("a cell below row " + std::to_string(kRows), start);
         if (column_ + count - 1 > kColumns)
-            throw ImportError("a cell beyond column " + std::to_string(kColumns) + " in row " + std::to_string(row_), start);
+            throw ImportError("a cell beyond column " + std::to_string(kColumns) + " in row " + std::to_string(row_),
+                              start);
         for (int i = 0; i < count; ++i) grid_.at(column_++, row_) = {fg_, bg_, ch};
     }
 

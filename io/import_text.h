@@ -15,8 +15,7 @@ class ImportError : public std::runtime_error {
 public:
     ImportError(const std::string& what, std::size_t offset)
         : std::runtime_error("byte " + std::to_string(offset) + ": " + what), offset(offset)
-    {
-    }
+    {}
     std::size_t offset;
 };
 

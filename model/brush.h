@@ -5,8 +5,8 @@
 
 namespace opaltint {
 
-inline constexpr int kStartFGIndex = 8;    // white, bright row
-inline constexpr int kStartBGIndex = 1;    // black, normal row
+inline constexpr int kStartFGIndex = 8;  // white, bright row
+inline constexpr int kStartBGIndex = 1;  // black, normal row
 inline constexpr int kStartBackIndex = 1;  // black
 inline constexpr char kStartChar = '#';
 

@@ -11,8 +11,8 @@ inline constexpr int kRows = 40;
 inline constexpr int kCellCount = kColumns * kRows;
 
 struct TCell {
-    std::int32_t fg;   // foreground palette index
-    std::int32_t bg;   // background palette index
+    std::int32_t fg;  // foreground palette index
+    std::int32_t bg;  // background palette index
     unsigned char ch;  // a byte of the 8-bit character set, stored and shown unchanged
 
     friend constexpr bool operator==(const TCell&, const TCell&) = default;

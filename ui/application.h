@@ -22,8 +22,7 @@ void showMessageBox(const QString& text, const QString& caption);
 
 // Runs an event handler; whatever it throws is shown in the run-time error box, and the state it
 // left stays.
-template <class Handler>
-void guarded(Handler&& handler)
+template <class Handler> void guarded(Handler&& handler)
 {
     try {
         handler();

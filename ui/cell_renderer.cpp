@@ -138,7 +138,8 @@ void CellRenderer::drawGrid(QImage& target, const Grid& grid, const PaletteColor
                 const int bg = clampIndex(cell.bg) - 1;
                 CellOffsets*& offsets = pairs[fg][bg];
                 if (offsets == nullptr) offsets = &offsetsFor(colors.foreground[fg], colors.background[bg]);
-                copyCell(target, cellOffset(*offsets, cell.ch, colors.foreground[fg], colors.background[bg]), column, row);
+                copyCell(target, cellOffset(*offsets, cell.ch, colors.foreground[fg], colors.background[bg]), column,
+                         row);
             }
         }
     }

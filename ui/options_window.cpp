@@ -47,7 +47,8 @@ QFont pixelFont(const QString& family, int pixels, QFont::StyleHint hint)
 QFont windowFont()
 {
     QFont font = pixelFont(QStringLiteral("MS Sans Serif"), 11, QFont::SansSerif);
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans")});
+    font.setFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans")});
     return font;
 }
 

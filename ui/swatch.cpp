@@ -17,10 +17,7 @@ void Swatch::setColor(QColor color)
     update();
 }
 
-void Swatch::paintEvent(QPaintEvent*)
-{
-    QPainter(this).fillRect(rect(), color_);
-}
+void Swatch::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), color_); }
 
 void Swatch::mouseReleaseEvent(QMouseEvent* event)
 {

@@ -104,7 +104,11 @@ TEST_F(Cli, ImportWritesTheDrawingTheTextShows)
 
 TEST_F(Cli, ImportFaultsAreReportedAndWriteNothing)
 {
-    struct Case { QByteArray text; QStringList extra; std::string message; };
+    struct Case {
+        QByteArray text;
+        QStringList extra;
+        std::string message;
+    };
     const Case cases[] = {
         {"AB%q", {}, "opaltint-cli: -: byte 2: unknown code \"%q\"\n"},
         {"[x(81)]", {}, "opaltint-cli: -: byte 0: a cell beyond column 80 in row 1\n"},
@@ -129,8 +133,9 @@ TEST_F(Cli, CheckSaysWhereAndWhy)
     put("digit.drw", bytes);
     const Result digit = cli({"check", path("digit.drw")});
     EXPECT_EQ(digit.status, 1);
-    EXPECT_EQ(digit.out, path("digit.drw").toStdString() +
-                             ":5:7: 'H' is not a valid integer value ('H' where a colour index digit (0-9, A-G) belongs)\n");
+    EXPECT_EQ(digit.out,
+              path("digit.drw").toStdString() +
+                  ":5:7: 'H' is not a valid integer value ('H' where a colour index digit (0-9, A-G) belongs)\n");
     put("short.drw", writeDrawing(Grid()).substr(0, 500));
     EXPECT_EQ(cli({"check", path("short.drw")}).out,
               path("short.drw").toStdString() +
@@ -141,8 +146,15 @@ TEST_F(Cli, CheckSaysWhereAndWhy)
 TEST_F(Cli, UsageErrorsAndHelp)
 {
     const QStringList usage[] = {
-        {}, {"paint"}, {"export"}, {"export", "a.drw", "b.drw"}, {"export", "a.drw", "--back", "17"},
-        {"export", "a.drw", "--back"}, {"import"}, {"render", "a.drw"}, {"check", "--bogus", "a.drw"},
+        {},
+        {"paint"},
+        {"export"},
+        {"export", "a.drw", "b.drw"},
+        {"export", "a.drw", "--back", "17"},
+        {"export", "a.drw", "--back"},
+        {"import"},
+        {"render", "a.drw"},
+        {"check", "--bogus", "a.drw"},
         {"render", "a.drw", "-o", "a.png", "--size", "x"},
     };
     for (const QStringList& args : usage) {
@@ -178,7 +190,8 @@ TEST_F(Cli, RenderDrawsWhatTheDrawingWindowShows)
     EXPECT_EQ(rendered.size(), picture);
     EXPECT_EQ(rendered, draw->BackBuffer.copy(QRect(QPoint(0, 0), picture)));
 
-    const Result big = cli({"render", path("p.drw"), "-o", path("big.png"), "--font", "DejaVu Sans Mono", "--size", "24"});
+    const Result big =
+        cli({"render", path("p.drw"), "-o", path("big.png"), "--font", "DejaVu Sans Mono", "--size", "24"});
     ASSERT_EQ(big.status, 0) << big.err;
     EXPECT_GT(QImage(path("big.png")).width(), rendered.width());
 

@@ -32,7 +32,10 @@ QString run(const QString& program, const QStringList& arguments, int* exitCode 
 
 void xdotool(const QStringList& arguments) { run("xdotool", arguments); }
 
-QImage screenshot() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32); }
+QImage screenshot()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000)
 {
@@ -76,7 +79,8 @@ Window findWindow(const QString& title)
 {
     Window window;
     waitFor([&] {
-        const QString ids = run("xdotool", {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"});
+        const QString ids =
+            run("xdotool", {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"});
         window.id = ids.split('\n', Qt::SkipEmptyParts).value(0).toUInt();
         return window.id != 0;
     });
@@ -104,7 +108,8 @@ protected:
         ASSERT_NE(options_.id, 0u);
         // The blank picture shows only its border: the cell size is where the border lines stand.
         ASSERT_TRUE(waitFor([&] { return measureCells(screenshot()); }))
-            << "no border on screen: " << draw_.geometry.x() << "," << draw_.geometry.y() << " " << cell_.width() << "x" << cell_.height();
+            << "no border on screen: " << draw_.geometry.x() << "," << draw_.geometry.y() << " " << cell_.width() << "x"
+            << cell_.height();
     }
 
     void TearDown() override
@@ -121,9 +126,15 @@ protected:
         const QPoint origin = draw_.geometry.topLeft();
         int right = -1, bottom = -1;
         for (int x = origin.x(); x <= draw_.geometry.right(); ++x)
-            if (shot.pixel(x, origin.y()) == 0xFFFFFFFF) { right = x; break; }
+            if (shot.pixel(x, origin.y()) == 0xFFFFFFFF) {
+                right = x;
+                break;
+            }
         for (int y = origin.y(); y <= draw_.geometry.bottom(); ++y)
-            if (shot.pixel(origin.x() + 1, y) == 0xFFFFFFFF) { bottom = y; break; }
+            if (shot.pixel(origin.x() + 1, y) == 0xFFFFFFFF) {
+                bottom = y;
+                break;
+            }
         if (right < 0 || bottom < 0) return false;
         cell_ = QSize((right - origin.x()) / 80, (bottom - origin.y()) / 40);
         return cell_.width() * 80 == right - origin.x() && cell_.height() * 40 == bottom - origin.y();
@@ -131,7 +142,8 @@ protected:
 
     QRect cellOnScreen(int column, int row) const
     {
-        return QRect(draw_.geometry.topLeft() + QPoint(cell_.width() * (column - 1), cell_.height() * (row - 1)), cell_);
+        return QRect(draw_.geometry.topLeft() + QPoint(cell_.width() * (column - 1), cell_.height() * (row - 1)),
+                     cell_);
     }
 
     static void clickAt(QPoint at)
@@ -190,14 +202,15 @@ TEST_F(Editor, ClickPaintsAWhiteHashOnBlackAndClosingTheDrawingWindowEndsTheProg
         closeWindow(draw_.id);
         ended = process_.waitForFinished(3000);
     }
-    EXPECT_TRUE(ended) << "still shown: " << run("xdotool", {"search", "--onlyvisible", "--name", "^OpalTint$"}).toStdString();
+    EXPECT_TRUE(ended) << "still shown: "
+                       << run("xdotool", {"search", "--onlyvisible", "--name", "^OpalTint$"}).toStdString();
     EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process_.exitCode(), 0);
 }
 
 TEST_F(Editor, SwatchesPickTheColoursOfThePaintedCell)
 {
-    clickOptions({8 + 24 * 4 + 12, 96 + 12});   // foreground 5, red
+    clickOptions({8 + 24 * 4 + 12, 96 + 12});  // foreground 5, red
     clickOptions({8 + 24 * 2 + 12, 176 + 12});  // background 3, green
     clickCell(10, 20);
     EXPECT_EQ(cellColors(10, 20, 0xFFFF0000), (QSet<QRgb>{0xFFFF0000, 0xFF008000}));
@@ -222,14 +235,21 @@ void answerFileDialog(const QString& title, const QString& name)
 {
     const Window dialog = findWindow(title);
     ASSERT_NE(dialog.id, 0u) << title.toStdString();
-    xdotool({"mousemove", "--sync", QString::number(dialog.geometry.center().x()), QString::number(dialog.geometry.center().y())});
+    xdotool({"mousemove", "--sync", QString::number(dialog.geometry.center().x()),
+             QString::number(dialog.geometry.center().y())});
     xdotool({"windowfocus", "--sync", QString::number(dialog.id)});
     xdotool({"key", "ctrl+a"});
     xdotool({"type", "--delay", "5", name});
     // Enter may first take the name completer's suggestion; the next one confirms the dialog.
     for (int press = 0; press < 3; ++press) {
         xdotool({"key", "Return"});
-        if (waitFor([&] { return run("xdotool", {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"}).isEmpty(); }, 2000))
+        if (waitFor(
+                [&] {
+                    return run("xdotool",
+                               {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"})
+                        .isEmpty();
+                },
+                2000))
             return;
     }
     ADD_FAILURE() << title.toStdString() << " stayed open";
@@ -238,7 +258,7 @@ void answerFileDialog(const QString& title, const QString& name)
 TEST_F(Editor, SaveClearAndLoadBringsThePictureBack)
 {
     const QString file = folder_.filePath("picture.drw");
-    clickOptions({8 + 24 * 2 + 12, 96 + 12});   // foreground 3, lime
+    clickOptions({8 + 24 * 2 + 12, 96 + 12});  // foreground 3, lime
     clickOptions({8 + 24 * 1 + 12, 176 + 12});  // background 2, navy
     for (int i = 1; i <= 10; ++i) clickCell(i * 7, i * 3);
     cellColors(70, 30, 0xFF00FF00);

@@ -17,7 +17,7 @@ bool isDigitMessage(const std::string& message)
 {
     const std::string_view tail = "' is not a valid integer value";
     return message.size() > tail.size() + 1 && message.front() == '\'' &&
-           std::string_view(message).substr(message.size() - tail.size()) == tail;
+        std::string_view(message).substr(message.size() - tail.size()) == tail;
 }
 
 }  // namespace
@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!(readDrawing(written) == grid)) std::abort();
         (void)exportText(grid, 1);  // whatever a file holds, the export copes
     } catch (const DrawingReadError& e) {
-        const bool known = e.kind == DrawingReadError::Kind::Format ? e.what() == std::string(kNotADrawing)
-                                                                     : isDigitMessage(e.what());
+        const bool known =
+            e.kind == DrawingReadError::Kind::Format ? e.what() == std::string(kNotADrawing) : isDigitMessage(e.what());
         if (!known || e.line < 1 || e.column < 1) std::abort();
     }
     return 0;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "tests/printers.h"
 #include "io/drawing_file.h"
+#include "tests/printers.h"
 
 using namespace opaltint;
 
@@ -79,14 +79,19 @@ TEST(DrawingFile, LineEndsAndExtraText)
     painted.at(3, 1) = {9, 2, 'Q'};  // foreground 9 on background 2
     const std::string line1 = "18 18 29Q" + repeat("18 ", 77);
     const std::string rest = repeat(kBlankLine + "\r\n", 39);
-    struct Case { const char* name; std::string bytes; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
     const Case cases[] = {
         {"CR LF", std::string(kHeader) + "\r\n" + line1 + "\r\n" + rest},
         {"CR only", std::string(kHeader) + "\r" + line1 + "\r" + repeat(kBlankLine + "\r", 39)},
-        {"no line end on the last line", std::string(kHeader) + "\r\n" + line1 + "\r\n" + rest.substr(0, rest.size() - 2)},
+        {"no line end on the last line",
+         std::string(kHeader) + "\r\n" + line1 + "\r\n" + rest.substr(0, rest.size() - 2)},
         {"a long line", std::string(kHeader) + "\r\n" + line1 + "XYZ\n\x01" + "\r\n" + rest},
         {"lines after the last", std::string(kHeader) + "\r\n" + line1 + "\r\n" + rest + "junk\r\nGGG\x1a"},
-        {"end of input after the last line", std::string(kHeader) + "\r\n" + line1 + "\r\n" + rest + "\x1a" + "garbage"},
+        {"end of input after the last line",
+         std::string(kHeader) + "\r\n" + line1 + "\r\n" + rest + "\x1a" + "garbage"},
     };
     for (const Case& c : cases) EXPECT_EQ(readDrawing(c.bytes), painted) << c.name;
 
@@ -128,14 +133,20 @@ TEST(DrawingFile, WrongHeadersAreRefused)
 
 TEST(DrawingFile, ShortAndMissingLinesAreRefused)
 {
-    struct Case { const char* name; std::string bytes; int line; int column; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int line;
+        int column;
+    };
     const Case cases[] = {
         {"a short line", file("\r\n", 9) + kBlankLine.substr(0, 201) + "\r\n" + file("\r\n", 30).substr(21), 11, 202},
         {"an empty line", file("\r\n", 3) + "\r\n" + file("\r\n", 36).substr(21), 5, 1},
         {"the file ends early", file("\r\n", 20), 22, 1},
         {"the file ends inside a line", file("\r\n", 39) + "18 18 1", 41, 8},
         {"end of input where a digit belongs", file("\r\n", 5) + "18 1\x1a" + kBlankLine, 7, 5},
-        {"end of input after a line's 240th byte", file("\r\n", 5) + kBlankLine + "\x1a\r\n" + file("\r\n", 34).substr(21), 8, 1},
+        {"end of input after a line's 240th byte",
+         file("\r\n", 5) + kBlankLine + "\x1a\r\n" + file("\r\n", 34).substr(21), 8, 1},
         {"a line that ends where a digit belongs", file("\r\n", 5) + "18 1\r8 " + kBlankLine, 7, 5},
     };
     for (const Case& c : cases) {
@@ -149,17 +160,27 @@ TEST(DrawingFile, ShortAndMissingLinesAreRefused)
 
 TEST(DrawingFile, AnythingButADigitWhereAnIndexBelongsIsRefused)
 {
-    struct Case { std::string cell; std::string message; int column; };
+    struct Case {
+        std::string cell;
+        std::string message;
+        int column;
+    };
     const Case cases[] = {
         {"H8 ", "'H' is not a valid integer value", 7},
         {"1H ", "'H' is not a valid integer value", 8},
         {"1\n ", "'\n' is not a valid integer value", 8},
         {" 8 ", "' ' is not a valid integer value", 7},
-        {"\x80" "8 ", "'\xE2\x82\xAC' is not a valid integer value", 7},  // shown as the character it is
-        {std::string("\0" "8 ", 3), "'\xE2\x90\x80' is not a valid integer value", 7},
+        {"\x80"
+         "8 ",
+         "'\xE2\x82\xAC' is not a valid integer value", 7},  // shown as the character it is
+        {std::string("\0"
+                     "8 ",
+                     3),
+         "'\xE2\x90\x80' is not a valid integer value", 7},
     };
     for (const Case& c : cases) {
-        const std::string bytes = file("\r\n", 3) + "18 18 " + c.cell + repeat("18 ", 77) + "\r\n" + file("\r\n", 36).substr(21);
+        const std::string bytes =
+            file("\r\n", 3) + "18 18 " + c.cell + repeat("18 ", 77) + "\r\n" + file("\r\n", 36).substr(21);
         const DrawingReadError e = readError(bytes);
         EXPECT_EQ(e.kind, DrawingReadError::Kind::InvalidDigit) << c.cell;
         EXPECT_EQ(e.what(), c.message);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/printers.h"
 #include "io/export_text.h"
+#include "tests/printers.h"
 
 using namespace opaltint;
 
@@ -61,35 +61,54 @@ TEST(ExportText, Pictures)
         {"untouched", {}, 1, ""},
         {"untouched on back index 2", {}, 2, "%cX" + repeat("[x(80)]%r", 40)},
         {"one hash", {{1, 1, 8, 1, '#'}}, 1, "%ch%cw#[x(79)]%r"},
-        {"a blank row between keeps its row end", {{1, 1, 8, 1, '#'}, {1, 3, 8, 1, '#'}}, 1,
+        {"a blank row between keeps its row end",
+         {{1, 1, 8, 1, '#'}, {1, 3, 8, 1, '#'}},
+         1,
          "%ch%cw#[x(79)]%r%r#[x(79)]%r"},
-        {"leaving the highlight resets before the background code", {{1, 1, 1, 1, 'A'}, {2, 1, 9, 2, 'B'}}, 1,
+        {"leaving the highlight resets before the background code",
+         {{1, 1, 1, 1, 'A'}, {2, 1, 9, 2, 'B'}},
+         1,
          "%ch%cxA%cn%cB%cxB%cX[x(78)]%r"},
-        {"the reset keeps the run's background", {{1, 1, 1, 2, 'A'}, {2, 1, 9, 2, 'B'}, {3, 1, 9, 2, 'C'}}, 1,
+        {"the reset keeps the run's background",
+         {{1, 1, 1, 2, 'A'}, {2, 1, 9, 2, 'B'}, {3, 1, 9, 2, 'C'}},
+         1,
          "%cB%ch%cxA%cn%cB%cxBC%cX[x(77)]%r"},
         {"inverse", {{1, 1, 9, 9, 'Z'}}, 1, "%ci%cx%cXZ%cn%cX[x(79)]%r"},
-        {"escapes", {{1, 1, 8, 1, '5'}, {2, 1, 8, 1, '0'}, {3, 1, 8, 1, '%'}, {4, 1, 8, 1, '['}, {5, 1, 8, 1, 'x'}}, 1,
+        {"escapes",
+         {{1, 1, 8, 1, '5'}, {2, 1, 8, 1, '0'}, {3, 1, 8, 1, '%'}, {4, 1, 8, 1, '['}, {5, 1, 8, 1, 'x'}},
+         1,
          "%ch%cw50%%\\[x[x(75)]%r"},
         {"a background at the last column", {{80, 1, 8, 2, ' '}}, 1, "[x(79)]%cB%b%r%cX"},
         {"three blanks then a run", join(run(1, 4, 80, 9, 1, 'A'), {}), 1, "%b%b%b%cx[y(A,77)]%r"},
         {"four blanks then a run", run(1, 5, 80, 9, 1, 'A'), 1, "[x(4)]%cx[y(A,76)]%r"},
         {"eight copies", run(1, 1, 8, 9, 1, 'A'), 1, "%cxAAAAAAAA[x(72)]%r"},
         {"nine copies", run(1, 1, 9, 9, 1, 'A'), 1, "%cx[y(A,9)][x(71)]%r"},
-        {"codes split a run", {{1, 1, 1, 1, 'A'}, {2, 1, 1, 1, 'A'}, {3, 1, 3, 1, 'A'}, {4, 1, 3, 1, 'A'}}, 1,
+        {"codes split a run",
+         {{1, 1, 1, 1, 'A'}, {2, 1, 1, 1, 'A'}, {3, 1, 3, 1, 'A'}, {4, 1, 3, 1, 'A'}},
+         1,
          "%ch%cxAA%cgAA[x(76)]%r"},
         {"bright back index", {{1, 1, 1, 9, 'A'}}, 9, "%ch%cxA%cX[x(79)]%r" + repeat("[x(80)]%r", 39)},
-        {"a blank row's codes come before its row end", {{80, 1, 8, 9, ' '}, {1, 3, 8, 1, '#'}}, 1,
+        {"a blank row's codes come before its row end",
+         {{80, 1, 8, 9, ' '}, {1, 3, 8, 1, '#'}},
+         1,
          "[x(79)]%ci%cx%b%r%cn%cX%r%ch%cw#[x(79)]%r"},
-        {"blank rows at the bottom leave no row ends", {{1, 20, 8, 1, '#'}}, 1,
-         repeat("%r", 19) + "%ch%cw#[x(79)]%r"},
-        {"every escaped character", {{1, 1, 9, 1, '%'}, {2, 1, 9, 1, '['}, {3, 1, 9, 1, '\\'}, {4, 1, 9, 1, ']'},
-                                     {5, 1, 9, 1, '{'}, {6, 1, 9, 1, '}'}}, 1,
+        {"blank rows at the bottom leave no row ends", {{1, 20, 8, 1, '#'}}, 1, repeat("%r", 19) + "%ch%cw#[x(79)]%r"},
+        {"every escaped character",
+         {{1, 1, 9, 1, '%'},
+          {2, 1, 9, 1, '['},
+          {3, 1, 9, 1, '\\'},
+          {4, 1, 9, 1, ']'},
+          {5, 1, 9, 1, '{'},
+          {6, 1, 9, 1, '}'}},
+         1,
          "%cx%%\\[\\\\\\]\\{\\}[x(74)]%r"},
         {"NUL is a blank", join(join(run(1, 1, 4, 9, 1, 'A'), {{5, 1, 9, 1, 0}}), {{6, 1, 9, 1, 'A'}}), 1,
          "%cxAAAA%bA[x(74)]%r"},
         {"indices below the range are 1", {{1, 1, 0, 0, 'Q'}}, 1, "%ch%cxQ[x(79)]%r"},
         {"indices above the range are 16", {{1, 1, 17, 20, 'Q'}}, 1, "%ci%cw%cWQ%cn%cX[x(79)]%r"},
-        {"control and high bytes pass unchanged", {{1, 1, 9, 1, '\r'}, {2, 1, 9, 1, 0x80}, {3, 1, 9, 1, 0xFF}}, 1,
+        {"control and high bytes pass unchanged",
+         {{1, 1, 9, 1, '\r'}, {2, 1, 9, 1, 0x80}, {3, 1, 9, 1, 0xFF}},
+         1,
          "%cx\r\x80\xFF[x(77)]%r"},
     };
     for (const Case& c : cases) {
@@ -105,7 +124,7 @@ TEST(ExportText, SanityCheckRefusesABrightForegroundUnderInverse)
     EXPECT_FALSE(exportText(picture({{1, 1, 1, 9, 'Z'}}), 1));
     EXPECT_FALSE(exportText(picture({{5, 7, 8, 16, '#'}}), 1));
     EXPECT_FALSE(exportText(picture({{1, 1, -5, 99, 'Z'}}), 1));  // 1 on 16, once brought into range
-    EXPECT_TRUE(exportText(picture({{1, 1, 1, 9, ' '}}), 1));     // a blank has no foreground
+    EXPECT_TRUE(exportText(picture({{1, 1, 1, 9, ' '}}), 1));  // a blank has no foreground
 }
 
 TEST(ExportText, ATextBeyondTheOldBufferIsWrittenWhole)
@@ -126,10 +145,14 @@ TEST(ExportText, ATextBeyondTheOldBufferIsWrittenWhole)
 
 TEST(ExportText, RunForms)
 {
-    struct Run { unsigned char ch; int count; const char* text; };
+    struct Run {
+        unsigned char ch;
+        int count;
+        const char* text;
+    };
     const Run runs[] = {
-        {' ', 1, "%b"}, {' ', 3, "%b%b%b"}, {' ', 4, "[x(4)]"}, {' ', 80, "[x(80)]"},
-        {'A', 1, "A"}, {'A', 8, "AAAAAAAA"}, {'A', 9, "[y(A,9)]"}, {'%', 9, "[y(%%,9)]"},
+        {' ', 1, "%b"},        {' ', 3, "%b%b%b"},       {' ', 4, "[x(4)]"},   {' ', 80, "[x(80)]"},
+        {'A', 1, "A"},         {'A', 8, "AAAAAAAA"},     {'A', 9, "[y(A,9)]"}, {'%', 9, "[y(%%,9)]"},
         {'\\', 2, "\\\\\\\\"}, {'}', 12, "[y(\\},12)]"},
     };
     for (const Run& r : runs) EXPECT_EQ(EncodeRun(r.ch, r.count), r.text) << r.text;

@@ -27,7 +27,10 @@ protected:
 
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
     std::string contents(const std::string& name) const { return readFile(path(name)); }
-    void put(const std::string& name, const std::string& bytes) const { std::ofstream(path(name), std::ios::binary) << bytes; }
+    void put(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+    }
     std::size_t entries() const { return std::distance(fs::directory_iterator(dir_), fs::directory_iterator()); }
 
     fs::path dir_;

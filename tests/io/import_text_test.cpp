@@ -33,28 +33,44 @@ std::string importError(std::string_view text)
 
 TEST(ImportText, Forms)
 {
-    struct Case { const char* text; int back; std::vector<Expect> cells; };
+    struct Case {
+        const char* text;
+        int back;
+        std::vector<Expect> cells;
+    };
     const Case cases[] = {
-        {"A", 1, {{1, 1, {16, 1, 'A'}}}},                                      // foreground 16 until set
+        {"A", 1, {{1, 1, {16, 1, 'A'}}}},  // foreground 16 until set
         {"%ch%cwA%cnB", 1, {{1, 1, {8, 1, 'A'}}, {2, 1, {16, 1, 'B'}}}},
         {"%cxA%cBb", 1, {{1, 1, {9, 1, 'A'}}, {2, 1, {9, 2, 'b'}}}},
         {"%ci%cx%cXZ%cn%cX%b", 1, {{1, 1, {9, 9, 'Z'}}, {2, 1, {16, 1, ' '}}}},
         {"%ci%cy%cWq", 1, {{1, 1, {16, 15, 'q'}}}},
         {"%r%r%cr[y(%%,3)]", 1, {{1, 3, {13, 1, '%'}}, {3, 3, {13, 1, '%'}}, {4, 3, {8, 1, ' '}}}},
         {"[x(79)]\\[", 1, {{79, 1, {16, 1, ' '}}, {80, 1, {16, 1, '['}}}},
-        {"[y(\\],2)]\\\\\\{\\}", 1, {{1, 1, {16, 1, ']'}}, {2, 1, {16, 1, ']'}}, {3, 1, {16, 1, '\\'}}, {4, 1, {16, 1, '{'}}, {5, 1, {16, 1, '}'}}}},
+        {"[y(\\],2)]\\\\\\{\\}",
+         1,
+         {{1, 1, {16, 1, ']'}},
+          {2, 1, {16, 1, ']'}},
+          {3, 1, {16, 1, '\\'}},
+          {4, 1, {16, 1, '{'}},
+          {5, 1, {16, 1, '}'}}}},
         {"[y(,,2)]\r\x80", 1, {{2, 1, {16, 1, ','}}, {3, 1, {16, 1, '\r'}}, {4, 1, {16, 1, 0x80}}}},
-        {"%cnA", 5, {{1, 1, {16, 5, 'A'}}, {2, 1, {8, 5, ' '}}, {80, 40, {8, 5, ' '}}}},  // unreached: blanks on the back index
+        {"%cnA",
+         5,
+         {{1, 1, {16, 5, 'A'}}, {2, 1, {8, 5, ' '}}, {80, 40, {8, 5, ' '}}}},  // unreached: blanks on the back index
     };
     for (const Case& c : cases) {
         const Grid grid = importText(c.text, c.back);
-        for (const Expect& e : c.cells) EXPECT_EQ(grid.at(e.column, e.row), e.cell) << c.text << " at " << e.column << "," << e.row;
+        for (const Expect& e : c.cells)
+            EXPECT_EQ(grid.at(e.column, e.row), e.cell) << c.text << " at " << e.column << "," << e.row;
     }
 }
 
 TEST(ImportText, TextOutsideTheLanguageOrTheGridIsRefusedWithItsOffset)
 {
-    struct Case { std::string text; std::string message; };
+    struct Case {
+        std::string text;
+        std::string message;
+    };
     const Case cases[] = {
         {"ab%q", "byte 2: unknown code \"%q\""},
         {"%cz", "byte 0: unknown code \"%cz\""},
@@ -67,7 +83,12 @@ TEST(ImportText, TextOutsideTheLanguageOrTheGridIsRefusedWithItsOffset)
         {"[y(A9)]", "byte 4: expected \",\" in a repeat form"},
         {"[x(80)]A", "byte 7: a cell beyond column 80 in row 1"},
         {"[x(999999999999)]", "byte 0: a cell beyond column 80 in row 1"},
-        {[] { std::string s; for (int i = 0; i < 40; ++i) s += "%r"; return s + "A"; }(), "byte 80: a cell below row 40"},
+        {[] {
+             std::string s;
+             for (int i = 0; i < 40; ++i) s += "%r";
+             return s + "A";
+         }(),
+         "byte 80: a cell below row 40"},
     };
     for (const Case& c : cases) EXPECT_EQ(importError(c.text), c.message) << c.text;
 }
@@ -86,7 +107,8 @@ TEST(ImportText, ShowsEveryPicturePaintedWithTheBrushAsItWasPainted)
         for (int stroke = pick(60); stroke > 0; --stroke) {
             int fg = 1 + pick(16), bg = 1 + pick(16);
             if (!brushInvariantHolds(fg, bg)) fg += 8;
-            const unsigned char ch = pick(3) ? special[pick(int(special.size()))] : static_cast<unsigned char>(33 + pick(223));
+            const unsigned char ch =
+                pick(3) ? special[pick(int(special.size()))] : static_cast<unsigned char>(33 + pick(223));
             const int row = 1 + pick(kRows), start = 1 + pick(kColumns), length = 1 + pick(14);
             for (int column = start; column < start + length && column <= kColumns; ++column)
                 grid.at(column, row) = {fg, bg, ch};
@@ -98,10 +120,13 @@ TEST(ImportText, ShowsEveryPicturePaintedWithTheBrushAsItWasPainted)
             for (int column = 1; column <= kColumns; ++column) {
                 const TCell& painted = grid.at(column, row);
                 const TCell& seen = shown.at(column, row);
-                ASSERT_EQ(seen.ch, painted.ch) << "seed " << seed << " trial " << trial << " at " << column << "," << row;
-                ASSERT_EQ(seen.bg, painted.bg) << "seed " << seed << " trial " << trial << " at " << column << "," << row;
+                ASSERT_EQ(seen.ch, painted.ch)
+                    << "seed " << seed << " trial " << trial << " at " << column << "," << row;
+                ASSERT_EQ(seen.bg, painted.bg)
+                    << "seed " << seed << " trial " << trial << " at " << column << "," << row;
                 if (painted.ch != ' ') {
-                    ASSERT_EQ(seen.fg, painted.fg) << "seed " << seed << " trial " << trial << " at " << column << "," << row;
+                    ASSERT_EQ(seen.fg, painted.fg)
+                        << "seed " << seed << " trial " << trial << " at " << column << "," << row;
                 }
             }
         }

@@ -44,13 +44,16 @@ TEST(Charset, Utf8RoundTripOfAllBytes)
 
 TEST(Charset, BadUtf8ReportsItsOffset)
 {
-    struct Case { std::string text; std::size_t offset; };
+    struct Case {
+        std::string text;
+        std::size_t offset;
+    };
     const Case cases[] = {
-        {"ab\xFF", 2},            // not UTF-8 at all
-        {"a\xC3", 1},             // cut short
-        {"\xC0\x80", 0},          // overlong
-        {"ok\xC4\x80", 2},        // a character with no byte
-        {"\xED\xA0\x80", 0},      // a surrogate
+        {"ab\xFF", 2},  // not UTF-8 at all
+        {"a\xC3", 1},  // cut short
+        {"\xC0\x80", 0},  // overlong
+        {"ok\xC4\x80", 2},  // a character with no byte
+        {"\xED\xA0\x80", 0},  // a surrogate
     };
     for (const auto& c : cases) {
         std::size_t offset = 99;

@@ -1,8 +1,8 @@
 // The grid of cells.
 #include <gtest/gtest.h>
 
-#include "tests/printers.h"
 #include "model/grid.h"
+#include "tests/printers.h"
 
 using namespace opaltint;
 

@@ -93,8 +93,9 @@ TEST_F(Commands, CopyToClipPutsTheExportTextOnTheClipboardAsPlainText)
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->formats(), QStringList{"text/plain"});
-    EXPECT_EQ(data->text(), QString::fromUtf8("%ch%cw#%cB%cg\u20AC%cX[x(78)]%r") + QString("%r").repeated(38) +
-                                QString::fromUtf8("[x(79)]%cB\u20AC%r"));
+    EXPECT_EQ(data->text(),
+              QString::fromUtf8("%ch%cw#%cB%cg\u20AC%cX[x(78)]%r") + QString("%r").repeated(38) +
+                  QString::fromUtf8("[x(79)]%cB\u20AC%r"));
 }
 
 TEST_F(Commands, SanityFailureLeavesTheClipboardAndThePicture)
@@ -165,11 +166,17 @@ TEST_F(Commands, FailedLoadsShowWhyAndChangeNothing)
     writeBytes(path("digit.drw"), badDigit);
     writeBytes(path("short.drw"), opaltint::writeDrawing(opaltint::Grid()).substr(0, 21 + 242 * 39));
 
-    struct Case { QString name; QString text; QString caption; QMessageBox::Icon icon; };
+    struct Case {
+        QString name;
+        QString text;
+        QString caption;
+        QMessageBox::Icon icon;
+    };
     const Case cases[] = {
         {"header.drw", "Not an OpalTint file, or incorrect format.", "OpalTint Error", QMessageBox::NoIcon},
         {"short.drw", "Not an OpalTint file, or incorrect format.", "OpalTint Error", QMessageBox::NoIcon},
-        {"digit.drw", "'H' is not a valid integer value.", QGuiApplication::applicationDisplayName(), QMessageBox::Critical},
+        {"digit.drw", "'H' is not a valid integer value.", QGuiApplication::applicationDisplayName(),
+         QMessageBox::Critical},
         {"missing.drw", "File not found.", QGuiApplication::applicationDisplayName(), QMessageBox::Critical},
     };
     paintSome();
@@ -205,7 +212,9 @@ TEST_F(Commands, AFailedSaveIsReportedAndKeepsTheOldFile)
     // Files may grow to 100 bytes only, so the write fails part way, even for root.
     struct rlimit limit {};
     ::getrlimit(RLIMIT_FSIZE, &limit);
-    const struct rlimit small{100, limit.rlim_max};
+    const struct rlimit small {
+        100, limit.rlim_max
+    };
     ::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     answerFileDialog(path("old.drw"));

@@ -38,8 +38,8 @@ TEST_F(DrawWindow, StartsBlankWithBorderRightOfAndBelowTheGrid)
 
 TEST_F(DrawWindow, PaintedCellFillsItsRectangleAndDrawsItsGlyphInTheForeground)
 {
-    options->FGIndex = 5;   // red
-    options->BGIndex = 2;   // navy
+    options->FGIndex = 5;  // red
+    options->BGIndex = 2;  // navy
     options->charbox->setText(" ");
     clickCell(3, 2);
     EXPECT_TRUE(allPixels(cellPixels(3, 2), qRgb(0, 0, 128)));
@@ -68,8 +68,13 @@ TEST_F(DrawWindow, ClicksMapToCellsAndIgnoreTheBorderAndBeyond)
 {
     const int w = draw->CellWidth();
     const int h = draw->CellHeight();
-    struct Case { QPoint at; int column; int row; };
-    const Case painted[] = {{{0, 0}, 1, 1}, {{80 * w - 1, 0}, 80, 1}, {{0, 40 * h - 1}, 1, 40}, {{3 * w, 7 * h - 1}, 4, 7}};
+    struct Case {
+        QPoint at;
+        int column;
+        int row;
+    };
+    const Case painted[] = {
+        {{0, 0}, 1, 1}, {{80 * w - 1, 0}, 80, 1}, {{0, 40 * h - 1}, 1, 40}, {{3 * w, 7 * h - 1}, 4, 7}};
     for (const auto& c : painted) {
         draw->Grid.clear();
         clickAt(c.at);
@@ -113,7 +118,12 @@ TEST_F(DrawWindow, TypedCharacterBecomesTheBrushCharacterWithoutPainting)
 
 TEST_F(DrawWindow, ControlCharactersReachTheCell)
 {
-    struct Case { Qt::Key key; Qt::KeyboardModifiers modifiers; QString text; unsigned char byte; };
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        unsigned char byte;
+    };
     const Case cases[] = {
         {Qt::Key_Tab, Qt::NoModifier, "\t", '\t'},
         {Qt::Key_Return, Qt::NoModifier, "\r", '\r'},

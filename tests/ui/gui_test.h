@@ -17,18 +17,17 @@
 #include <functional>
 #include <memory>
 
+#include "tests/printers.h"
 #include "ui/draw_window.h"
 #include "ui/options_window.h"
 #include "ui/startup.h"
 #include "ui/swatch.h"
-#include "tests/printers.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // Runs act on the next modal dialog once it is up (of type T, when given), from inside its own
 // event loop.
-template <class T = QWidget>
-void onModal(std::function<void(QWidget*)> act, int timeoutMs = 10000)
+template <class T = QWidget> void onModal(std::function<void(QWidget*)> act, int timeoutMs = 10000)
 {
     auto* timer = new QTimer;
     const QDeadlineTimer deadline(timeoutMs);
@@ -102,7 +101,10 @@ protected:
     {
         clickAt(cellOrigin(column, row) + QPoint(1, 1), button);
     }
-    static void clickWidget(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2)); }
+    static void clickWidget(QWidget* widget)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    }
     static QImage cellPixels(int column, int row)
     {
         return draw->BackBuffer.copy(QRect(cellOrigin(column, row), QSize(draw->CellWidth(), draw->CellHeight())));

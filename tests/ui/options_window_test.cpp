@@ -31,15 +31,24 @@ TEST_F(OptionsWindow, LayoutAsDesigned)
     EXPECT_EQ(options->pos(), QPoint(204, 152));
     EXPECT_EQ(options->size(), QSize(560, 300));
 
-    struct Control { const char* name; QRect geometry; const char* text; };
+    struct Control {
+        const char* name;
+        QRect geometry;
+        const char* text;
+    };
     const Control controls[] = {
-        {"brushf", {8, 32, 25, 25}, ""},           {"brush", {72, 32, 25, 25}, ""},
-        {"charbox", {120, 32, 33, 33}, "#"},       {"status", {24, 240, 233, 25}, "status"},
+        {"brushf", {8, 32, 25, 25}, ""},
+        {"brush", {72, 32, 25, 25}, ""},
+        {"charbox", {120, 32, 33, 33}, "#"},
+        {"status", {24, 240, 233, 25}, "status"},
         {"inversebtn", {216, 176, 75, 25}, "Inverse (off)"},
-        {"fontbtn", {352, 16, 75, 25}, "Font:"},   {"BackColorSwatch", {432, 88, 25, 25}, ""},
+        {"fontbtn", {352, 16, 75, 25}, "Font:"},
+        {"BackColorSwatch", {432, 88, 25, 25}, ""},
         {"setback", {464, 88, 81, 25}, "Set to BG color"},
-        {"Button1", {336, 144, 75, 25}, "Copy to Clip"}, {"Button4", {424, 144, 75, 25}, "Clear Drawing"},
-        {"Button2", {336, 176, 75, 25}, "Save..."}, {"Button3", {424, 176, 75, 25}, "Load..."},
+        {"Button1", {336, 144, 75, 25}, "Copy to Clip"},
+        {"Button4", {424, 144, 75, 25}, "Clear Drawing"},
+        {"Button2", {336, 176, 75, 25}, "Save..."},
+        {"Button3", {424, 176, 75, 25}, "Load..."},
     };
     for (const auto& c : controls) {
         auto* widget = options->findChild<QWidget*>(c.name);
@@ -53,11 +62,21 @@ TEST_F(OptionsWindow, LayoutAsDesigned)
             EXPECT_EQ(label->text(), c.text);
         }
     }
-    struct Caption { const char* name; QPoint at; const char* text; };
+    struct Caption {
+        const char* name;
+        QPoint at;
+        const char* text;
+    };
     const Caption captions[] = {
-        {"Label17", {8, 8}, "FG"}, {"Label24", {72, 8}, "BG"}, {"Label23", {120, 8}, "char"},
-        {"Label22", {48, 40}, "on"}, {"Label18", {8, 72}, "Foreground"}, {"Label19", {216, 104}, "(highlighted)"},
-        {"Label21", {8, 152}, "Background"}, {"Label20", {368, 96}, "BackColor:"}, {"fontsample", {432, 16}, "sample text"},
+        {"Label17", {8, 8}, "FG"},
+        {"Label24", {72, 8}, "BG"},
+        {"Label23", {120, 8}, "char"},
+        {"Label22", {48, 40}, "on"},
+        {"Label18", {8, 72}, "Foreground"},
+        {"Label19", {216, 104}, "(highlighted)"},
+        {"Label21", {8, 152}, "Background"},
+        {"Label20", {368, 96}, "BackColor:"},
+        {"fontsample", {432, 16}, "sample text"},
     };
     for (const auto& c : captions) {
         auto* label = options->findChild<QLabel*>(c.name);
@@ -67,11 +86,11 @@ TEST_F(OptionsWindow, LayoutAsDesigned)
     }
 
     // The tab order: charbox, Font:, Inverse, Set to BG color, Copy, Save, Load, Clear, and round.
-    QWidget* expected[] = {options->charbox, options->fontbtn, options->inversebtn, options->setback,
-                           options->Button1, options->Button2, options->Button3, options->Button4,
-                           options->charbox};
+    QWidget* expected[] = {options->charbox, options->fontbtn, options->inversebtn, options->setback, options->Button1,
+                           options->Button2, options->Button3, options->Button4,    options->charbox};
     auto nextTabStop = [](QWidget* w) {
-        do w = w->nextInFocusChain(); while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(options));
+        do w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(options));
         return w;
     };
     for (std::size_t i = 0; i + 1 < std::size(expected); ++i) {

@@ -27,15 +27,19 @@ TEST_F(Soak, TwentyThousandRandomActionsKeepTheBrushSound)
 
     for (int step = 0; step < 20000; ++step) {
         switch (pick(10)) {
-        case 0: case 1: case 2:
+        case 0:
+        case 1:
+        case 2:
             clickAt(QPoint(pick(draw->width()), pick(draw->height())), pick(2) ? Qt::LeftButton : Qt::RightButton);
             break;
-        case 3: case 4: {
+        case 3:
+        case 4: {
             Swatch* s = options->Label(1 + pick(16));
             if (s->isVisible()) clickWidget(s);
             break;
         }
-        case 5: case 6: {
+        case 5:
+        case 6: {
             Swatch* s = options->back(1 + pick(16));
             if (s->isVisible()) clickWidget(s);
             break;

@@ -32,7 +32,10 @@ bool allBlack(const QImage& image)
 bool runsUntilQuit(int limitMs)
 {
     bool timedOut = false;
-    QTimer::singleShot(limitMs, [&] { timedOut = true; QCoreApplication::quit(); });
+    QTimer::singleShot(limitMs, [&] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
     QApplication::exec();
     return !timedOut;
 }
