@@ -3,7 +3,12 @@
 
 #include <QMessageBox>
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // Where the settings live (recent files, window places): ~/.config/OpalTint/.
+    setOrganizationName(QStringLiteral("OpalTint"));
+    setApplicationVersion(QStringLiteral(OPALTINT_VERSION));
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

@@ -1,59 +1,45 @@
-// The drawing window: shows the picture, paints a cell per click, takes typed characters.
+// The drawing window: the picture, the menus and a status bar for the program's own messages.
 #pragma once
 
-#include <QFont>
-#include <QImage>
-#include <QWidget>
-#include <optional>
+#include <QMainWindow>
+#include <QMargins>
+#include <functional>
 
-#include "model/grid.h"
-#include "ui/cell_renderer.h"
+class Canvas;
+class QMenu;
 
-class Tdraw : public QWidget {
+namespace opaltint {
+class Document;
+class SharedBrush;
+}  // namespace opaltint
+
+class DrawWindow : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr QPoint kPosition{42, 476};
-    static constexpr QSize kSize{844, 576};
+    // The picture's area when the window opens, grown where the grid needs more.
+    static constexpr QSize kPictureArea{844, 576};
 
-    Tdraw();
+    DrawWindow(opaltint::Document& document, opaltint::SharedBrush& brush);
 
-    // What the window shows, kept off screen; every paint is a copy of it.
-    QImage BackBuffer;
-    opaltint::Grid Grid;
+    Canvas* canvas() const { return canvas_; }
 
-    int CellWidth() const { return renderer_.cellSize().width(); }
-    int CellHeight() const { return renderer_.cellSize().height(); }
+    // Asked before the window closes; the window stays open when it answers false.
+    void setCloseGuard(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
 
-    // The cell (column, row) under a point of the client area; may lie beyond the grid.
-    std::optional<QPoint> PixelToCell(int x, int y) const;
+    void showMessage(const QString& text);
 
-    // Renders one cell into the back buffer and has the window show it.
-    void DrawCell(int column, int row);
-
-    // Renders every cell and the border into the back buffer and shows it.
-    void RedrawAll();
-
-    const QFont& drawingFont() const { return renderer_.font(); }
-    void setDrawingFont(const QFont& font);
-    QColor backgroundColor() const;
-    void setBackgroundColor(QColor color);
-
-    // The event handlers; the Qt events below only pass their arguments on.
-    void FormCreate();
-    void FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
-    void FormKeyPress(const QString& text);
-    void FormResize();
+    // Opens where a smaller screen still shows it whole, at the usual place where there is room;
+    // frame is what the window system will add around it, while it is not yet known.
+    void placeOnScreen(QMargins frame = {});
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool focusNextPrevChild(bool next) override;  // Tab is a character here, not a focus move
 
 private:
-    opaltint::PaletteColors currentColors() const;
+    void showTitle();
 
-    opaltint::CellRenderer renderer_;
+    opaltint::Document& document_;
+    Canvas* canvas_;
+    std::function<bool()> mayClose_;
 };

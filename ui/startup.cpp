@@ -1,32 +1,20 @@
-// Start-up and window wiring.
+// Start-up.
 #include "ui/startup.h"
 
 #include <QApplication>
+#include <QStringList>
+#include <QTimer>
 
-#include "ui/draw_window.h"
-#include "ui/options_window.h"
+#include "ui/editor.h"
 
-Tdraw* draw = nullptr;
-Toptions* options = nullptr;
-
-EditorWindows::EditorWindows()
+int runEditor(int, char**)
 {
-    draw_ = std::make_unique<Tdraw>();
-    options_ = std::make_unique<Toptions>();
-    options_->show();
-}
-
-EditorWindows::~EditorWindows()
-{
-    options_.reset();
-    draw_.reset();
-    options = nullptr;
-    draw = nullptr;
-}
-
-int runEditor()
-{
-    EditorWindows windows;
-    draw->show();
+    Editor editor;
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    // For start-up measurements: end as soon as both windows are on the screen.
+    const bool quitAfterShow = arguments.removeAll(QStringLiteral("--quit-after-show")) > 0;
+    editor.show();
+    if (!arguments.isEmpty()) editor.openAtStart(arguments.constFirst());
+    if (quitAfterShow) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     return QApplication::exec();
 }

@@ -1,27 +1,5 @@
-// Start-up: the two windows, created in order, and the references through which they meet.
+// Start-up: the application's names, the editor, a file named on the command line, the event loop.
 #pragma once
 
-#include <memory>
-
-class Tdraw;
-class Toptions;
-
-// Set when each window is allocated, before its creation handler runs.
-extern Tdraw* draw;
-extern Toptions* options;
-
-// Both windows, for as long as the program (or a test) runs.
-class EditorWindows {
-public:
-    EditorWindows();  // the drawing window first, then the options window, which shows at once
-    ~EditorWindows();
-    EditorWindows(const EditorWindows&) = delete;
-    EditorWindows& operator=(const EditorWindows&) = delete;
-
-private:
-    std::unique_ptr<Tdraw> draw_;
-    std::unique_ptr<Toptions> options_;
-};
-
-// Creates the windows, shows the drawing window and runs the event loop until it is closed.
-int runEditor();
+// Runs the editor until its drawing window closes; the arguments are those left after Qt's own.
+int runEditor(int argc, char** argv);

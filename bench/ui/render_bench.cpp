@@ -1,67 +1,127 @@
-// Rendering costs of the drawing window: a full redraw against a plain fill, and one click.
+// Rendering and editing costs of the drawing window: a full redraw against a plain fill, one click,
+// and undo and redo of a whole-picture step and of a one-cell step.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QUndoStack>
 #include <random>
 
+#include "ui/canvas.h"
 #include "ui/draw_window.h"
-#include "ui/options_window.h"
-#include "ui/startup.h"
+#include "ui/editor.h"
 
 namespace {
 
-void randomPicture(opaltint::Grid& grid)
+opaltint::Grid randomPicture()
 {
+    opaltint::Grid grid;
     std::mt19937 random(7);
     for (int row = 1; row <= opaltint::kRows; ++row)
         for (int column = 1; column <= opaltint::kColumns; ++column)
             grid.at(column, row) = {int(random() % 16) + 1, int(random() % 16) + 1,
                                     static_cast<unsigned char>(32 + random() % 224)};
+    return grid;
 }
+
+// The running editor every benchmark works on.
+struct Bench {
+    Editor editor;
+    Canvas* canvas() { return editor.drawWindow()->canvas(); }
+    void clear()
+    {
+        editor.document().undoStack()->clear();
+        editor.document().replacePicture(opaltint::Grid(), QStringLiteral("Load"));
+        editor.document().undoStack()->clear();
+        canvas()->backBuffer();
+    }
+};
+Bench* bench = nullptr;
 
 void BM_FillBackBuffer(benchmark::State& state)
 {
+    QImage buffer(bench->canvas()->backBuffer().size(), opaltint::CellRenderer::kFormat);
     for (auto _ : state) {
-        draw->BackBuffer.fill(Qt::black);
-        benchmark::DoNotOptimize(draw->BackBuffer.constBits());
+        buffer.fill(Qt::black);
+        benchmark::DoNotOptimize(buffer.constBits());
     }
 }
 BENCHMARK(BM_FillBackBuffer);
 
 void BM_RedrawAll(benchmark::State& state)
 {
-    randomPicture(draw->Grid);
+    bench->editor.document().replacePicture(randomPicture(), QStringLiteral("Load"));
     for (auto _ : state) {
-        draw->RedrawAll();
-        benchmark::DoNotOptimize(draw->BackBuffer.constBits());
+        bench->canvas()->redrawAll();
+        benchmark::DoNotOptimize(bench->canvas()->backBuffer().constBits());
     }
-    draw->Grid.clear();
+    bench->clear();
 }
 BENCHMARK(BM_RedrawAll);
 
 void BM_ClickCell(benchmark::State& state)
 {
+    Canvas* canvas = bench->canvas();
+    const QSize cell = canvas->cellSize();
     int i = 0;
     for (auto _ : state) {
-        const int column = i % opaltint::kColumns;
-        const int row = (i / opaltint::kColumns) % opaltint::kRows;
-        draw->FormMouseDown(Qt::LeftButton, Qt::NoModifier, column * draw->CellWidth(), row * draw->CellHeight());
+        const QPointF at((i % opaltint::kColumns) * cell.width(),
+                         ((i / opaltint::kColumns) % opaltint::kRows) * cell.height());
+        QMouseEvent press(QEvent::MouseButtonPress, at, canvas->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(canvas, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, canvas->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(canvas, &release);
         ++i;
     }
     QCoreApplication::processEvents();
+    bench->clear();
 }
 BENCHMARK(BM_ClickCell);
+
+// Undo and redo of a step that replaced all 3,200 cells, each shown again in the back buffer.
+void BM_UndoRedoWholePicture(benchmark::State& state)
+{
+    opaltint::Document& document = bench->editor.document();
+    document.replacePicture(randomPicture(), QStringLiteral("Load"));
+    for (auto _ : state) {
+        document.undoStack()->undo();
+        benchmark::DoNotOptimize(bench->canvas()->backBuffer().constBits());
+        document.undoStack()->redo();
+        benchmark::DoNotOptimize(bench->canvas()->backBuffer().constBits());
+    }
+    bench->clear();
+}
+BENCHMARK(BM_UndoRedoWholePicture);
+
+// Undo and redo of one painted cell, redrawn in the back buffer.
+void BM_UndoRedoCell(benchmark::State& state)
+{
+    opaltint::Document& document = bench->editor.document();
+    const opaltint::CellPosition cell[] = {{5, 5}};
+    document.paint(cell, opaltint::Cell{3, 2, '@'}, QStringLiteral("Paint"));
+    for (auto _ : state) {
+        document.undoStack()->undo();
+        document.undoStack()->redo();
+        benchmark::DoNotOptimize(bench->canvas()->backBuffer().constBits());
+    }
+    bench->clear();
+}
+BENCHMARK(BM_UndoRedoCell);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    EditorWindows windows;
-    draw->show();
+    Bench running;
+    bench = &running;
+    running.editor.show();
     QCoreApplication::processEvents();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    running.clear();
     return 0;
 }

@@ -12,8 +12,9 @@
 #include "io/import_text.h"
 #include "tests/printers.h"
 #include "ui/application.h"
+#include "ui/canvas.h"
 #include "ui/draw_window.h"
-#include "ui/startup.h"
+#include "ui/editor.h"
 
 using namespace opaltint;
 
@@ -182,13 +183,14 @@ TEST_F(Cli, RenderDrawsWhatTheDrawingWindowShows)
     ASSERT_EQ(r.status, 0) << r.err;
     const QImage rendered = QImage(path("p.png")).convertToFormat(CellRenderer::kFormat);
 
-    EditorWindows windows;
-    draw->show();
-    draw->Grid = grid;
-    draw->RedrawAll();
-    const QSize picture(80 * draw->CellWidth() + 1, 40 * draw->CellHeight() + 1);
+    Editor editor;
+    editor.show();
+    editor.document().replacePicture(grid, QStringLiteral("Load"));
+    editor.document().undoStack()->setClean();
+    Canvas* canvas = editor.drawWindow()->canvas();
+    const QSize picture = canvas->pictureSize();
     EXPECT_EQ(rendered.size(), picture);
-    EXPECT_EQ(rendered, draw->BackBuffer.copy(QRect(QPoint(0, 0), picture)));
+    EXPECT_EQ(rendered, canvas->backBuffer().copy(QRect(QPoint(0, 0), picture)));
 
     const Result big =
         cli({"render", path("p.drw"), "-o", path("big.png"), "--font", "DejaVu Sans Mono", "--size", "24"});

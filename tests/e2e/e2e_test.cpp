@@ -75,12 +75,12 @@ struct Window {
     QRect geometry;
 };
 
-Window findWindow(const QString& title)
+// The shown window whose title matches pattern, a regular expression.
+Window findWindowMatching(const QString& pattern)
 {
     Window window;
     waitFor([&] {
-        const QString ids =
-            run("xdotool", {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"});
+        const QString ids = run("xdotool", {"search", "--onlyvisible", "--name", pattern});
         window.id = ids.split('\n', Qt::SkipEmptyParts).value(0).toUInt();
         return window.id != 0;
     });
@@ -93,6 +93,25 @@ Window findWindow(const QString& title)
     return window;
 }
 
+Window findWindow(const QString& title) { return findWindowMatching("^" + QRegularExpression::escape(title) + "$"); }
+
+// The drawing window's title ends with the program's name, after the file's.
+const QString kDrawWindowTitle = QStringLiteral(" OpalTint$");
+
+bool windowShown(const QString& pattern)
+{
+    return !run("xdotool", {"search", "--onlyvisible", "--name", pattern}).trimmed().isEmpty();
+}
+
+// Answers the question a message box with that title asks, with the keys of one of its buttons.
+void answerMessageBox(const QString& title, const QString& keys)
+{
+    const Window box = findWindow(title);
+    ASSERT_NE(box.id, 0u) << title.toStdString();
+    xdotool({"windowfocus", "--sync", QString::number(box.id)});
+    xdotool({"key", keys});
+}
+
 // The editor, started fresh for each test.
 class Editor : public ::testing::Test {
 protected:
@@ -100,16 +119,28 @@ protected:
     {
         ASSERT_TRUE(folder_.isValid());
         process_.setWorkingDirectory(folder_.path());  // where the file dialogs open
-        process_.start(gEditor, {});
+        start({});
+    }
+
+    void start(const QStringList& arguments)
+    {
+        process_.start(gEditor, arguments);
         ASSERT_TRUE(process_.waitForStarted());
-        draw_ = findWindow("OpalTint");
+        draw_ = findWindowMatching(kDrawWindowTitle);
         options_ = findWindow("Options");
         ASSERT_NE(draw_.id, 0u);
         ASSERT_NE(options_.id, 0u);
         // The blank picture shows only its border: the cell size is where the border lines stand.
         ASSERT_TRUE(waitFor([&] { return measureCells(screenshot()); }))
-            << "no border on screen: " << draw_.geometry.x() << "," << draw_.geometry.y() << " " << cell_.width() << "x"
+            << "no border on screen: " << picture_.x() << "," << picture_.y() << " " << cell_.width() << "x"
             << cell_.height();
+    }
+
+    void restart(const QStringList& arguments)
+    {
+        process_.kill();
+        process_.waitForFinished();
+        start(arguments);
     }
 
     void TearDown() override
@@ -123,7 +154,11 @@ protected:
 
     bool measureCells(const QImage& shot)
     {
-        const QPoint origin = draw_.geometry.topLeft();
+        // The picture starts at the first black row below the menu bar, beside the grid.
+        QPoint origin = draw_.geometry.topLeft();
+        while (origin.y() < draw_.geometry.bottom() && shot.pixel(draw_.geometry.right() - 2, origin.y()) != 0xFF000000)
+            origin.ry()++;
+        picture_ = origin;
         int right = -1, bottom = -1;
         for (int x = origin.x(); x <= draw_.geometry.right(); ++x)
             if (shot.pixel(x, origin.y()) == 0xFFFFFFFF) {
@@ -142,8 +177,7 @@ protected:
 
     QRect cellOnScreen(int column, int row) const
     {
-        return QRect(draw_.geometry.topLeft() + QPoint(cell_.width() * (column - 1), cell_.height() * (row - 1)),
-                     cell_);
+        return QRect(picture_ + QPoint(cell_.width() * (column - 1), cell_.height() * (row - 1)), cell_);
     }
 
     static void clickAt(QPoint at)
@@ -172,7 +206,7 @@ protected:
 
     bool borderIntact(const QImage& shot) const
     {
-        const QPoint o = draw_.geometry.topLeft();
+        const QPoint o = picture_;
         for (int y = 0; y < 40 * cell_.height(); ++y)
             if (shot.pixel(o.x() + 80 * cell_.width(), o.y() + y) != 0xFFFFFFFF) return false;
         for (int x = 1; x <= 80 * cell_.width(); ++x)
@@ -184,6 +218,7 @@ protected:
     QProcess process_;
     Window draw_;
     Window options_;
+    QPoint picture_;  // the top left corner of the grid on screen
     QSize cell_;
 };
 
@@ -200,10 +235,11 @@ TEST_F(Editor, ClickPaintsAWhiteHashOnBlackAndClosingTheDrawingWindowEndsTheProg
     bool ended = false;
     for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
         closeWindow(draw_.id);
+        if (findWindow("OpalTint").id != 0) answerMessageBox("OpalTint", "alt+d");  // the painted cell is let go
         ended = process_.waitForFinished(3000);
     }
     EXPECT_TRUE(ended) << "still shown: "
-                       << run("xdotool", {"search", "--onlyvisible", "--name", "^OpalTint$"}).toStdString();
+                       << run("xdotool", {"search", "--onlyvisible", "--name", kDrawWindowTitle}).toStdString();
     EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process_.exitCode(), 0);
 }
@@ -262,7 +298,7 @@ TEST_F(Editor, SaveClearAndLoadBringsThePictureBack)
     clickOptions({8 + 24 * 1 + 12, 176 + 12});  // background 2, navy
     for (int i = 1; i <= 10; ++i) clickCell(i * 7, i * 3);
     cellColors(70, 30, 0xFF00FF00);
-    const QRect picture(draw_.geometry.topLeft(), QSize(80 * cell_.width() + 1, 40 * cell_.height() + 1));
+    const QRect picture(picture_, QSize(80 * cell_.width() + 1, 40 * cell_.height() + 1));
     const QImage painted = screenshot().copy(picture);
 
     clickOptions({336 + 37, 176 + 12});  // Save...
@@ -279,9 +315,56 @@ TEST_F(Editor, SaveClearAndLoadBringsThePictureBack)
     clickOptions({424 + 37, 144 + 12});  // Clear Drawing
     EXPECT_EQ(cellColors(70, 30, 0xFF000000), QSet<QRgb>{0xFF000000});
     clickOptions({424 + 37, 176 + 12});  // Load...
+    answerMessageBox("OpalTint", "alt+d");  // the cleared picture is not kept
     answerFileDialog("Open OpalTint File...", "picture");  // the dialog adds the suffix
     cellColors(70, 30, 0xFF00FF00);
     EXPECT_EQ(screenshot().copy(picture), painted);
+}
+
+TEST_F(Editor, CtrlZRestoresThePaintedCell)
+{
+    clickCell(6, 6);
+    cellColors(6, 6, 0xFFFFFFFF);
+    xdotool({"windowfocus", "--sync", QString::number(draw_.id)});
+    xdotool({"key", "ctrl+z"});
+    EXPECT_EQ(cellColors(6, 6, 0xFF000000), QSet<QRgb>{0xFF000000});
+    xdotool({"key", "ctrl+y"});
+    EXPECT_EQ(cellColors(6, 6, 0xFFFFFFFF), (QSet<QRgb>{0xFFFFFFFF, 0xFF000000}));
+}
+
+TEST_F(Editor, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
+{
+    clickCell(2, 2);
+    cellColors(2, 2, 0xFFFFFFFF);
+    closeWindow(draw_.id);
+    answerMessageBox("OpalTint", "Escape");  // Cancel
+    EXPECT_FALSE(process_.waitForFinished(1500));
+    EXPECT_TRUE(windowShown(kDrawWindowTitle));
+    EXPECT_EQ(cellColors(2, 2, 0xFFFFFFFF), (QSet<QRgb>{0xFFFFFFFF, 0xFF000000}));
+
+    closeWindow(draw_.id);
+    answerMessageBox("OpalTint", "alt+d");  // Discard
+    EXPECT_TRUE(process_.waitForFinished(5000));
+    EXPECT_EQ(process_.exitCode(), 0);
+}
+
+TEST_F(Editor, AFileNamedOnTheCommandLineOpensAtStart)
+{
+    // Three cells on navy, saved by the program itself, away from the first row and column where the
+    // border is measured.
+    clickOptions({8 + 24 * 1 + 12, 176 + 12});  // background 2, navy
+    for (int column = 3; column <= 5; ++column) clickCell(column, 2);
+    cellColors(5, 2, 0xFF000080);
+    xdotool({"windowfocus", "--sync", QString::number(draw_.id)});
+    xdotool({"key", "ctrl+s"});
+    answerFileDialog("Save OpalTint File..", "some.drw");
+    const QString file = folder_.filePath("some.drw");
+    ASSERT_TRUE(waitFor([&] { return QFile(file).size() == 21 + 40 * 242; }));
+
+    restart({file});
+    EXPECT_TRUE(windowShown("^some\\.drw .*OpalTint$"));
+    EXPECT_TRUE(cellColors(5, 2, 0xFF000080).contains(0xFF000080));
+    EXPECT_EQ(cellColors(6, 2, 0xFF000000), QSet<QRgb>{0xFF000000});
 }
 
 }  // namespace

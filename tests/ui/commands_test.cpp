@@ -15,39 +15,6 @@
 
 namespace {
 
-struct SeenDialog {
-    bool shown = false;
-    QString title;
-    QStringList filters;
-    QString suffix;
-    QStringList preset;
-};
-
-// Answers the next file dialog by entering name in its file name box and confirming it, or by
-// cancelling when name is empty.
-std::shared_ptr<SeenDialog> answerFileDialog(const QString& name)
-{
-    auto seen = std::make_shared<SeenDialog>();
-    onModal<QFileDialog>([seen, name](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        seen->shown = true;
-        seen->title = dialog->windowTitle();
-        seen->filters = dialog->nameFilters();
-        seen->suffix = dialog->defaultSuffix();
-        seen->preset = dialog->selectedFiles();
-        if (name.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(edit, nullptr);
-        // The whole name at once: typed key by key, the dialog's completion races the keys.
-        edit->setText(name);
-        QMetaObject::invokeMethod(dialog, "accept");  // as its OK button does
-    });
-    return seen;
-}
-
 QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
@@ -69,16 +36,16 @@ protected:
     {
         EditorTest::SetUp();
         ASSERT_TRUE(folder_.isValid());
-        options->OpenDialog1->setDirectory(folder_.path());
-        options->SaveDialog1->setDirectory(folder_.path());
+        options()->findChild<QFileDialog*>("openDialog")->setDirectory(folder_.path());
+        options()->findChild<QFileDialog*>("saveDialog")->setDirectory(folder_.path());
     }
     QString path(const QString& name) const { return folder_.filePath(name); }
     void paintSome()
     {
         clickCell(1, 1);
-        clickWidget(options->Label(3));
-        clickWidget(options->back(2));
-        QTest::sendKeyEvent(QTest::Click, draw, Qt::Key_E, QString(QChar(0x20AC)), Qt::NoModifier);
+        clickWidget(foregroundSwatch(3));
+        clickWidget(backgroundSwatch(2));
+        QTest::sendKeyEvent(QTest::Click, canvas(), Qt::Key_E, QString(QChar(0x20AC)), Qt::NoModifier);
         clickCell(2, 1);
         clickCell(80, 40);
     }
@@ -89,7 +56,7 @@ protected:
 TEST_F(Commands, CopyToClipPutsTheExportTextOnTheClipboardAsPlainText)
 {
     paintSome();
-    clickWidget(options->Button1);
+    clickWidget(button("copyToClipButton"));
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->formats(), QStringList{"text/plain"});
@@ -100,62 +67,65 @@ TEST_F(Commands, CopyToClipPutsTheExportTextOnTheClipboardAsPlainText)
 
 TEST_F(Commands, SanityFailureLeavesTheClipboardAndThePicture)
 {
-    draw->Grid.at(4, 4) = {1, 9, 'Z'};  // as a loaded drawing can hold
-    const opaltint::Grid grid = draw->Grid;
+    opaltint::Grid loaded;
+    loaded.at(4, 4) = {1, 9, 'Z'};  // as a loaded drawing can hold
+    setPicture(loaded);
     QGuiApplication::clipboard()->setText("held before");
     const auto seen = answerNextMessageBox();
-    clickWidget(options->Button1);
+    clickWidget(button("copyToClipButton"));
     ASSERT_TRUE(seen->shown);
     EXPECT_EQ(seen->text, "Sanity Check Failed.");
     EXPECT_EQ(seen->caption, "Opaltint");
     EXPECT_EQ(seen->icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen->buttons, QStringList{"OK"});
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "held before");
-    EXPECT_EQ(draw->Grid, grid);
+    EXPECT_EQ(grid(), loaded);
 }
 
 TEST_F(Commands, SaveThenLoadThroughTheDialogs)
 {
     paintSome();
-    const opaltint::Grid painted = draw->Grid;
+    const opaltint::Grid painted = grid();
     const auto saving = answerFileDialog("picture");  // the suffix comes from the dialog
-    clickWidget(options->Button2);
+    clickWidget(button("saveButton"));
     EXPECT_EQ(saving->title, "Save OpalTint File..");
     EXPECT_EQ(saving->filters, QStringList{"OpalTint files (*.drw)"});
     EXPECT_EQ(saving->suffix, "drw");
     const std::string expected = opaltint::writeDrawing(painted);
     EXPECT_EQ(fileBytes(path("picture.drw")), QByteArray(expected.data(), qsizetype(expected.size())));
 
-    clickWidget(options->Button4);
-    const QString status = options->status->text();
+    clickWidget(button("clearButton"));
+    const QString status = statusLine()->text();
+    answerQuestion(QMessageBox::Discard);  // the cleared picture is not saved
     const auto loading = answerFileDialog(path("picture.drw"));
-    clickWidget(options->Button3);
+    clickWidget(button("loadButton"));
     EXPECT_EQ(loading->title, "Open OpalTint File...");
     EXPECT_EQ(loading->filters, QStringList{"OpalTint files (*.drw)"});
-    EXPECT_EQ(draw->Grid, painted);
-    EXPECT_EQ(draw->BackBuffer, referencePicture());
-    EXPECT_EQ(options->status->text(), status);
+    EXPECT_EQ(grid(), painted);
+    EXPECT_EQ(backBuffer(), referencePicture());
+    EXPECT_EQ(statusLine()->text(), status);
 
     // Saving over the file asks nothing; each dialog starts from the name it last took.
     clickCell(5, 5);
     const auto again = answerFileDialog(path("picture.drw"));
-    clickWidget(options->Button2);
+    clickWidget(button("saveButton"));
     EXPECT_EQ(again->preset, QStringList{path("picture.drw")});
-    EXPECT_EQ(opaltint::readDrawing(fileBytes(path("picture.drw")).toStdString()), draw->Grid);
+    EXPECT_EQ(opaltint::readDrawing(fileBytes(path("picture.drw")).toStdString()), grid());
 }
 
 TEST_F(Commands, CancellingEitherDialogTouchesNothing)
 {
     paintSome();
-    const opaltint::Grid painted = draw->Grid;
-    const QImage shown = draw->BackBuffer;
+    const opaltint::Grid painted = grid();
+    const QImage shown = backBuffer();
     answerFileDialog({});
-    clickWidget(options->Button2);
+    clickWidget(button("saveButton"));
+    answerQuestion(QMessageBox::Discard);
     answerFileDialog({});
-    clickWidget(options->Button3);
+    clickWidget(button("loadButton"));
     EXPECT_TRUE(QDir(folder_.path()).isEmpty());
-    EXPECT_EQ(draw->Grid, painted);
-    EXPECT_EQ(draw->BackBuffer, shown);
+    EXPECT_EQ(grid(), painted);
+    EXPECT_EQ(backBuffer(), shown);
 }
 
 TEST_F(Commands, FailedLoadsShowWhyAndChangeNothing)
@@ -180,34 +150,36 @@ TEST_F(Commands, FailedLoadsShowWhyAndChangeNothing)
         {"missing.drw", "File not found.", QGuiApplication::applicationDisplayName(), QMessageBox::Critical},
     };
     paintSome();
-    const opaltint::Grid painted = draw->Grid;
-    const QImage shown = draw->BackBuffer;
+    editor().document().undoStack()->setClean();  // as if saved: no question before each load
+    const opaltint::Grid painted = grid();
+    const QImage shown = backBuffer();
     for (const Case& c : cases) {
         answerFileDialog(path(c.name));
         const auto seen = answerNextMessageBox();
-        clickWidget(options->Button3);
+        clickWidget(button("loadButton"));
         ASSERT_TRUE(seen->shown) << c.name.toStdString();
         EXPECT_EQ(seen->text, c.text);
         EXPECT_EQ(seen->caption, c.caption);
         EXPECT_EQ(seen->icon, c.icon);
         EXPECT_EQ(seen->buttons, QStringList{"OK"});
-        EXPECT_EQ(draw->Grid, painted) << c.name.toStdString();
-        EXPECT_EQ(draw->BackBuffer, shown);
+        EXPECT_EQ(grid(), painted) << c.name.toStdString();
+        EXPECT_EQ(backBuffer(), shown);
     }
     // Nothing holds the file: it can be saved over and loaded at once.
     answerFileDialog(path("digit.drw"));
-    clickWidget(options->Button2);
-    clickWidget(options->Button4);
+    clickWidget(button("saveButton"));
+    clickWidget(button("clearButton"));
+    answerQuestion(QMessageBox::Discard);
     answerFileDialog(path("digit.drw"));
-    clickWidget(options->Button3);
-    EXPECT_EQ(draw->Grid, painted);
+    clickWidget(button("loadButton"));
+    EXPECT_EQ(grid(), painted);
 }
 
 TEST_F(Commands, AFailedSaveIsReportedAndKeepsTheOldFile)
 {
     writeBytes(path("old.drw"), "the old picture");
     paintSome();
-    const opaltint::Grid painted = draw->Grid;
+    const opaltint::Grid painted = grid();
 
     // Files may grow to 100 bytes only, so the write fails part way, even for root.
     struct rlimit limit {};
@@ -219,7 +191,7 @@ TEST_F(Commands, AFailedSaveIsReportedAndKeepsTheOldFile)
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     answerFileDialog(path("old.drw"));
     const auto seen = answerNextMessageBox();
-    clickWidget(options->Button2);
+    clickWidget(button("saveButton"));
     ::setrlimit(RLIMIT_FSIZE, &limit);
 
     ASSERT_TRUE(seen->shown);
@@ -229,5 +201,5 @@ TEST_F(Commands, AFailedSaveIsReportedAndKeepsTheOldFile)
     EXPECT_EQ(fileBytes(path("old.drw")), "the old picture");
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"old.drw"});
-    EXPECT_EQ(draw->Grid, painted);
+    EXPECT_EQ(grid(), painted);
 }

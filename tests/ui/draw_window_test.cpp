@@ -8,8 +8,6 @@ namespace {
 constexpr QRgb kBlack = 0xFF000000;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 
-QRgb pixel(int x, int y) { return draw->BackBuffer.pixel(x, y); }
-
 bool allPixels(const QImage& image, QRgb color)
 {
     for (int y = 0; y < image.height(); ++y)
@@ -20,36 +18,39 @@ bool allPixels(const QImage& image, QRgb color)
 
 }  // namespace
 
-class DrawWindow : public EditorTest {};
+class DrawingWindow : public EditorTest {
+protected:
+    QRgb pixel(int x, int y) { return backBuffer().pixel(x, y); }
+};
 
-TEST_F(DrawWindow, StartsBlankWithBorderRightOfAndBelowTheGrid)
+TEST_F(DrawingWindow, StartsBlankWithBorderRightOfAndBelowTheGrid)
 {
-    const int right = 80 * draw->CellWidth();
-    const int bottom = 40 * draw->CellHeight();
-    ASSERT_GT(draw->width(), right);
-    ASSERT_GT(draw->height(), bottom);
-    EXPECT_TRUE(allPixels(draw->BackBuffer.copy(0, 0, right, bottom), kBlack));
+    const int right = 80 * canvas()->cellSize().width();
+    const int bottom = 40 * canvas()->cellSize().height();
+    ASSERT_GT(canvas()->width(), right);
+    ASSERT_GT(canvas()->height(), bottom);
+    EXPECT_TRUE(allPixels(backBuffer().copy(0, 0, right, bottom), kBlack));
     for (int y = 0; y < bottom; ++y) ASSERT_EQ(pixel(right, y), kWhite) << y;
     for (int x = 1; x <= right; ++x) ASSERT_EQ(pixel(x, bottom), kWhite) << x;
     EXPECT_EQ(pixel(0, bottom), kBlack);
     EXPECT_EQ(pixel(right + 1, 0), kBlack);
-    EXPECT_EQ(draw->windowTitle(), "OpalTint");
+    EXPECT_EQ(draw()->windowTitle(), "untitled[*] \u2014 OpalTint");
+    EXPECT_FALSE(draw()->isWindowModified());
 }
 
-TEST_F(DrawWindow, PaintedCellFillsItsRectangleAndDrawsItsGlyphInTheForeground)
+TEST_F(DrawingWindow, PaintedCellFillsItsRectangleAndDrawsItsGlyphInTheForeground)
 {
-    options->FGIndex = 5;  // red
-    options->BGIndex = 2;  // navy
-    options->charbox->setText(" ");
+    setBrush(5, 2);  // red on navy
+    characterBox()->setText(" ");
     clickCell(3, 2);
     EXPECT_TRUE(allPixels(cellPixels(3, 2), qRgb(0, 0, 128)));
     // The neighbours stay black, up to the cell's edge.
-    const QRect cell(cellOrigin(3, 2), QSize(draw->CellWidth(), draw->CellHeight()));
+    const QRect cell(cellOrigin(3, 2), QSize(canvas()->cellSize().width(), canvas()->cellSize().height()));
     EXPECT_EQ(pixel(cell.left() - 1, cell.top()), kBlack);
     EXPECT_EQ(pixel(cell.right() + 1, cell.bottom()), kBlack);
     EXPECT_EQ(pixel(cell.left(), cell.bottom() + 1), kBlack);
 
-    options->charbox->setText("#");
+    characterBox()->setText("#");
     clickCell(3, 2);
     const QImage glyph = cellPixels(3, 2);
     int red = 0;
@@ -64,10 +65,10 @@ TEST_F(DrawWindow, PaintedCellFillsItsRectangleAndDrawsItsGlyphInTheForeground)
     EXPECT_EQ(glyph, referencePicture().copy(cell));
 }
 
-TEST_F(DrawWindow, ClicksMapToCellsAndIgnoreTheBorderAndBeyond)
+TEST_F(DrawingWindow, ClicksMapToCellsAndIgnoreTheBorderAndBeyond)
 {
-    const int w = draw->CellWidth();
-    const int h = draw->CellHeight();
+    const int w = canvas()->cellSize().width();
+    const int h = canvas()->cellSize().height();
     struct Case {
         QPoint at;
         int column;
@@ -76,47 +77,46 @@ TEST_F(DrawWindow, ClicksMapToCellsAndIgnoreTheBorderAndBeyond)
     const Case painted[] = {
         {{0, 0}, 1, 1}, {{80 * w - 1, 0}, 80, 1}, {{0, 40 * h - 1}, 1, 40}, {{3 * w, 7 * h - 1}, 4, 7}};
     for (const auto& c : painted) {
-        draw->Grid.clear();
+        setPicture(opaltint::Grid());
         clickAt(c.at);
-        EXPECT_EQ(draw->Grid.at(c.column, c.row).ch, '#') << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(grid().at(c.column, c.row).ch, '#') << c.at.x() << "," << c.at.y();
     }
 
-    draw->Grid.clear();
-    options->status->setText("before");
+    setPicture(opaltint::Grid());
+    statusLine()->setText("before");
     for (const QPoint at : {QPoint(80 * w, 0), QPoint(0, 40 * h), QPoint(80 * w + 5, 40 * h + 5)}) {
         clickAt(at);
-        EXPECT_EQ(draw->Grid, opaltint::Grid()) << at.x() << "," << at.y();
-        EXPECT_EQ(options->status->text(), "before");
+        EXPECT_EQ(grid(), opaltint::Grid()) << at.x() << "," << at.y();
+        EXPECT_EQ(statusLine()->text(), "before");
     }
-    EXPECT_FALSE(draw->PixelToCell(-1, 0));
+    EXPECT_FALSE(canvas()->cellAt({-1, 0}));
 }
 
-TEST_F(DrawWindow, EveryButtonPaintsAndReportsTheCell)
+TEST_F(DrawingWindow, EveryButtonPaintsAndReportsTheCell)
 {
     for (const auto button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-        draw->Grid.clear();
+        setPicture(opaltint::Grid());
         clickCell(3, 7, button);
-        EXPECT_EQ(draw->Grid.at(3, 7), (opaltint::TCell{8, 1, '#'})) << button;
-        EXPECT_EQ(options->status->text(), "Drew pixel at 3, 7 with FG 8 and BG 1");
+        EXPECT_EQ(grid().at(3, 7), (opaltint::Cell{8, 1, '#'})) << button;
+        EXPECT_EQ(statusLine()->text(), "Drew pixel at 3, 7 with FG 8 and BG 1");
     }
-    options->FGIndex = 16;
-    options->BGIndex = 12;
+    setBrush(16, 12);
     clickCell(80, 40);
-    EXPECT_EQ(options->status->text(), "Drew pixel at 80, 40 with FG 16 and BG 12");
+    EXPECT_EQ(statusLine()->text(), "Drew pixel at 80, 40 with FG 16 and BG 12");
 }
 
-TEST_F(DrawWindow, TypedCharacterBecomesTheBrushCharacterWithoutPainting)
+TEST_F(DrawingWindow, TypedCharacterBecomesTheBrushCharacterWithoutPainting)
 {
-    const QImage before = draw->BackBuffer;
-    QTest::keyClicks(draw, "A");
-    EXPECT_EQ(options->charbox->text(), "A");
-    EXPECT_EQ(draw->BackBuffer, before);
-    EXPECT_EQ(draw->Grid, opaltint::Grid());
+    const QImage before = backBuffer();
+    QTest::keyClicks(canvas(), "A");
+    EXPECT_EQ(characterBox()->text(), "A");
+    EXPECT_EQ(backBuffer(), before);
+    EXPECT_EQ(grid(), opaltint::Grid());
     clickCell(1, 1);
-    EXPECT_EQ(draw->Grid.at(1, 1).ch, 'A');
+    EXPECT_EQ(grid().at(1, 1).ch, 'A');
 }
 
-TEST_F(DrawWindow, ControlCharactersReachTheCell)
+TEST_F(DrawingWindow, ControlCharactersReachTheCell)
 {
     struct Case {
         Qt::Key key;
@@ -129,40 +129,42 @@ TEST_F(DrawWindow, ControlCharactersReachTheCell)
         {Qt::Key_Return, Qt::NoModifier, "\r", '\r'},
         {Qt::Key_Backspace, Qt::NoModifier, "\b", '\b'},
         {Qt::Key_Escape, Qt::NoModifier, "\x1b", 0x1b},
-        {Qt::Key_Z, Qt::ControlModifier, "\x1a", 26},
+        {Qt::Key_T, Qt::ControlModifier, "\x14", 20},  // Ctrl+letters that are no shortcut
         {Qt::Key_E, Qt::NoModifier, QString(QChar(0x20AC)), 0x80},  // the euro sign's byte
     };
-    draw->setFocus();
+    canvas()->setFocus();
     for (const auto& c : cases) {
-        QTest::sendKeyEvent(QTest::Click, draw, c.key, c.text, c.modifiers);
+        QTest::sendKeyEvent(QTest::Click, canvas(), c.key, c.text, c.modifiers);
         clickCell(2, 2);
-        EXPECT_EQ(draw->Grid.at(2, 2).ch, c.byte) << int(c.byte);
+        EXPECT_EQ(grid().at(2, 2).ch, c.byte) << int(c.byte);
     }
 
     // A character that no cell can hold changes nothing.
-    QTest::sendKeyEvent(QTest::Click, draw, Qt::Key_A, QString(QChar(0x0101)), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, canvas(), Qt::Key_A, QString(QChar(0x0101)), Qt::NoModifier);
     clickCell(2, 3);
-    EXPECT_EQ(draw->Grid.at(2, 3).ch, 0x80);
+    EXPECT_EQ(grid().at(2, 3).ch, 0x80);
 }
 
-TEST_F(DrawWindow, ShrinkingAndEnlargingBringsThePictureBackFromTheGrid)
+TEST_F(DrawingWindow, ShrinkingAndEnlargingBringsThePictureBackFromTheGrid)
 {
-    const QSize full = draw->size();
-    options->FGIndex = 3;
+    const QSize full = draw()->size();
+    setBrush(3, 1);
     for (int i = 1; i <= 40; ++i) clickCell(2 * i, i);
-    draw->resize(100, 60);
+    draw()->resize(100, 60);
     QCoreApplication::processEvents();
-    EXPECT_EQ(draw->BackBuffer.size(), QSize(100, 60));
-    draw->resize(full);
+    EXPECT_EQ(backBuffer().size(), canvas()->size());
+    EXPECT_LE(canvas()->width(), 100);
+    EXPECT_LT(canvas()->height(), 60);
+    draw()->resize(full);
     QCoreApplication::processEvents();
-    EXPECT_EQ(draw->BackBuffer, referencePicture());
+    EXPECT_EQ(backBuffer(), referencePicture());
 }
 
-TEST_F(DrawWindow, RepaintShowsTheBackBuffer)
+TEST_F(DrawingWindow, RepaintShowsTheBackBuffer)
 {
-    options->BGIndex = 4;
+    setBrush(8, 4);
     clickCell(10, 10);
     clickCell(80, 40);
-    const QImage shown = draw->grab().toImage().convertToFormat(opaltint::CellRenderer::kFormat);
-    EXPECT_EQ(shown, draw->BackBuffer.copy(draw->rect()));
+    const QImage shown = canvas()->grab().toImage().convertToFormat(opaltint::CellRenderer::kFormat);
+    EXPECT_EQ(shown, backBuffer().copy(canvas()->rect()));
 }

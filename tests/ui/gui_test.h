@@ -4,23 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "tests/printers.h"
+#include "ui/canvas.h"
 #include "ui/draw_window.h"
+#include "ui/editor.h"
 #include "ui/options_window.h"
-#include "ui/startup.h"
 #include "ui/swatch.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -74,30 +78,146 @@ inline std::shared_ptr<SeenMessage> answerNextMessageBox()
     return seen;
 }
 
+struct SeenQuestion {
+    bool shown = false;
+    QString text;
+};
+
+// Answers the next message box with the given button.
+inline std::shared_ptr<SeenQuestion> answerQuestion(QMessageBox::StandardButton answer)
+{
+    auto seen = std::make_shared<SeenQuestion>();
+    onModal<QMessageBox>([seen, answer](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        seen->shown = true;
+        seen->text = box->text();
+        ASSERT_NE(box->button(answer), nullptr) << box->text().toStdString();
+        box->button(answer)->click();
+    });
+    return seen;
+}
+
+struct SeenDialog {
+    bool shown = false;
+    QString title;
+    QStringList filters;
+    QString suffix;
+    QStringList preset;
+};
+
+// Answers the next file dialog by entering name in its file name box and confirming it, or by
+// cancelling when name is empty.
+inline std::shared_ptr<SeenDialog> answerFileDialog(const QString& name)
+{
+    auto seen = std::make_shared<SeenDialog>();
+    onModal<QFileDialog>([seen, name](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        seen->shown = true;
+        seen->title = dialog->windowTitle();
+        seen->filters = dialog->nameFilters();
+        seen->suffix = dialog->defaultSuffix();
+        seen->preset = dialog->selectedFiles();
+        if (name.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        // The whole name at once: typed key by key, the dialog's completion races the keys.
+        edit->setText(name);
+        QMetaObject::invokeMethod(dialog, "accept");  // as its OK button does
+    });
+    return seen;
+}
+
+// Runs the event loop until the program is told to end; false if it still runs after limitMs.
+inline bool runsUntilQuit(int limitMs)
+{
+    bool timedOut = false;
+    QTimer limit;  // gone with this call, so that it never ends a later loop
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit();  // not quit(), which would first try to close the windows
+    });
+    limit.start(limitMs);
+    QApplication::exec();
+    return !timedOut;
+}
+
 class EditorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        windows_ = std::make_unique<EditorWindows>();
-        draw->show();
+        QSettings().clear();
+        editor_ = std::make_unique<Editor>();
+        editor_->show();
         QCoreApplication::processEvents();
     }
-    void TearDown() override { windows_.reset(); }
-
-    static QPoint cellOrigin(int column, int row)
+    void TearDown() override
     {
-        return {draw->CellWidth() * (column - 1), draw->CellHeight() * (row - 1)};
+        // Whatever a test left unsaved is let go without a question.
+        editor_->document().undoStack()->setClean();
+        editor_.reset();
     }
-    // A press and release at a client point; unlike QTest's, (0, 0) means the corner.
-    static void clickAt(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+
+    Editor& editor() { return *editor_; }
+    DrawWindow* draw() { return editor_->drawWindow(); }
+    OptionsWindow* options() { return editor_->optionsWindow(); }
+    Canvas* canvas() { return editor_->drawWindow()->canvas(); }
+    const opaltint::Grid& grid() { return editor_->document().grid(); }
+    const opaltint::Brush& brush() { return editor_->brush().get(); }
+    const QImage& backBuffer() { return canvas()->backBuffer(); }
+
+    // A widget of the editor's windows, found by its object name.
+    template <class T = QWidget> T* child(const QString& name)
+    {
+        T* found = draw()->findChild<T*>(name);
+        if (found == nullptr) found = options()->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    Swatch* foregroundSwatch(int n) { return child<Swatch>(QStringLiteral("foregroundSwatch%1").arg(n)); }
+    Swatch* backgroundSwatch(int n) { return child<Swatch>(QStringLiteral("backgroundSwatch%1").arg(n)); }
+    QLabel* statusLine() { return child<QLabel>(QStringLiteral("statusLine")); }
+    QLineEdit* characterBox() { return child<QLineEdit>(QStringLiteral("characterBox")); }
+    QPushButton* button(const QString& name) { return child<QPushButton>(name); }
+    QAction* action(const QString& name) { return child<QAction>(name); }
+
+    // Sets the brush as the swatches would, in whichever mode offers the pair.
+    void setBrush(int fg, int bg)
+    {
+        editor_->brush().change([&](opaltint::Brush& b) {
+            if (b.inverse() != opaltint::inBrightBackgroundRow(bg)) b.toggleInverse();
+            EXPECT_TRUE(b.pickForeground(fg)) << fg;
+            EXPECT_TRUE(b.pickBackground(bg)) << bg;
+        });
+    }
+    void setCharacter(unsigned char ch)
+    {
+        editor_->brush().change([&](opaltint::Brush& b) { b.setCharacter(ch); });
+    }
+    // Replaces the picture as one step, marked saved, as if it had been loaded.
+    void setPicture(const opaltint::Grid& picture)
+    {
+        editor_->document().replacePicture(picture, QStringLiteral("Load"));
+        editor_->document().undoStack()->setClean();
+    }
+
+    QPoint cellOrigin(int column, int row)
+    {
+        return {canvas()->cellSize().width() * (column - 1), canvas()->cellSize().height() * (row - 1)};
+    }
+    // A press and release at a canvas point; unlike QTest's, (0, 0) means the corner.
+    void clickAt(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
         for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, QPointF(at), draw->mapToGlobal(QPointF(at)), button,
+            QMouseEvent event(type, QPointF(at), canvas()->mapToGlobal(QPointF(at)), button,
                               type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(draw, &event);
+            QApplication::sendEvent(canvas(), &event);
         }
     }
-    static void clickCell(int column, int row, Qt::MouseButton button = Qt::LeftButton)
+    void clickCell(int column, int row, Qt::MouseButton button = Qt::LeftButton)
     {
         clickAt(cellOrigin(column, row) + QPoint(1, 1), button);
     }
@@ -105,19 +225,19 @@ protected:
     {
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     }
-    static QImage cellPixels(int column, int row)
+    QImage cellPixels(int column, int row)
     {
-        return draw->BackBuffer.copy(QRect(cellOrigin(column, row), QSize(draw->CellWidth(), draw->CellHeight())));
+        return backBuffer().copy(QRect(cellOrigin(column, row), canvas()->cellSize()));
     }
     // What the back buffer would hold if the whole grid were drawn cell by cell with a painter.
-    static QImage referencePicture()
+    QImage referencePicture()
     {
-        QImage reference(draw->BackBuffer.size(), opaltint::CellRenderer::kFormat);
+        QImage reference(backBuffer().size(), opaltint::CellRenderer::kFormat);
         reference.fill(Qt::black);
-        opaltint::CellRenderer(draw->drawingFont())
-            .drawGridPlain(reference, draw->Grid, opaltint::PaletteColors::standard());
+        opaltint::CellRenderer(canvas()->drawingFont())
+            .drawGridPlain(reference, grid(), opaltint::PaletteColors::standard());
         return reference;
     }
 
-    std::unique_ptr<EditorWindows> windows_;
+    std::unique_ptr<Editor> editor_;
 };

@@ -13,8 +13,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
-            if (qobject_cast<Tdraw*>(watched)) shown << "draw";
-            if (qobject_cast<Toptions*>(watched)) shown << "options";
+            if (qobject_cast<DrawWindow*>(watched)) shown << "draw";
+            if (qobject_cast<OptionsWindow*>(watched)) shown << "options";
         }
         return false;
     }
@@ -28,73 +28,75 @@ bool allBlack(const QImage& image)
     return true;
 }
 
-// Runs the event loop until the program is told to end; false if it is still running after limitMs.
-bool runsUntilQuit(int limitMs)
-{
-    bool timedOut = false;
-    QTimer::singleShot(limitMs, [&] {
-        timedOut = true;
-        QCoreApplication::quit();
-    });
-    QApplication::exec();
-    return !timedOut;
-}
-
 }  // namespace
 
-TEST(Startup, OptionsWindowShowsFirstWithTheStartBrushAndNothingIsRenderedBeforeTheFirstShow)
+TEST(Startup, OptionsWindowShowsFirstWithTheStartBrushAndTheDrawingWindowWhole)
 {
+    QSettings().clear();
     ShowRecorder recorder;
     qApp->installEventFilter(&recorder);
-    EditorWindows windows;
-    EXPECT_EQ(recorder.shown, QStringList{"options"});
-    EXPECT_EQ(options->FGIndex, 8);
-    EXPECT_EQ(options->BGIndex, 1);
-    EXPECT_EQ(options->BackIndex, 1);
-    EXPECT_EQ(options->charbox->text(), "#");
-    EXPECT_EQ(options->status->text(), "status");
-    EXPECT_EQ(options->FGColor(8), QColor(255, 255, 255));
-    EXPECT_EQ(options->BGColor(1), QColor(0, 0, 0));
-    EXPECT_TRUE(allBlack(draw->BackBuffer));
+    Editor editor;
+    const opaltint::Brush& brush = editor.brush().get();
+    EXPECT_EQ(brush.foreground(), 8);
+    EXPECT_EQ(brush.background(), 1);
+    EXPECT_EQ(brush.backIndex(), 1);
+    EXPECT_EQ(brush.character(), '#');
+    EXPECT_FALSE(brush.inverse());
+    EXPECT_EQ(editor.optionsWindow()->findChild<QLineEdit*>("characterBox")->text(), "#");
+    EXPECT_EQ(editor.optionsWindow()->findChild<QLabel*>("statusLine")->text(), "status");
 
-    draw->show();
+    editor.show();
     qApp->removeEventFilter(&recorder);
     EXPECT_EQ(recorder.shown, (QStringList{"options", "draw"}));
-    EXPECT_FALSE(allBlack(draw->BackBuffer));  // the border, drawn by the first size change
+    DrawWindow* draw = editor.drawWindow();
+    Canvas* canvas = draw->canvas();
+    EXPECT_FALSE(allBlack(canvas->backBuffer()));  // the border
     // At its usual place where the screen has room for it (as under the end-to-end X server),
     // else as high and far left as it must be to show whole.
     const QRect room = draw->screen()->availableGeometry();
-    EXPECT_EQ(draw->x(), std::max(room.left(), std::min(Tdraw::kPosition.x(), room.right() + 1 - draw->width())));
-    EXPECT_EQ(draw->y(), std::max(room.top(), std::min(Tdraw::kPosition.y(), room.bottom() + 1 - draw->height())));
-    EXPECT_GE(draw->width(), Tdraw::kSize.width());
-    EXPECT_GE(draw->height(), Tdraw::kSize.height());
-    EXPECT_GT(draw->height(), 40 * draw->CellHeight());
+    EXPECT_EQ(
+        draw->x(),
+        std::max(room.left(), std::min(DrawWindow::kPosition.x(), room.right() + 1 - draw->frameGeometry().width())));
+    EXPECT_EQ(
+        draw->y(),
+        std::max(room.top(), std::min(DrawWindow::kPosition.y(), room.bottom() + 1 - draw->frameGeometry().height())));
+    EXPECT_GE(canvas->width(), DrawWindow::kPictureArea.width());
+    EXPECT_GE(canvas->height(), DrawWindow::kPictureArea.height());
+    EXPECT_GE(canvas->height(), canvas->pictureSize().height());
+    EXPECT_GE(canvas->width(), canvas->pictureSize().width());
+    editor.document().undoStack()->setClean();
 }
 
 TEST(Startup, ClosingTheOptionsWindowOnlyHidesIt)
 {
-    EditorWindows windows;
-    draw->show();
-    Toptions* const kept = options;
-    QTimer::singleShot(0, [] { options->close(); });
+    QSettings().clear();
+    Editor editor;
+    editor.show();
+    OptionsWindow* options = editor.optionsWindow();
+    QTimer::singleShot(0, [options] { options->close(); });
     EXPECT_FALSE(runsUntilQuit(300));
-    EXPECT_EQ(options, kept);
     EXPECT_FALSE(options->isVisible());
 
-    options->FGIndex = 3;
-    QTest::mouseClick(draw, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
-    EXPECT_EQ(draw->Grid.at(1, 1).fg, 3);
-    EXPECT_EQ(options->status->text(), "Drew pixel at 1, 1 with FG 3 and BG 1");
+    editor.brush().change([](opaltint::Brush& b) { b.pickForeground(3); });
+    QTest::mouseClick(editor.drawWindow()->canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    EXPECT_EQ(editor.document().grid().at(1, 1).fg, 3);
+    EXPECT_EQ(options->findChild<QLabel*>("statusLine")->text(), "Drew pixel at 1, 1 with FG 3 and BG 1");
+
+    // View > Options Window brings it back.
+    editor.drawWindow()->findChild<QAction*>("optionsWindowAction")->trigger();
+    EXPECT_TRUE(options->isVisible());
+    editor.document().undoStack()->setClean();
 }
 
 TEST(Startup, ClosingTheDrawingWindowEndsTheProgram)
 {
-    EditorWindows windows;
-    draw->show();
+    QSettings().clear();
+    Editor editor;
+    editor.show();
     bool optionsOpen = false;
     QTimer::singleShot(0, [&] {
-        optionsOpen = options->isVisible();
-        draw->close();
+        optionsOpen = editor.optionsWindow()->isVisible();
+        editor.drawWindow()->close();
     });
     EXPECT_TRUE(runsUntilQuit(5000));
     EXPECT_TRUE(optionsOpen);

@@ -1,0 +1,96 @@
+// The open picture and its history.
+#include "document/document.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "io/drawing_file.h"
+
+namespace opaltint {
+namespace {
+
+std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+Document::Document(QObject* parent) : QObject(parent)
+{
+    target_.grid = &grid_;
+    target_.cellsChanged = [this](std::span<const CellChange> changes) { emit cellsChanged(changes); };
+    target_.pictureReplaced = [this] { emit pictureReplaced(); };
+    connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
+}
+
+QString Document::displayName() const
+{
+    return filePath_.isEmpty() ? QStringLiteral("untitled") : QFileInfo(filePath_).fileName();
+}
+
+void Document::beginEdit(const QString& name)
+{
+    if (editing_) endEdit();
+    editing_ = true;
+    // The same name keeps sharing one text, so that a long history of clicks holds no copies of it.
+    if (name != editName_) editName_ = name;
+    editChanges_.clear();
+}
+
+void Document::editCells(std::span<const CellPosition> cells, Cell cell)
+{
+    const std::size_t first = editChanges_.size();
+    paintCells(grid_, cells, cell, editChanges_);
+    if (editChanges_.size() > first) emit cellsChanged(std::span<const CellChange>(editChanges_).subspan(first));
+}
+
+void Document::endEdit()
+{
+    if (!editing_) return;
+    editing_ = false;
+    if (editChanges_.empty()) return;
+    undoStack_.push(new CellsCommand(editName_, &target_, editChanges_));
+    editChanges_.clear();
+}
+
+void Document::paint(std::span<const CellPosition> cells, Cell cell, const QString& name)
+{
+    beginEdit(name);
+    editCells(cells, cell);
+    endEdit();
+}
+
+void Document::replacePicture(const Grid& picture, const QString& name)
+{
+    if (editing_) endEdit();
+    if (picture == grid_) return;
+    undoStack_.push(new ReplacePictureCommand(name, &target_, picture));
+}
+
+void Document::clearDrawing() { replacePicture(Grid{}, QStringLiteral("Clear Drawing")); }
+
+void Document::open(const QString& path)
+{
+    // Read and checked whole before anything changes.
+    const Grid loaded = loadDrawingFile(localPath(path));
+    replacePicture(loaded, QStringLiteral("Load"));
+    undoStack_.setClean();
+    setFilePath(path);
+}
+
+void Document::save() { saveAs(filePath_); }
+
+void Document::saveAs(const QString& path)
+{
+    if (editing_) endEdit();
+    saveDrawingFile(localPath(path), grid_);
+    undoStack_.setClean();
+    setFilePath(path);
+}
+
+void Document::setFilePath(const QString& path)
+{
+    if (path == filePath_) return;
+    filePath_ = path;
+    emit filePathChanged(path);
+}
+
+}  // namespace opaltint

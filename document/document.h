@@ -1,0 +1,66 @@
+// The open picture: its grid, the file it belongs to, its undo history and whether it is saved.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <memory>
+#include <span>
+
+#include "document/edit_commands.h"
+#include "model/cell_change.h"
+#include "model/grid.h"
+
+namespace opaltint {
+
+class Document : public QObject {
+    Q_OBJECT
+public:
+    explicit Document(QObject* parent = nullptr);
+
+    const Grid& grid() const { return grid_; }
+    QUndoStack* undoStack() { return &undoStack_; }
+
+    // The file the picture was opened from or last saved to; empty while it has none.
+    const QString& filePath() const { return filePath_; }
+    // The file's name, or "untitled".
+    QString displayName() const;
+    // Whether the picture differs from its saved state; undo back to that state clears it.
+    bool isModified() const { return !undoStack_.isClean(); }
+
+    // A gesture that changes cells as it goes (a stroke, a run of typing) and becomes one undo
+    // step when it ends; a gesture that changed nothing leaves no step.
+    void beginEdit(const QString& name);
+    void editCells(std::span<const CellPosition> cells, Cell cell);
+    void endEdit();
+    bool isEditing() const { return editing_; }
+
+    // One undo step each, none when nothing changes.
+    void paint(std::span<const CellPosition> cells, Cell cell, const QString& name);
+    void replacePicture(const Grid& picture, const QString& name);
+    void clearDrawing();
+
+    // Files. A failure throws (FileError, DrawingReadError) and changes nothing.
+    void open(const QString& path);  // one undo step, "Load"; the picture counts as saved
+    void save();  // to filePath(), which must be set
+    void saveAs(const QString& path);
+
+signals:
+    void cellsChanged(std::span<const CellChange> changes);
+    void pictureReplaced();
+    void modifiedChanged(bool modified);
+    void filePathChanged(const QString& path);
+
+private:
+    void setFilePath(const QString& path);
+
+    Grid grid_;
+    QString filePath_;
+    QUndoStack undoStack_;
+    EditTarget target_;
+    bool editing_ = false;
+    QString editName_;
+    CellChanges editChanges_;
+};
+
+}  // namespace opaltint

@@ -1,0 +1,192 @@
+// The document: edits as undo steps, exact undo and redo, the saved mark, and opening and saving.
+#include <algorithm>
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <malloc.h>
+#include <random>
+
+#include "document/document.h"
+#include "io/drawing_file.h"
+#include "io/file_access.h"
+#include "tests/printers.h"
+
+using namespace opaltint;
+
+namespace {
+
+const std::vector<CellPosition> kOneCell{{3, 7}};
+
+// Every byte and every index a cell can hold, loaded files included.
+Cell randomCell(std::mt19937& random)
+{
+    return {int(random() % 17), int(random() % 17), static_cast<unsigned char>(random() % 256)};
+}
+
+}  // namespace
+
+TEST(Document, EachEditIsOneNamedStepAndAnEditThatChangesNothingIsNone)
+{
+    Document document;
+    const Cell red{5, 1, 'A'};
+    document.paint(kOneCell, red, "Paint");
+    EXPECT_EQ(document.grid().at(3, 7), red);
+    document.paint(kOneCell, red, "Paint");  // the cell holds it already
+    document.paint(std::vector<CellPosition>{{0, 1}, {81, 1}, {1, 41}}, red, "Paint");  // outside the grid
+    EXPECT_EQ(document.undoStack()->count(), 1);
+    EXPECT_EQ(document.undoStack()->undoText(), "Paint");
+
+    // A gesture changes cells as it goes and is one step when it ends.
+    document.beginEdit("Paint");
+    for (int column = 1; column <= 10; ++column) document.editCells(std::vector<CellPosition>{{column, 1}}, red);
+    document.endEdit();
+    EXPECT_EQ(document.undoStack()->count(), 2);
+    document.beginEdit("Paint");
+    document.endEdit();
+    EXPECT_EQ(document.undoStack()->count(), 2);
+
+    document.clearDrawing();
+    EXPECT_EQ(document.undoStack()->undoText(), "Clear Drawing");
+    EXPECT_EQ(document.grid(), Grid{});
+    document.clearDrawing();
+    EXPECT_EQ(document.undoStack()->count(), 3);
+
+    document.undoStack()->undo();
+    EXPECT_EQ(document.grid().at(3, 7), red);
+    document.undoStack()->undo();
+    EXPECT_EQ(document.grid().at(10, 1), kDefaultCell);
+    EXPECT_EQ(document.grid().at(3, 7), red);
+}
+
+TEST(Document, UndoReportsExactlyTheCellsItChanged)
+{
+    Document document;
+    document.paint(std::vector<CellPosition>{{1, 1}, {80, 40}}, Cell{3, 2, 'x'}, "Paint");
+    std::vector<std::pair<int, int>> reported;
+    int replaced = 0;
+    QObject::connect(&document, &Document::cellsChanged, [&](std::span<const CellChange> changes) {
+        for (const CellChange& c : changes) reported.emplace_back(c.column, c.row);
+    });
+    QObject::connect(&document, &Document::pictureReplaced, [&] { ++replaced; });
+    document.undoStack()->undo();
+    std::sort(reported.begin(), reported.end());
+    EXPECT_EQ(reported, (std::vector<std::pair<int, int>>{{1, 1}, {80, 40}}));
+    EXPECT_EQ(replaced, 0);
+    document.clearDrawing();  // nothing to clear: no step, no redraw
+    EXPECT_EQ(replaced, 0);
+    document.undoStack()->redo();
+    document.clearDrawing();
+    EXPECT_EQ(replaced, 1);
+}
+
+TEST(Document, RandomEditsUndoneAndRedoneAllTheWay)
+{
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        std::mt19937 random(seed);
+        Document document;
+        Grid start;
+        for (int row = 1; row <= kRows; ++row)
+            for (int column = 1; column <= kColumns; ++column) start.at(column, row) = randomCell(random);
+        document.replacePicture(start, "Load");
+        const int first = document.undoStack()->index();
+        for (int step = 0; step < 300; ++step) {
+            switch (random() % 5) {
+            case 0:
+                document.clearDrawing();
+                break;
+            case 1: {
+                Grid other;
+                for (int i = 0; i < 50; ++i)
+                    other.at(1 + int(random() % kColumns), 1 + int(random() % kRows)) = randomCell(random);
+                document.replacePicture(other, "Load");
+                break;
+            }
+            default: {
+                std::vector<CellPosition> cells;
+                for (int i = int(random() % 12); i >= 0; --i)
+                    cells.push_back({int(random() % 82), int(random() % 42)});  // some beyond the grid
+                document.paint(cells, randomCell(random), "Paint");
+            }
+            }
+        }
+        const Grid final = document.grid();
+        document.undoStack()->setIndex(first);
+        EXPECT_EQ(document.grid(), start) << "seed " << seed;
+        document.undoStack()->setIndex(document.undoStack()->count());
+        EXPECT_EQ(document.grid(), final) << "seed " << seed;
+    }
+}
+
+TEST(Document, TenThousandSingleCellStepsStayUnderTwoMegabytes)
+{
+    Document document;
+    const std::size_t before = mallinfo2().uordblks;
+    for (int step = 0; step < 10000; ++step) {
+        // Cell after cell, each pass over the grid with a new character, so that every click changes its cell.
+        const int at = step % kCellCount;
+        const CellPosition cell{1 + at % kColumns, 1 + at / kColumns};
+        document.paint(std::span(&cell, 1),
+                       Cell{1 + step % 16, 1 + step % 8, static_cast<unsigned char>('a' + step / kCellCount)}, "Paint");
+    }
+    ASSERT_EQ(document.undoStack()->count(), 10000);
+    const std::size_t used = mallinfo2().uordblks - before;
+    std::cout << "10,000 single-cell steps: " << used << " bytes\n";
+    EXPECT_LT(used, 2u << 20);
+}
+
+TEST(Document, SavedMarkFollowsTheHistory)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("house.drw");
+    Document document;
+    QSignalSpy modified(&document, &Document::modifiedChanged);
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(document.displayName(), "untitled");
+
+    document.paint(kOneCell, Cell{2, 2, 'H'}, "Paint");
+    EXPECT_TRUE(document.isModified());
+    document.undoStack()->undo();
+    EXPECT_FALSE(document.isModified());  // back at the saved state
+    document.undoStack()->redo();
+
+    document.saveAs(path);
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(document.filePath(), path);
+    EXPECT_EQ(document.displayName(), "house.drw");
+    EXPECT_EQ(QByteArray::fromStdString(readFile(path.toStdString())),
+              QByteArray::fromStdString(writeDrawing(document.grid())));
+    document.undoStack()->undo();
+    EXPECT_TRUE(document.isModified());  // before the save
+    EXPECT_GE(modified.count(), 4);
+}
+
+TEST(Document, OpenIsOneStepAndAFileThatDoesNotLoadChangesNothing)
+{
+    QTemporaryDir folder;
+    Grid picture;
+    picture.at(5, 5) = Cell{3, 4, '@'};
+    const QString good = folder.filePath("good.drw");
+    saveDrawingFile(good.toStdString(), picture);
+    const QString bad = folder.filePath("bad.drw");
+    replaceFile(bad.toStdString(), "not a drawing");
+
+    Document document;
+    document.paint(kOneCell, Cell{2, 2, 'H'}, "Paint");
+    const Grid painted = document.grid();
+    EXPECT_THROW(document.open(bad), DrawingReadError);
+    EXPECT_THROW(document.open(folder.filePath("missing.drw")), FileError);
+    EXPECT_EQ(document.grid(), painted);
+    EXPECT_TRUE(document.filePath().isEmpty());
+    EXPECT_TRUE(document.isModified());
+
+    document.open(good);
+    EXPECT_EQ(document.grid(), picture);
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(document.filePath(), good);
+    EXPECT_EQ(document.undoStack()->undoText(), "Load");
+    document.undoStack()->undo();
+    EXPECT_EQ(document.grid(), painted);
+    EXPECT_TRUE(document.isModified());
+}

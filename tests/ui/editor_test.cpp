@@ -1,0 +1,242 @@
+// The editor's core: undo and redo, the title and its unsaved mark, the questions that keep work
+// from being lost, the menus, recent files and a file named at start.
+#include "tests/ui/gui_test.h"
+
+#include <QFileDialog>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "io/drawing_file.h"
+#include "io/file_access.h"
+
+class EditorCore : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        ASSERT_TRUE(folder_.isValid());
+        options()->findChild<QFileDialog*>("openDialog")->setDirectory(folder_.path());
+        options()->findChild<QFileDialog*>("saveDialog")->setDirectory(folder_.path());
+    }
+    QString path(const QString& name) const { return folder_.filePath(name); }
+    QString statusBarText() { return draw()->statusBar()->currentMessage(); }
+    void press(const QKeySequence& keys) { QTest::keyClick(canvas(), keys[0].key(), keys[0].keyboardModifiers()); }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(EditorCore, UndoAndRedoRestoreTheExactCellsAndNameTheStep)
+{
+    setBrush(5, 2);
+    clickCell(3, 7);
+    EXPECT_EQ(action("undoAction")->text(), "&Undo Paint");
+    const QImage painted = backBuffer();
+    canvas()->setFocus();
+    press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(grid(), opaltint::Grid{});
+    EXPECT_EQ(backBuffer(), referencePicture());
+    EXPECT_FALSE(action("undoAction")->isEnabled());
+    EXPECT_EQ(action("redoAction")->text(), "&Redo Paint");
+    press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    EXPECT_EQ(grid().at(3, 7), (opaltint::Cell{5, 2, '#'}));
+    EXPECT_EQ(backBuffer(), painted);
+    press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    EXPECT_EQ(grid().at(3, 7), (opaltint::Cell{5, 2, '#'}));
+
+    clickWidget(button("clearButton"));  // no question: it can be undone
+    EXPECT_EQ(grid(), opaltint::Grid{});
+    EXPECT_EQ(backBuffer(), referencePicture());
+    EXPECT_EQ(action("undoAction")->text(), "&Undo Clear Drawing");
+    action("undoAction")->trigger();
+    EXPECT_EQ(grid().at(3, 7), (opaltint::Cell{5, 2, '#'}));
+    EXPECT_EQ(backBuffer(), painted);
+}
+
+TEST_F(EditorCore, KeysThatAreShortcutsRunTheirActionAndOthersBecomeTheBrushCharacter)
+{
+    canvas()->setFocus();
+    for (const auto& [key, byte] : {std::pair{Qt::Key_B, 2}, {Qt::Key_E, 5}, {Qt::Key_W, 23}}) {
+        QTest::sendKeyEvent(QTest::Click, canvas(), key, QString(QChar(byte)), Qt::ControlModifier);
+        EXPECT_EQ(brush().character(), byte);
+    }
+    QTest::sendKeyEvent(QTest::Click, canvas(), Qt::Key_Escape, QStringLiteral("\x1b"), Qt::NoModifier);
+    EXPECT_EQ(brush().character(), 0x1b);
+    clickCell(1, 1);
+    press(QKeySequence(Qt::CTRL | Qt::Key_Z));  // a shortcut: undoes, and the character stays
+    EXPECT_EQ(grid(), opaltint::Grid{});
+    EXPECT_EQ(brush().character(), 0x1b);
+}
+
+TEST_F(EditorCore, TitleShowsTheFileAndTheUnsavedMark)
+{
+    EXPECT_EQ(draw()->windowTitle(), "untitled[*] \u2014 OpalTint");
+    EXPECT_FALSE(draw()->isWindowModified());
+    clickCell(1, 1);
+    EXPECT_TRUE(draw()->isWindowModified());
+    answerFileDialog("house.drw");
+    action("saveAction")->trigger();  // no name yet: asks for one
+    EXPECT_EQ(draw()->windowTitle(), "house.drw[*] \u2014 OpalTint");
+    EXPECT_FALSE(draw()->isWindowModified());
+    EXPECT_EQ(statusBarText(), "Saved house.drw");
+
+    clickCell(2, 1);
+    EXPECT_TRUE(draw()->isWindowModified());
+    action("undoAction")->trigger();  // back at the saved state
+    EXPECT_FALSE(draw()->isWindowModified());
+    clickCell(2, 1);
+    action("saveAction")->trigger();  // a name: no dialog
+    EXPECT_FALSE(draw()->isWindowModified());
+    EXPECT_EQ(QByteArray::fromStdString(opaltint::readFile(path("house.drw").toStdString())),
+              QByteArray::fromStdString(opaltint::writeDrawing(grid())));
+}
+
+TEST_F(EditorCore, ClosingWithUnsavedChangesAsks)
+{
+    // Untouched: no question.
+    {
+        auto seen = std::make_shared<bool>(false);
+        QTimer::singleShot(0, [this] { draw()->close(); });
+        EXPECT_TRUE(runsUntilQuit(5000));
+    }
+    editor_ = std::make_unique<Editor>();
+    editor_->show();
+    clickCell(4, 4);
+
+    auto cancelled = answerQuestion(QMessageBox::Cancel);
+    QTimer::singleShot(0, [this] { draw()->close(); });
+    EXPECT_FALSE(runsUntilQuit(1500));
+    EXPECT_TRUE(cancelled->shown);
+    EXPECT_EQ(cancelled->text, "Do you want to save the changes to untitled?");
+    EXPECT_TRUE(draw()->isVisible());
+    EXPECT_EQ(grid().at(4, 4).ch, '#');
+
+    // Save, then a save dialog that is cancelled: the window stays.
+    answerQuestion(QMessageBox::Save);
+    answerFileDialog("");
+    QTimer::singleShot(0, [this] { draw()->close(); });
+    EXPECT_FALSE(runsUntilQuit(1500));
+    EXPECT_TRUE(draw()->isVisible());
+
+    // A save that fails part way (files may grow to 100 bytes only, even for root): the window stays.
+    struct rlimit limit {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const struct rlimit small {
+        100, limit.rlim_max
+    };
+    ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    answerQuestion(QMessageBox::Save);
+    answerFileDialog(path("x.drw"));
+    auto failure = answerNextMessageBox();
+    QTimer::singleShot(0, [this] { draw()->close(); });
+    const bool ended = runsUntilQuit(3000);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(failure->shown);
+    EXPECT_TRUE(draw()->isVisible());
+    EXPECT_TRUE(editor().document().isModified());
+
+    auto discarded = answerQuestion(QMessageBox::Discard);
+    QTimer::singleShot(0, [this] { draw()->close(); });
+    EXPECT_TRUE(runsUntilQuit(5000));
+    EXPECT_TRUE(discarded->shown);
+}
+
+TEST_F(EditorCore, SaveFromTheQuestionWritesTheFileAndCloses)
+{
+    clickCell(4, 4);
+    answerQuestion(QMessageBox::Save);
+    answerFileDialog("kept.drw");
+    QTimer::singleShot(0, [this] { action("quitAction")->trigger(); });
+    EXPECT_TRUE(runsUntilQuit(5000));
+    EXPECT_EQ(opaltint::loadDrawingFile(path("kept.drw").toStdString()).at(4, 4).ch, '#');
+}
+
+TEST_F(EditorCore, OpeningAnotherPictureAsksFirstAndCancelKeepsEverything)
+{
+    opaltint::Grid other;
+    other.at(9, 9) = opaltint::Cell{4, 3, 'Q'};
+    opaltint::saveDrawingFile(path("other.drw").toStdString(), other);
+    clickCell(1, 1);
+
+    auto cancelled = answerQuestion(QMessageBox::Cancel);
+    action("openAction")->trigger();
+    EXPECT_TRUE(cancelled->shown);
+    EXPECT_EQ(grid().at(1, 1).ch, '#');
+
+    answerQuestion(QMessageBox::Discard);
+    answerFileDialog("other.drw");
+    clickWidget(button("loadButton"));
+    EXPECT_EQ(grid(), other);
+    EXPECT_FALSE(editor().document().isModified());
+    EXPECT_EQ(action("undoAction")->text(), "&Undo Load");
+    EXPECT_EQ(draw()->windowTitle(), "other.drw[*] \u2014 OpalTint");
+}
+
+TEST_F(EditorCore, RecentFilesKeepTheLastEightAndDropAMissingOne)
+{
+    for (int i = 1; i <= 9; ++i) {
+        const QString name = path(QStringLiteral("p%1.drw").arg(i));
+        opaltint::saveDrawingFile(name.toStdString(), opaltint::Grid{});
+        editor().openFile(name);
+    }
+    QStringList recent = editor().recentFiles();
+    ASSERT_EQ(recent.size(), 8);
+    EXPECT_EQ(recent.first(), path("p9.drw"));
+    EXPECT_EQ(recent.last(), path("p2.drw"));
+
+    QFile::remove(path("p5.drw"));
+    auto message = answerNextMessageBox();
+    editor().openFile(path("p5.drw"));
+    EXPECT_TRUE(message->shown);
+    EXPECT_TRUE(message->text.contains("p5.drw"));
+    recent = editor().recentFiles();
+    EXPECT_EQ(recent.size(), 7);
+    EXPECT_FALSE(recent.contains(path("p5.drw")));
+    EXPECT_EQ(editor().document().filePath(), path("p9.drw"));
+
+    auto* menu = draw()->findChild<QMenu*>("recentMenu");
+    emit menu->aboutToShow();
+    ASSERT_EQ(menu->actions().size(), 7);
+    EXPECT_EQ(menu->actions().first()->text(), "p9.drw");
+}
+
+TEST_F(EditorCore, AFileNamedAtStartOpensAndABadOneLeavesTheEmptyPicture)
+{
+    opaltint::Grid picture;
+    picture.at(2, 3) = opaltint::Cell{6, 5, '*'};
+    opaltint::saveDrawingFile(path("start.drw").toStdString(), picture);
+    editor().openAtStart(path("start.drw"));
+    EXPECT_EQ(grid(), picture);
+    EXPECT_EQ(backBuffer(), referencePicture());
+
+    editor_ = std::make_unique<Editor>();
+    editor_->show();
+    opaltint::replaceFile(path("bad.drw").toStdString(), "OpalTint Format 1.0\r\n18");
+    auto refused = answerNextMessageBox();
+    editor().openAtStart(path("bad.drw"));
+    EXPECT_EQ(refused->text, "Not an OpalTint file, or incorrect format.");
+    EXPECT_EQ(refused->caption, "OpalTint Error");
+    EXPECT_EQ(grid(), opaltint::Grid{});
+    EXPECT_TRUE(editor().document().filePath().isEmpty());
+}
+
+TEST_F(EditorCore, CopyToClipSaysHowMuchItCopied)
+{
+    clickCell(1, 1);
+    action("copyToClipAction")->trigger();
+    EXPECT_EQ(statusBarText(), "Copied 16 characters");  // %ch%cw#[x(79)]%r
+}
+
+TEST_F(EditorCore, OptionsWindowComesBackFromTheViewMenu)
+{
+    options()->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(options()->isVisible());
+    action("optionsWindowAction")->trigger();
+    EXPECT_TRUE(options()->isVisible());
+}

@@ -1,0 +1,20 @@
+// Paint: a press paints the cell under the pointer with the brush.
+#pragma once
+
+#include "tools/tool.h"
+
+namespace opaltint {
+
+class PaintTool : public Tool {
+    Q_OBJECT
+public:
+    using Tool::Tool;
+
+    QString name() const override { return QStringLiteral("Paint"); }
+    void press(CellPosition cell, Qt::MouseButton button) override;
+};
+
+// The status line's report of a painted cell: "Drew pixel at 3, 7 with FG 8 and BG 1".
+QString paintedCellReport(CellPosition cell, int foreground, int background);
+
+}  // namespace opaltint

@@ -1,0 +1,360 @@
+// The editor's wiring and its commands.
+#include "ui/editor.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include "io/drawing_file.h"
+#include "io/export_text.h"
+#include "model/charset.h"
+#include "ui/application.h"
+#include "ui/canvas.h"
+#include "ui/draw_window.h"
+#include "ui/options_window.h"
+
+namespace {
+
+const QString kDrawingFilter = QStringLiteral("OpalTint files (*.drw)");
+const QString kDrawingSuffix = QStringLiteral("drw");
+const QString kRecentFilesKey = QStringLiteral("recentFiles");
+constexpr int kRecentFilesKept = 8;
+
+QString withThousands(qsizetype n) { return QLocale(QLocale::English).toString(n); }
+
+QFileDialog* fileDialog(QWidget* parent, const QString& name, const QString& title, QFileDialog::AcceptMode mode)
+{
+    auto* dialog = new QFileDialog(parent, title, QString(), kDrawingFilter);
+    dialog->setObjectName(name);
+    dialog->setAcceptMode(mode);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setDefaultSuffix(kDrawingSuffix);
+    return dialog;
+}
+
+// Each dialog starts with the name last confirmed in it.
+std::optional<QString> runFileDialog(QFileDialog* dialog, QString& lastName)
+{
+    if (!lastName.isEmpty()) dialog->selectFile(lastName);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+    lastName = dialog->selectedFiles().constFirst();
+    return lastName;
+}
+
+}  // namespace
+
+Editor::Editor() : toolContext_{document_, brush_}, paintTool_(toolContext_)
+{
+    drawWindow_ = std::make_unique<DrawWindow>(document_, brush_);
+    optionsWindow_ = std::make_unique<OptionsWindow>(brush_);
+    toolContext_.reportStatus = [this](const QString& text) { optionsWindow_->setStatusText(text); };
+    toolContext_.showMessage = [this](const QString& text) { drawWindow_->showMessage(text); };
+    drawWindow_->canvas()->setTool(&paintTool_);
+    drawWindow_->setCloseGuard([this] { return maySetPictureAside(); });
+
+    // Open: a typed name need not exist. Save: replaces without asking, as the options window always has.
+    openDialog_ = fileDialog(optionsWindow_.get(), QStringLiteral("openDialog"),
+                             QStringLiteral("Open OpalTint File..."), QFileDialog::AcceptOpen);
+    openDialog_->setFileMode(QFileDialog::AnyFile);
+    saveDialog_ = fileDialog(optionsWindow_.get(), QStringLiteral("saveDialog"), QStringLiteral("Save OpalTint File.."),
+                             QFileDialog::AcceptSave);
+
+    OptionsWindow* options = optionsWindow_.get();
+    connect(options, &OptionsWindow::copyToClipRequested, this, &Editor::copyToClipboard);
+    connect(options, &OptionsWindow::clearRequested, this, &Editor::clearDrawing);
+    connect(options, &OptionsWindow::saveRequested, this, [this] { saveAs(false); });
+    connect(options, &OptionsWindow::loadRequested, this, &Editor::openDrawing);
+    connect(options, &OptionsWindow::backColorChosen, drawWindow_->canvas(), &Canvas::setBackColor);
+    connect(options, &OptionsWindow::fontChosen, drawWindow_->canvas(), &Canvas::setDrawingFont);
+
+    createActions();
+    createMenus();
+}
+
+Editor::~Editor()
+{
+    // The tools outlive neither window's use of them, and the history, which goes last, reports to neither.
+    drawWindow_->canvas()->setTool(nullptr);
+    disconnect(document_.undoStack(), nullptr, this, nullptr);
+    disconnect(&document_, nullptr, this, nullptr);
+}
+
+void Editor::show()
+{
+    optionsWindow_->show();
+    // The options window, shown first, tells how much frame the window system puts around a window.
+    const QRect inner = optionsWindow_->geometry();
+    const QRect outer = optionsWindow_->frameGeometry();
+    drawWindow_->placeOnScreen(QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                        outer.right() - inner.right(), outer.bottom() - inner.bottom()));
+    drawWindow_->show();
+}
+
+void Editor::createActions()
+{
+    auto action = [this](const QString& name, const QString& text, QList<QKeySequence> keys, auto command) {
+        auto* a = new QAction(text, drawWindow_.get());
+        a->setObjectName(name);
+        a->setShortcuts(keys);
+        connect(a, &QAction::triggered, this, [command] { guarded(command); });
+        drawWindow_->addAction(a);
+        optionsWindow_->addAction(a);
+        actions_ << a;
+        return a;
+    };
+    action("openAction", tr("&Open..."), {QKeySequence::Open}, [this] { openDrawing(); });
+    action("saveAction", tr("&Save"), {QKeySequence::Save}, [this] { save(); });
+    action("saveAsAction", tr("Save &As..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { saveAs(); });
+    action("copyToClipAction", tr("&Copy to Clip"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+           [this] { copyToClipboard(); });
+    action("quitAction", tr("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { quit(); });
+
+    QAction* undo = action("undoAction", tr("&Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { this->undo(); });
+    QAction* redo = action("redoAction", tr("&Redo"),
+                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                           [this] { this->redo(); });
+    QUndoStack* stack = document_.undoStack();
+    auto showUndoState = [undo, redo, stack] {
+        undo->setEnabled(stack->canUndo());
+        undo->setText(stack->canUndo() ? tr("&Undo %1").arg(stack->undoText()) : tr("&Undo"));
+        redo->setEnabled(stack->canRedo());
+        redo->setText(stack->canRedo() ? tr("&Redo %1").arg(stack->redoText()) : tr("&Redo"));
+    };
+    connect(stack, &QUndoStack::indexChanged, this, showUndoState);
+    showUndoState();
+    action("clearAction", tr("C&lear Drawing"), {}, [this] { clearDrawing(); });
+    action("optionsWindowAction", tr("&Options Window"), {}, [this] {
+        optionsWindow_->show();
+        optionsWindow_->raise();
+        optionsWindow_->activateWindow();
+    });
+    action("shortcutsAction", tr("&Keyboard Shortcuts"), {}, [this] { showShortcuts(); });
+    action("aboutAction", tr("&About OpalTint"), {}, [this] { showAbout(); });
+}
+
+void Editor::createMenus()
+{
+    auto find = [this](const char* name) { return drawWindow_->findChild<QAction*>(QLatin1String(name)); };
+    QMenuBar* bar = drawWindow_->menuBar();
+    QMenu* file = bar->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("fileMenu"));
+    file->addAction(find("openAction"));
+    recentMenu_ = file->addMenu(tr("Open &Recent"));
+    recentMenu_->setObjectName(QStringLiteral("recentMenu"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, &Editor::fillRecentMenu);
+    fillRecentMenu();
+    file->addSeparator();
+    file->addAction(find("saveAction"));
+    file->addAction(find("saveAsAction"));
+    file->addSeparator();
+    file->addAction(find("copyToClipAction"));
+    file->addSeparator();
+    file->addAction(find("quitAction"));
+
+    QMenu* edit = bar->addMenu(tr("&Edit"));
+    edit->setObjectName(QStringLiteral("editMenu"));
+    edit->addAction(find("undoAction"));
+    edit->addAction(find("redoAction"));
+    edit->addSeparator();
+    edit->addAction(find("clearAction"));
+
+    QMenu* view = bar->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    view->addAction(find("optionsWindowAction"));
+
+    QMenu* help = bar->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    help->addAction(find("shortcutsAction"));
+    help->addAction(find("aboutAction"));
+}
+
+void Editor::copyToClipboard()
+{
+    const auto text = opaltint::exportText(document_.grid(), brush_.get().backIndex());
+    if (!text) {
+        showMessageBox(QString::fromUtf8(opaltint::kSanityCheckFailed), QStringLiteral("Opaltint"));
+        return;
+    }
+    const QString shown = QString::fromUtf8(opaltint::utf8FromBytes(*text));
+    QGuiApplication::clipboard()->setText(shown);
+    drawWindow_->showMessage(tr("Copied %1 characters").arg(withThousands(shown.size())));
+}
+
+void Editor::clearDrawing() { document_.clearDrawing(); }
+
+void Editor::undo()
+{
+    document_.endEdit();
+    document_.undoStack()->undo();
+}
+
+void Editor::redo()
+{
+    document_.endEdit();
+    document_.undoStack()->redo();
+}
+
+void Editor::quit() { drawWindow_->close(); }
+
+bool Editor::maySetPictureAside()
+{
+    document_.endEdit();
+    if (!document_.isModified()) return true;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("OpalTint"),
+                    tr("Do you want to save the changes to %1?").arg(document_.displayName()),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, drawWindow_.get());
+    box.setObjectName(QStringLiteral("unsavedChangesQuestion"));
+    box.setInformativeText(tr("Your changes are lost if you do not save them."));
+    box.setDefaultButton(QMessageBox::Save);
+    // Alt+D discards, as the keyboard expects of a button's underlined letter.
+    QAbstractButton* discard = box.button(QMessageBox::Discard);
+    if (!discard->text().contains(QLatin1Char('&'))) discard->setText(tr("&Discard"));
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return save();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Editor::openDrawing()
+{
+    if (!maySetPictureAside()) return;
+    const auto path = runFileDialog(openDialog_, openName_);
+    if (path) loadFrom(*path);
+}
+
+void Editor::openFile(const QString& path)
+{
+    if (!maySetPictureAside()) return;
+    if (!QFileInfo::exists(path)) {
+        QSettings settings;
+        QStringList recent = settings.value(kRecentFilesKey).toStringList();
+        if (recent.removeAll(path) > 0) {
+            settings.setValue(kRecentFilesKey, recent);
+            showMessageBox(tr("%1 is no longer there, so it has left the recent files.").arg(path),
+                           QStringLiteral("OpalTint"));
+            return;
+        }
+    }
+    loadFrom(path);
+}
+
+void Editor::openAtStart(const QString& path)
+{
+    guarded([&] { loadFrom(path); });
+}
+
+// A file that is not a drawing gets its own box, with where and why as the details; any other
+// failure goes to the run-time error box. Either way the picture stays as it was.
+bool Editor::loadFrom(const QString& path)
+{
+    try {
+        document_.open(path);
+    } catch (const opaltint::DrawingReadError& failure) {
+        if (failure.kind != opaltint::DrawingReadError::Kind::Format) throw;
+        // The box keeps its one plain sentence; where and why go to the status bar.
+        drawWindow_->showMessage(tr("%1, line %2, column %3: %4")
+                                     .arg(QFileInfo(path).fileName())
+                                     .arg(failure.line)
+                                     .arg(failure.column)
+                                     .arg(QString::fromStdString(failure.reason)));
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("OpalTint Error"),
+                        QString::fromUtf8(opaltint::kNotADrawing), QMessageBox::Ok);
+        box.exec();
+        return false;
+    }
+    rememberRecent(path);
+    return true;
+}
+
+bool Editor::save()
+{
+    if (document_.filePath().isEmpty()) return saveAs();
+    return writeTo(document_.filePath());
+}
+
+bool Editor::saveAs(bool confirmOverwrite)
+{
+    saveDialog_->setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
+    const auto path = runFileDialog(saveDialog_, saveName_);
+    return path && writeTo(*path);
+}
+
+bool Editor::writeTo(const QString& path)
+{
+    bool written = false;
+    guarded([&] {
+        document_.saveAs(path);
+        written = true;
+    });
+    if (!written) return false;
+    rememberRecent(path);
+    drawWindow_->showMessage(tr("Saved %1").arg(QFileInfo(path).fileName()));
+    return true;
+}
+
+QStringList Editor::recentFiles() const { return QSettings().value(kRecentFilesKey).toStringList(); }
+
+void Editor::rememberRecent(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList recent = recentFiles();
+    recent.removeAll(absolute);
+    recent.prepend(absolute);
+    while (recent.size() > kRecentFilesKept) recent.removeLast();
+    QSettings().setValue(kRecentFilesKey, recent);
+}
+
+void Editor::fillRecentMenu()
+{
+    recentMenu_->clear();
+    const QStringList recent = recentFiles();
+    for (const QString& path : recent) {
+        QAction* a = recentMenu_->addAction(QFileInfo(path).fileName());
+        a->setToolTip(path);
+        a->setData(path);
+        connect(a, &QAction::triggered, this, [this, path] { guarded([&] { openFile(path); }); });
+    }
+    recentMenu_->setEnabled(!recent.isEmpty());
+}
+
+void Editor::showShortcuts()
+{
+    QString rows;
+    for (const QAction* a : actions_) {
+        if (a->shortcuts().isEmpty()) continue;
+        QStringList keys;
+        for (const QKeySequence& k : a->shortcuts()) keys << k.toString(QKeySequence::NativeText);
+        rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
+                    .arg(QString(a->text()).remove(QLatin1Char('&')).toHtmlEscaped(), keys.join(QStringLiteral(", ")));
+    }
+    QMessageBox box(QMessageBox::NoIcon, tr("Keyboard Shortcuts"),
+                    QStringLiteral("<table cellspacing=6>%1</table><p>%2</p>")
+                        .arg(rows, tr("Any other key typed in the picture becomes the brush character.")),
+                    QMessageBox::Ok, drawWindow_.get());
+    box.setObjectName(QStringLiteral("shortcutsBox"));
+    box.exec();
+}
+
+void Editor::showAbout()
+{
+    QMessageBox::about(drawWindow_.get(), tr("About OpalTint"),
+                       tr("<b>OpalTint %1</b><p>An editor for colour text pictures: 80 x 40 character cells, "
+                          "saved as drawing files and copied as percent-code text.</p>")
+                           .arg(QCoreApplication::applicationVersion()));
+}

@@ -1,0 +1,76 @@
+// The editor: one document and one brush, the two windows that show them, and the commands that
+// the options window's buttons and the menus share.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "document/document.h"
+#include "document/shared_brush.h"
+#include "tools/paint_tool.h"
+#include "tools/tool.h"
+
+class DrawWindow;
+class OptionsWindow;
+class QAction;
+class QFileDialog;
+class QMenu;
+class QSettings;
+
+class Editor : public QObject {
+    Q_OBJECT
+public:
+    Editor();
+    ~Editor() override;
+
+    // Shows both windows, the options window first.
+    void show();
+    // Opens a file given on the command line; a file that does not load leaves the empty picture.
+    void openAtStart(const QString& path);
+
+    opaltint::Document& document() { return document_; }
+    opaltint::SharedBrush& brush() { return brush_; }
+    DrawWindow* drawWindow() const { return drawWindow_.get(); }
+    OptionsWindow* optionsWindow() const { return optionsWindow_.get(); }
+
+    // The commands.
+    void copyToClipboard();
+    void clearDrawing();
+    void openDrawing();  // asks for a file, after unsaved changes are dealt with
+    void openFile(const QString& path);
+    bool save();  // to the picture's file, or asks for a name while it has none
+    bool saveAs(bool confirmOverwrite = true);
+    void undo();
+    void redo();
+    void quit();
+
+    // Save, Discard or Cancel for unsaved changes; whether the caller may go on.
+    bool maySetPictureAside();
+
+    QStringList recentFiles() const;
+
+private:
+    void createActions();
+    void createMenus();
+    bool writeTo(const QString& path);
+    bool loadFrom(const QString& path);
+    void rememberRecent(const QString& path);
+    void fillRecentMenu();
+    void showShortcuts();
+    void showAbout();
+
+    opaltint::Document document_;
+    opaltint::SharedBrush brush_;
+    opaltint::ToolContext toolContext_;
+    opaltint::PaintTool paintTool_;
+    std::unique_ptr<DrawWindow> drawWindow_;
+    std::unique_ptr<OptionsWindow> optionsWindow_;
+    QFileDialog* openDialog_ = nullptr;
+    QFileDialog* saveDialog_ = nullptr;
+    QString openName_;
+    QString saveName_;
+    QMenu* recentMenu_ = nullptr;
+    QList<QAction*> actions_;
+};
