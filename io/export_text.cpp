@@ -109,6 +109,9 @@ private:
             if (highlightOn_) ResetCodes();
             codes_.add('i');
             inverseOn_ = true;
+            // The receiver draws characters under inverse in the colour of its last upper-case
+            // letter, so the foreground in force before the switch no longer holds.
+            curFG_ = 0;
         } else if (!inBrightBackgroundRow(bg) && inverseOn_) {
             ResetCodes();
         }

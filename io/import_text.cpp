@@ -93,6 +93,13 @@ private:
     void colorCode(char code, std::size_t start)
     {
         if (code == 'i') {
+            // The receiver swaps the two colours it holds: characters now take the colour of the
+            // last upper-case letter and cells that of the last lower-case one.
+            if (!inverse_) {
+                const int fg = rowPosition(bg_) + kRowLength;
+                bg_ = rowPosition(fg_) + kRowLength;
+                fg_ = fg;
+            }
             inverse_ = true;
         } else if (code == 'h') {
             highlight_ = true;
