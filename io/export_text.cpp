@@ -43,6 +43,7 @@ void appendRun(std::string& out, unsigned char ch, int count)
         for (int i = 0; i < count; ++i) appendEscaped(out, ch);
     } else {
         out += "[y(";
+        if (takesBackslashInRepeat(ch)) out += '\\';
         appendEscaped(out, ch);
         out += ',';
         appendCount(out, count);

@@ -121,6 +121,18 @@ private:
         }
     }
 
+    // The character of "[y(C,N)]" at pos_, which may also be one of \, \( \); consumes it.
+    unsigned char repeatedChar()
+    {
+        const std::size_t start = pos_;
+        if (text_[pos_] != '\\' || pos_ + 1 >= text_.size()) return escapedChar(start);
+        const auto next = static_cast<unsigned char>(text_[pos_ + 1]);
+        if (!takesBackslash(next) && !takesBackslashInRepeat(next))
+            throw ImportError("'\\' escapes only [ \\ ] { } , ( ) in a repeat form", start);
+        pos_ += 2;
+        return next;
+    }
+
     // "[x(N)]" or "[y(C,N)]".
     void repeat(std::size_t start)
     {
@@ -137,7 +149,7 @@ private:
         unsigned char ch = ' ';
         if (!blanks) {
             if (pos_ >= text_.size()) throw ImportError("the text ends inside a repeat form", start);
-            ch = escapedChar(pos_);
+            ch = repeatedChar();
             expect(",");
         }
         const std::size_t digits = pos_;

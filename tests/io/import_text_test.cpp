@@ -61,6 +61,15 @@ TEST(ImportText, Forms)
           {4, 1, {16, 1, '{'}},
           {5, 1, {16, 1, '}'}}}},
         {"[y(,,2)]\r\x80", 1, {{2, 1, {16, 1, ','}}, {3, 1, {16, 1, '\r'}}, {4, 1, {16, 1, 0x80}}}},
+        {"[y(\\,,9)][y(\\(,9)][y(\\),9)]",
+         1,
+         {{1, 1, {16, 1, ','}},
+          {9, 1, {16, 1, ','}},
+          {10, 1, {16, 1, '('}},
+          {18, 1, {16, 1, '('}},
+          {19, 1, {16, 1, ')'}},
+          {27, 1, {16, 1, ')'}},
+          {28, 1, {8, 1, ' '}}}},
         {"%cnA",
          5,
          {{1, 1, {16, 5, 'A'}}, {2, 1, {8, 5, ' '}}, {80, 40, {8, 5, ' '}}}},  // unreached: blanks on the back index
@@ -88,6 +97,8 @@ TEST(ImportText, TextOutsideTheLanguageOrTheGridIsRefusedWithItsOffset)
         {"[x(3]", "byte 4: expected \")]\" in a repeat form"},
         {"[x()]", "byte 3: a repeat form needs a count from 1"},
         {"[y(A9)]", "byte 4: expected \",\" in a repeat form"},
+        {"[y(\\a,9)]", "byte 3: '\\' escapes only [ \\ ] { } , ( ) in a repeat form"},
+        {"\\,", "byte 0: '\\' escapes only [ \\ ] { }"},
         {"[x(80)]A", "byte 7: a cell beyond column 80 in row 1"},
         {"[x(999999999999)]", "byte 0: a cell beyond column 80 in row 1"},
         {[] {
@@ -106,7 +117,7 @@ TEST(ImportText, ShowsEveryPicturePaintedWithTheBrushAsItWasPainted)
     const unsigned seed = fixed ? unsigned(std::strtoul(fixed, nullptr, 10)) : std::random_device{}();
     std::mt19937 random(seed);
     auto pick = [&](int n) { return int(random() % unsigned(n)); };
-    const std::string special = "%[\\]{} ";
+    const std::string special = "%[\\]{},() ";
     for (int trial = 0; trial < 3000; ++trial) {
         Grid grid;
         const int back = 1 + pick(16);
