@@ -2,6 +2,9 @@
 // from what the receiver already has in force, and folds runs of one character.
 #include "io/export_text.h"
 
+#include <array>
+
+#include "io/character_caveats.h"
 #include "model/palette.h"
 
 namespace opaltint {
@@ -11,6 +14,17 @@ constexpr unsigned char kBlank = ' ';
 constexpr int kShortBlankRun = 3;  // up to this many blanks are written as "%b" each
 constexpr int kShortRun = 8;  // up to this many other characters are written out
 constexpr std::size_t kTextRoom = 48 * 1024;  // more than any picture needs, so the text never moves
+constexpr int kByteValues = 256;
+
+// The character each cell byte travels as: a blank for bytes the receiver cannot take.
+constexpr std::array<unsigned char, kByteValues> kSentChar = [] {
+    std::array<unsigned char, kByteValues> sent{};
+    for (int byte = 0; byte < kByteValues; ++byte) {
+        const auto ch = static_cast<unsigned char>(byte);
+        sent[byte] = sentAsBlank(ch) ? kBlank : ch;
+    }
+    return sent;
+}();
 
 void appendEscaped(std::string& out, unsigned char ch)
 {
@@ -86,7 +100,7 @@ private:
     {
         const int bg = clampIndex(cell.bg);
         const int fg = clampIndex(cell.fg);
-        const unsigned char ch = cell.ch == 0 ? kBlank : cell.ch;  // NUL cannot travel in the text
+        const unsigned char ch = kSentChar[cell.ch];
         const bool blank = ch == kBlank;
         // Most cells change nothing: they only extend or end a run.
         if (bg == curBG_ && (blank || fg == curFG_) && runCount_ > 0) {

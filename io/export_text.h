@@ -13,6 +13,7 @@ inline constexpr std::string_view kSanityCheckFailed = "Sanity Check Failed.";
 
 // The export text of the grid for a receiver whose own background is backIndex; nothing when a
 // non-blank cell pairs a bright foreground with a bright background under "%ci" (the sanity check).
+// Cells whose character the receiver cannot take (see sentAsBlank) go out as blanks.
 std::optional<std::string> exportText(const Grid& grid, int backIndex);
 
 // The characters that the text carries behind a backslash: [ \ ] { }.

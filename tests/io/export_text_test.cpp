@@ -1,6 +1,7 @@
 // The percent-code export text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -118,10 +119,21 @@ TEST(ExportText, Pictures)
          "%cxAAAA%bA[x(74)]%r"},
         {"indices below the range are 1", {{1, 1, 0, 0, 'Q'}}, 1, "%ch%cxQ[x(79)]%r"},
         {"indices above the range are 16", {{1, 1, 17, 20, 'Q'}}, 1, "%ci%cw%cWQ%cn%cX[x(79)]%r"},
-        {"control and high bytes pass unchanged",
+        {"control bytes go out as blanks, high bytes unchanged",
          {{1, 1, 9, 1, '\r'}, {2, 1, 9, 1, 0x80}, {3, 1, 9, 1, 0xFF}},
          1,
-         "%cx\r\x80\xFF[x(77)]%r"},
+         "%b%cx\x80\xFF[x(77)]%r"},
+        {"a blank sent for a byte keeps the cell's background",
+         {{1, 1, 9, 1, 'A'},
+          {2, 1, 9, 1, '\n'},
+          {3, 1, 9, 1, 'B'},
+          {4, 1, 9, 2, 0x81},
+          {5, 1, 9, 2, 0x7F},
+          {6, 1, 9, 2, 'C'}},
+         1,
+         "%cxA%bB%cB%b%bC%cX[x(74)]%r"},
+        {"a row of line feeds is a blank row", join({{1, 1, 8, 1, '#'}}, run(2, 1, 80, 9, 1, '\n')), 1,
+         "%ch%cw#[x(79)]%r"},
     };
     for (const Case& c : cases) {
         const auto text = exportText(picture(c.cells), c.backIndex);
@@ -129,6 +141,19 @@ TEST(ExportText, Pictures)
         EXPECT_EQ(*text, c.expected) << c.name;
     }
     EXPECT_EQ(exportText(Grid(), 2)->size(), 363u);
+}
+
+TEST(ExportText, BytesTheReceiverCannotTakeGoOutAsBlanks)
+{
+    std::vector<int> blanks = {' ', 0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D};
+    for (int control = 0; control < 32; ++control) blanks.push_back(control);
+    for (int byte = 0; byte < 256; ++byte) {
+        const auto ch = static_cast<unsigned char>(byte);
+        const bool blank = std::find(blanks.begin(), blanks.end(), byte) != blanks.end();
+        const auto text = exportText(picture({{2, 1, 9, 2, ch}}), 1);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(*text, blank ? "%b%cB%b%cX[x(78)]%r" : "%b%cB%cx" + EscapeChar(ch) + "%cX[x(78)]%r") << byte;
+    }
 }
 
 TEST(ExportText, SanityCheckRefusesABrightForegroundUnderInverse)

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "io/character_caveats.h"
 #include "io/export_text.h"
 #include "io/import_text.h"
 #include "model/brush.h"
@@ -111,6 +112,7 @@ TEST(ImportText, TextOutsideTheLanguageOrTheGridIsRefusedWithItsOffset)
     for (const Case& c : cases) EXPECT_EQ(importError(c.text), c.message) << c.text;
 }
 
+// Every byte and every index, painted with valid brushes; bytes the receiver cannot take show as blanks.
 TEST(ImportText, ShowsEveryPicturePaintedWithTheBrushAsItWasPainted)
 {
     const char* fixed = std::getenv("OPALTINT_PROPERTY_SEED");  // to replay a failure
@@ -126,7 +128,7 @@ TEST(ImportText, ShowsEveryPicturePaintedWithTheBrushAsItWasPainted)
             int fg = 1 + pick(16), bg = 1 + pick(16);
             if (!brushInvariantHolds(fg, bg)) fg += 8;
             const unsigned char ch =
-                pick(3) ? special[pick(int(special.size()))] : static_cast<unsigned char>(33 + pick(223));
+                pick(3) ? special[pick(int(special.size()))] : static_cast<unsigned char>(pick(256));
             const int row = 1 + pick(kRows), start = 1 + pick(kColumns), length = 1 + pick(14);
             for (int column = start; column < start + length && column <= kColumns; ++column)
                 grid.at(column, row) = {fg, bg, ch};
@@ -138,11 +140,11 @@ TEST(ImportText, ShowsEveryPicturePaintedWithTheBrushAsItWasPainted)
             for (int column = 1; column <= kColumns; ++column) {
                 const TCell& painted = grid.at(column, row);
                 const TCell& seen = shown.at(column, row);
-                ASSERT_EQ(seen.ch, painted.ch)
-                    << "seed " << seed << " trial " << trial << " at " << column << "," << row;
+                const unsigned char sent = sentAsBlank(painted.ch) ? ' ' : painted.ch;
+                ASSERT_EQ(seen.ch, sent) << "seed " << seed << " trial " << trial << " at " << column << "," << row;
                 ASSERT_EQ(seen.bg, painted.bg)
                     << "seed " << seed << " trial " << trial << " at " << column << "," << row;
-                if (painted.ch != ' ') {
+                if (sent != ' ') {  // a blank carries no foreground
                     ASSERT_EQ(seen.fg, painted.fg)
                         << "seed " << seed << " trial " << trial << " at " << column << "," << row;
                 }
