@@ -20,10 +20,10 @@ std::string_view caveatReason(CharacterCaveat caveat)
     return {};
 }
 
-CaveatCount countCaveats(std::span<const TCell> cells)
+CaveatCount countCaveats(std::span<const Cell> cells)
 {
     CaveatCount count;
-    for (const TCell& cell : cells) {
+    for (const Cell& cell : cells) {
         switch (caveatOf(cell.ch)) {
         case CharacterCaveat::None:
             break;
@@ -47,7 +47,7 @@ CaveatCount countCaveats(std::span<const TCell> cells)
 CaveatCount countCaveats(const Grid& grid)
 {
     // The grid keeps its cells row by row, side by side.
-    return countCaveats(std::span<const TCell>(&grid.at(1, 1), kCellCount));
+    return countCaveats(std::span<const Cell>(&grid.at(1, 1), kCellCount));
 }
 
 }  // namespace opaltint

@@ -59,7 +59,7 @@ struct CaveatCount {
     friend constexpr bool operator==(const CaveatCount&, const CaveatCount&) = default;
 };
 
-CaveatCount countCaveats(std::span<const TCell> cells);
+CaveatCount countCaveats(std::span<const Cell> cells);
 CaveatCount countCaveats(const Grid& grid);
 
 }  // namespace opaltint

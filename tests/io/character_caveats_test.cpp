@@ -52,6 +52,6 @@ TEST(CharacterCaveats, CountsThePictureCells)
     const CaveatCount count = countCaveats(grid);
     EXPECT_EQ(count, (CaveatCount{3, 1, 3, 1}));
     EXPECT_EQ(count.sentAsBlanks(), 4);
-    EXPECT_EQ(countCaveats(std::span<const TCell>(&grid.at(5, 5), 4)), (CaveatCount{1, 1, 2, 0}));
+    EXPECT_EQ(countCaveats(std::span<const Cell>(&grid.at(5, 5), 4)), (CaveatCount{1, 1, 2, 0}));
     EXPECT_EQ(countCaveats(Grid()), CaveatCount{});
 }
