@@ -3,6 +3,7 @@
 #include "io/export_text.h"
 
 #include <array>
+#include <stdexcept>
 
 #include "io/character_caveats.h"
 #include "model/palette.h"
@@ -13,7 +14,8 @@ namespace {
 constexpr unsigned char kBlank = ' ';
 constexpr int kShortBlankRun = 3;  // up to this many blanks are written as "%b" each
 constexpr int kShortRun = 8;  // up to this many other characters are written out
-constexpr std::size_t kTextRoom = 48 * 1024;  // more than any picture needs, so the text never moves
+// No cell needs more (12 for its codes, 2 for its character, 2 for a row end), so the text never moves.
+constexpr std::size_t kTextRoomPerCell = 16;
 constexpr int kByteValues = 256;
 
 // The character each cell byte travels as: a blank for bytes the receiver cannot take.
@@ -77,21 +79,27 @@ struct CellCodes {
     }
 };
 
+// Whether the blank rows at the bottom keep their row ends.
+enum class TrailingRowEnds { Drop, Keep };
+
 class Encoder {
 public:
-    explicit Encoder(int backIndex) : backIndex_(backIndex), curBG_(backIndex) { out_.reserve(kTextRoom); }
+    Encoder(int backIndex, int width, TrailingRowEnds trailing)
+        : backIndex_(backIndex), width_(width), trailing_(trailing), curBG_(backIndex)
+    {}
 
-    std::optional<std::string> run(const Grid& grid)
+    std::optional<std::string> run(std::span<const Cell> cells)
     {
-        for (int row = 1; row <= kRows; ++row) {
-            const Cell* cells = &grid.at(1, row);  // a row's cells stand side by side
-            for (int column = 0; column < kColumns; ++column) {
-                if (!encodeCell(cells[column])) return std::nullopt;
+        out_.reserve(cells.size() * kTextRoomPerCell);
+        for (std::size_t start = 0; start < cells.size(); start += width_) {
+            const Cell* row = &cells[start];
+            for (int column = 0; column < width_; ++column) {
+                if (!encodeCell(row[column])) return std::nullopt;
             }
             endRow();
         }
-        // Blank rows at the bottom leave no row ends: the receiver needs none after the last row.
-        if (trailingRowEnds_ != std::string::npos) out_.resize(trailingRowEnds_);
+        // Blank rows at the bottom need no row ends when nothing follows the text.
+        if (trailing_ == TrailingRowEnds::Drop && trailingRowEnds_ != std::string::npos) out_.resize(trailingRowEnds_);
         return std::move(out_);
     }
 
@@ -180,7 +188,7 @@ private:
 
     void endRow()
     {
-        const bool skipped = runCount_ == kColumns && runChar_ == kBlank && curBG_ == backIndex_;
+        const bool skipped = runCount_ == width_ && runChar_ == kBlank && curBG_ == backIndex_;
         if (skipped) {
             // A blank row still ends, so the rows around it keep their distance.
             if (trailingRowEnds_ == std::string::npos) trailingRowEnds_ = out_.size();
@@ -208,6 +216,8 @@ private:
     }
 
     const int backIndex_;
+    const int width_;
+    const TrailingRowEnds trailing_;
     bool inverseOn_ = false;
     bool highlightOn_ = false;
     int curBG_;
@@ -219,11 +229,33 @@ private:
     std::size_t trailingRowEnds_ = std::string::npos;  // where the row ends of trailing blank rows start
 };
 
+std::optional<std::string> encodeBlock(std::span<const Cell> cells, int width, int height, int backIndex,
+                                       TrailingRowEnds trailing)
+{
+    if (width < 0 || width > kColumns || height < 0 || cells.size() != std::size_t(width) * std::size_t(height))
+        throw std::invalid_argument("a block of " + std::to_string(cells.size()) + " cells is not " +
+                                    std::to_string(width) + " x " + std::to_string(height) + " within " +
+                                    std::to_string(kColumns) + " columns");
+    if (cells.empty()) return std::string();
+    return Encoder(clampIndex(backIndex), width, trailing).run(cells);
+}
+
 }  // namespace
 
 std::optional<std::string> exportText(const Grid& grid, int backIndex)
 {
-    return Encoder(clampIndex(backIndex)).run(grid);
+    // The grid keeps its cells row by row, side by side.
+    return exportText(std::span<const Cell>(&grid.at(1, 1), kCellCount), kColumns, kRows, backIndex);
+}
+
+std::optional<std::string> exportText(std::span<const Cell> cells, int width, int height, int backIndex)
+{
+    return encodeBlock(cells, width, height, backIndex, TrailingRowEnds::Drop);
+}
+
+std::optional<std::string> exportTextWithAllRowEnds(std::span<const Cell> cells, int width, int height, int backIndex)
+{
+    return encodeBlock(cells, width, height, backIndex, TrailingRowEnds::Keep);
 }
 
 std::string EscapeChar(unsigned char ch)

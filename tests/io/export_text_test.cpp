@@ -223,3 +223,40 @@ TEST(ExportText, EscapedForms)
         EXPECT_EQ(EscapeChar(ch), expected) << c;
     }
 }
+
+TEST(ExportText, ABlockOfCellsIsSentLikeAPictureOfItsSize)
+{
+    const Cell a{9, 1, 'A'}, blank{8, 1, ' '}, navy{8, 2, ' '}, lineFeed{9, 1, '\n'};
+    struct Block {
+        const char* name;
+        std::vector<Cell> cells;
+        int width;
+        int backIndex;
+        std::string text;
+        std::string withAllRowEnds;
+    };
+    const Block blocks[] = {
+        {"nothing", {}, 0, 1, "", ""},
+        {"one cell", {a}, 1, 1, "%cxA%r", "%cxA%r"},
+        {"a blank row at the bottom", {a, a, blank, lineFeed}, 2, 1, "%cxAA%r", "%cxAA%r%r"},
+        {"a blank row at the top", {blank, blank, a, blank}, 2, 1, "%r%cxA%b%r", "%r%cxA%b%r"},
+        {"blanks off the back index are no blank row",
+         {navy, navy, blank, blank},
+         2,
+         1,
+         "%cB%b%b%r%cX",
+         "%cB%b%b%r%cX%r"},
+        {"the back index", {navy, a}, 2, 2, "%b%cX%cxA%r", "%b%cX%cxA%r"},
+    };
+    for (const Block& b : blocks) {
+        const int height = b.width ? int(b.cells.size()) / b.width : 0;
+        EXPECT_EQ(exportText(b.cells, b.width, height, b.backIndex), b.text) << b.name;
+        EXPECT_EQ(exportTextWithAllRowEnds(b.cells, b.width, height, b.backIndex), b.withAllRowEnds) << b.name;
+    }
+
+    Grid grid = picture({{1, 1, 8, 1, '#'}, {80, 7, 9, 3, 'z'}, {40, 40, 9, 1, ','}});
+    const std::span<const Cell> all(&grid.at(1, 1), kCellCount);
+    EXPECT_EQ(exportText(all, kColumns, kRows, 1), exportText(grid, 1));
+    EXPECT_THROW(exportText(all, kColumns, kRows - 1, 1), std::invalid_argument);
+    EXPECT_THROW(exportText(all.first(81 * 2), 81, 2, 1), std::invalid_argument);
+}
