@@ -96,6 +96,11 @@ TEST(ExportText, Pictures)
         {"four blanks then a run", run(1, 5, 80, 9, 1, 'A'), 1, "[x(4)]%cx[y(A,76)]%r"},
         {"eight copies", run(1, 1, 8, 9, 1, 'A'), 1, "%cxAAAAAAAA[x(72)]%r"},
         {"nine copies", run(1, 1, 9, 9, 1, 'A'), 1, "%cx[y(A,9)][x(71)]%r"},
+        // The receiver reads , ( ) in a repeat form as parts of the call.
+        {"a run of commas", run(1, 1, 9, 9, 1, ','), 1, "%cx[y(\\,,9)][x(71)]%r"},
+        {"runs of parentheses", join(run(1, 1, 10, 9, 1, '('), run(1, 11, 80, 9, 1, ')')), 1,
+         "%cx[y(\\(,10)][y(\\),70)]%r"},
+        {"eight commas stay as they are", run(1, 1, 8, 9, 1, ','), 1, "%cx,,,,,,,,[x(72)]%r"},
         {"codes split a run",
          {{1, 1, 1, 1, 'A'}, {2, 1, 1, 1, 'A'}, {3, 1, 3, 1, 'A'}, {4, 1, 3, 1, 'A'}},
          1,
