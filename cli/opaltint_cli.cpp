@@ -5,15 +5,20 @@
 #include <QImage>
 
 #include <cstdio>
+#include <iomanip>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "io/character_caveats.h"
 #include "io/drawing_file.h"
+#include "io/export_parts.h"
 #include "io/export_text.h"
 #include "io/file_access.h"
 #include "io/import_text.h"
@@ -33,22 +38,28 @@ const char* const kMainHelp =
     "usage: opaltint-cli COMMAND [ARGUMENTS]\n"
     "\n"
     "Commands:\n"
-    "  export PICTURE.drw [--back N] [--bytes]     write the picture's percent-code text\n"
+    "  export PICTURE.drw [--back N] [--bytes] [--max-line BYTES]\n"
+    "                                              write the picture's percent-code text\n"
     "  import [TEXT|-] -o PICTURE.drw [--back N] [--bytes]\n"
     "                                              make a drawing from percent-code text\n"
     "  render PICTURE.drw -o PICTURE.png [--font FAMILY] [--size PX]\n"
     "                                              draw the picture as the editor shows it\n"
-    "  check PICTURE.drw                           say whether the file loads, or where not\n"
+    "  check PICTURE.drw                           say whether the file loads, or where not, and\n"
+    "                                              warn of cells a receiver will not show\n"
     "\n"
     "Run 'opaltint-cli COMMAND --help' for more on a command.\n";
 
 const std::map<std::string, const char*> kHelp = {
     {"export",
-     "usage: opaltint-cli export PICTURE.drw [--back N] [--bytes]\n"
+     "usage: opaltint-cli export PICTURE.drw [--back N] [--bytes] [--max-line BYTES]\n"
      "\n"
      "Writes to standard output the text that Copy to Clip puts on the clipboard for the\n"
      "picture, for a receiver whose own background is index N (1 to 16, default 1).\n"
      "The text is UTF-8; --bytes writes its 8-bit characters unchanged instead.\n"
+     "--max-line writes the text in parts of whole rows, one part to a line, each at most BYTES\n"
+     "long as UTF-8 (a stock receiver keeps 7,990 bytes of a line). Each part starts from the\n"
+     "receiver's start state and leaves the end of its last row to the end of the line; with room\n"
+     "for the whole text, the output is the text itself. Exit status 1 when a row alone is longer.\n"
      "Exit status 1, with \"Sanity Check Failed.\", when a cell pairs a bright foreground with a\n"
      "bright background.\n"},
     {"import",
@@ -66,7 +77,10 @@ const std::map<std::string, const char*> kHelp = {
      "usage: opaltint-cli check PICTURE.drw\n"
      "\n"
      "Says whether the drawing file loads; if not, the line and column where it fails and why.\n"
-     "Exit status 0 when it loads, 1 when not.\n"},
+     "For a picture that loads, warns of the cells that the export sends as blanks (control\n"
+     "characters and bytes Windows-1252 leaves undefined) and of those whose characters a\n"
+     "Latin-1 or a UTF-8 connection does not show, by row and column.\n"
+     "Exit status 0 when it loads, warnings or not; 1 when not.\n"},
 };
 
 struct UsageError {
@@ -147,15 +161,34 @@ std::optional<Grid> load(const std::string& path, std::string& why)
     return std::nullopt;
 }
 
+// The export text whole, or in parts one to a line when there is a line limit.
+std::optional<std::string> exportedText(const Grid& grid, int back, std::optional<std::size_t> lineLimit)
+{
+    if (!lineLimit) return exportText(grid, back);
+    const auto parts = exportParts(grid, back, *lineLimit);
+    if (!parts) return std::nullopt;
+    std::string lines;
+    for (std::size_t i = 0; i < parts->size(); ++i) lines += (i > 0 ? "\n" : "") + (*parts)[i].text;
+    return lines;
+}
+
 int exportCommand(std::span<char*> args)
 {
-    const Arguments a = parse(args, {"--back"}, {"--bytes"});
+    const Arguments a = parse(args, {"--back", "--max-line"}, {"--bytes"});
     const std::string path = onePicture(a);
     const int back = backIndex(a);
+    std::optional<std::size_t> lineLimit;
+    if (a.has("--max-line"))
+        lineLimit = wholeNumber(a.options.at("--max-line"), "--max-line", 1, std::numeric_limits<int>::max());
     std::string why;
     const auto grid = load(path, why);
     if (!grid) return fail(why);
-    const auto text = exportText(*grid, back);
+    std::optional<std::string> text;
+    try {
+        text = exportedText(*grid, back, lineLimit);
+    } catch (const LineLimitError& e) {
+        return fail(path + ": " + e.what());
+    }
     if (!text) {
         std::cerr << kSanityCheckFailed << "\n";
         return kFailed;
@@ -236,14 +269,32 @@ int renderCommand(std::span<char*> args, int argc, char** argv)
     return kOk;
 }
 
+// "p.drw: row 3, columns 5-9: warning: byte 0x0A, a control character: the export sends a blank".
+std::string caveatWarning(const std::string& path, const CaveatRun& run)
+{
+    std::ostringstream line;
+    line << path << ": row " << run.row << ", ";
+    if (run.firstColumn == run.lastColumn) {
+        line << "column " << run.firstColumn;
+    } else {
+        line << "columns " << run.firstColumn << "-" << run.lastColumn;
+    }
+    line << ": warning: byte 0x" << std::uppercase << std::hex << std::setw(2) << std::setfill('0') << int(run.byte)
+         << ", " << caveatReason(run.caveat);
+    return line.str();
+}
+
 int checkCommand(std::span<char*> args)
 {
     const std::string path = onePicture(parse(args, {}, {}));
     std::string why;
-    if (!load(path, why)) {
+    const auto grid = load(path, why);
+    if (!grid) {
         std::cout << why << "\n";
         return kFailed;
     }
+    // Warnings leave the exit status alone: the file loads, and the editor shows every byte.
+    for (const CaveatRun& run : findCaveats(*grid)) std::cout << caveatWarning(path, run) << "\n";
     std::cout << path << ": loads\n";
     return kOk;
 }

@@ -2,6 +2,10 @@
 // from what the receiver already has in force, and folds runs of one character.
 #include "io/export_text.h"
 
+#include <array>
+#include <stdexcept>
+
+#include "io/character_caveats.h"
 #include "model/palette.h"
 
 namespace opaltint {
@@ -10,7 +14,19 @@ namespace {
 constexpr unsigned char kBlank = ' ';
 constexpr int kShortBlankRun = 3;  // up to this many blanks are written as "%b" each
 constexpr int kShortRun = 8;  // up to this many other characters are written out
-constexpr std::size_t kTextRoom = 48 * 1024;  // more than any picture needs, so the text never moves
+// No cell needs more (12 for its codes, 2 for its character, 2 for a row end), so the text never moves.
+constexpr std::size_t kTextRoomPerCell = 16;
+constexpr int kByteValues = 256;
+
+// The character each cell byte travels as: a blank for bytes the receiver cannot take.
+constexpr std::array<unsigned char, kByteValues> kSentChar = [] {
+    std::array<unsigned char, kByteValues> sent{};
+    for (int byte = 0; byte < kByteValues; ++byte) {
+        const auto ch = static_cast<unsigned char>(byte);
+        sent[byte] = sentAsBlank(ch) ? kBlank : ch;
+    }
+    return sent;
+}();
 
 void appendEscaped(std::string& out, unsigned char ch)
 {
@@ -43,6 +59,7 @@ void appendRun(std::string& out, unsigned char ch, int count)
         for (int i = 0; i < count; ++i) appendEscaped(out, ch);
     } else {
         out += "[y(";
+        if (takesBackslashInRepeat(ch)) out += '\\';
         appendEscaped(out, ch);
         out += ',';
         appendCount(out, count);
@@ -62,21 +79,27 @@ struct CellCodes {
     }
 };
 
+// Whether the blank rows at the bottom keep their row ends.
+enum class TrailingRowEnds { Drop, Keep };
+
 class Encoder {
 public:
-    explicit Encoder(int backIndex) : backIndex_(backIndex), curBG_(backIndex) { out_.reserve(kTextRoom); }
+    Encoder(int backIndex, int width, TrailingRowEnds trailing)
+        : backIndex_(backIndex), width_(width), trailing_(trailing), curBG_(backIndex)
+    {}
 
-    std::optional<std::string> run(const Grid& grid)
+    std::optional<std::string> run(std::span<const Cell> cells)
     {
-        for (int row = 1; row <= kRows; ++row) {
-            const Cell* cells = &grid.at(1, row);  // a row's cells stand side by side
-            for (int column = 0; column < kColumns; ++column) {
-                if (!encodeCell(cells[column])) return std::nullopt;
+        out_.reserve(cells.size() * kTextRoomPerCell);
+        for (std::size_t start = 0; start < cells.size(); start += width_) {
+            const Cell* row = &cells[start];
+            for (int column = 0; column < width_; ++column) {
+                if (!encodeCell(row[column])) return std::nullopt;
             }
             endRow();
         }
-        // Blank rows at the bottom leave no row ends: the receiver needs none after the last row.
-        if (trailingRowEnds_ != std::string::npos) out_.resize(trailingRowEnds_);
+        // Blank rows at the bottom need no row ends when nothing follows the text.
+        if (trailing_ == TrailingRowEnds::Drop && trailingRowEnds_ != std::string::npos) out_.resize(trailingRowEnds_);
         return std::move(out_);
     }
 
@@ -85,7 +108,7 @@ private:
     {
         const int bg = clampIndex(cell.bg);
         const int fg = clampIndex(cell.fg);
-        const unsigned char ch = cell.ch == 0 ? kBlank : cell.ch;  // NUL cannot travel in the text
+        const unsigned char ch = kSentChar[cell.ch];
         const bool blank = ch == kBlank;
         // Most cells change nothing: they only extend or end a run.
         if (bg == curBG_ && (blank || fg == curFG_) && runCount_ > 0) {
@@ -109,6 +132,9 @@ private:
             if (highlightOn_) ResetCodes();
             codes_.add('i');
             inverseOn_ = true;
+            // The receiver draws characters under inverse in the colour of its last upper-case
+            // letter, so the foreground in force before the switch no longer holds.
+            curFG_ = 0;
         } else if (!inBrightBackgroundRow(bg) && inverseOn_) {
             ResetCodes();
         }
@@ -162,7 +188,7 @@ private:
 
     void endRow()
     {
-        const bool skipped = runCount_ == kColumns && runChar_ == kBlank && curBG_ == backIndex_;
+        const bool skipped = runCount_ == width_ && runChar_ == kBlank && curBG_ == backIndex_;
         if (skipped) {
             // A blank row still ends, so the rows around it keep their distance.
             if (trailingRowEnds_ == std::string::npos) trailingRowEnds_ = out_.size();
@@ -190,6 +216,8 @@ private:
     }
 
     const int backIndex_;
+    const int width_;
+    const TrailingRowEnds trailing_;
     bool inverseOn_ = false;
     bool highlightOn_ = false;
     int curBG_;
@@ -201,11 +229,33 @@ private:
     std::size_t trailingRowEnds_ = std::string::npos;  // where the row ends of trailing blank rows start
 };
 
+std::optional<std::string> encodeBlock(std::span<const Cell> cells, int width, int height, int backIndex,
+                                       TrailingRowEnds trailing)
+{
+    if (width < 0 || width > kColumns || height < 0 || cells.size() != std::size_t(width) * std::size_t(height))
+        throw std::invalid_argument("a block of " + std::to_string(cells.size()) + " cells is not " +
+                                    std::to_string(width) + " x " + std::to_string(height) + " within " +
+                                    std::to_string(kColumns) + " columns");
+    if (cells.empty()) return std::string();
+    return Encoder(clampIndex(backIndex), width, trailing).run(cells);
+}
+
 }  // namespace
 
 std::optional<std::string> exportText(const Grid& grid, int backIndex)
 {
-    return Encoder(clampIndex(backIndex)).run(grid);
+    // The grid keeps its cells row by row, side by side.
+    return exportText(std::span<const Cell>(&grid.at(1, 1), kCellCount), kColumns, kRows, backIndex);
+}
+
+std::optional<std::string> exportText(std::span<const Cell> cells, int width, int height, int backIndex)
+{
+    return encodeBlock(cells, width, height, backIndex, TrailingRowEnds::Drop);
+}
+
+std::optional<std::string> exportTextWithAllRowEnds(std::span<const Cell> cells, int width, int height, int backIndex)
+{
+    return encodeBlock(cells, width, height, backIndex, TrailingRowEnds::Keep);
 }
 
 std::string EscapeChar(unsigned char ch)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,18 @@ inline constexpr std::string_view kSanityCheckFailed = "Sanity Check Failed.";
 
 // The export text of the grid for a receiver whose own background is backIndex; nothing when a
 // non-blank cell pairs a bright foreground with a bright background under "%ci" (the sanity check).
+// Cells whose character the receiver cannot take (see sentAsBlank) go out as blanks.
 std::optional<std::string> exportText(const Grid& grid, int backIndex);
+
+// The same for a block of cells, row-major, height rows of width (0..80) cells each: the text
+// that shows the block from the receiver's start state at the start of a row. A row of width
+// blanks on the back index is a blank row. Throws std::invalid_argument when cells do not
+// make up such a block.
+std::optional<std::string> exportText(std::span<const Cell> cells, int width, int height, int backIndex);
+
+// As exportText, but the blank rows at the bottom keep their row ends too: for a text that
+// other rows follow.
+std::optional<std::string> exportTextWithAllRowEnds(std::span<const Cell> cells, int width, int height, int backIndex);
 
 // The characters that the text carries behind a backslash: [ \ ] { }.
 constexpr bool takesBackslash(unsigned char ch)
@@ -21,11 +33,15 @@ constexpr bool takesBackslash(unsigned char ch)
     return ch == '[' || ch == '\\' || ch == ']' || ch == '{' || ch == '}';
 }
 
+// The characters that the repeat form "[y(C,N)]" also carries behind a backslash, since the
+// receiver reads them there as parts of the call: , ( ).
+constexpr bool takesBackslashInRepeat(unsigned char ch) { return ch == ',' || ch == '(' || ch == ')'; }
+
 // The escaped form of a cell character: "%%", a backslash before [ \ ] { }, else the character.
 std::string EscapeChar(unsigned char ch);
 
 // The text of a run of count (1..80) copies of ch: "%b" or "[x(N)]" for blanks, else the
-// escaped character up to 8 times or "[y(C,N)]".
+// escaped character up to 8 times or "[y(C,N)]" (C escaped, with a backslash before , ( ) too).
 std::string EncodeRun(unsigned char ch, int count);
 
 }  // namespace opaltint

@@ -93,6 +93,13 @@ private:
     void colorCode(char code, std::size_t start)
     {
         if (code == 'i') {
+            // The receiver swaps the two colours it holds: characters now take the colour of the
+            // last upper-case letter and cells that of the last lower-case one.
+            if (!inverse_) {
+                const int fg = rowPosition(bg_) + kRowLength;
+                bg_ = rowPosition(fg_) + kRowLength;
+                fg_ = fg;
+            }
             inverse_ = true;
         } else if (code == 'h') {
             highlight_ = true;
@@ -114,6 +121,18 @@ private:
         }
     }
 
+    // The character of "[y(C,N)]" at pos_, which may also be one of \, \( \); consumes it.
+    unsigned char repeatedChar()
+    {
+        const std::size_t start = pos_;
+        if (text_[pos_] != '\\' || pos_ + 1 >= text_.size()) return escapedChar(start);
+        const auto next = static_cast<unsigned char>(text_[pos_ + 1]);
+        if (!takesBackslash(next) && !takesBackslashInRepeat(next))
+            throw ImportError("'\\' escapes only [ \\ ] { } , ( ) in a repeat form", start);
+        pos_ += 2;
+        return next;
+    }
+
     // "[x(N)]" or "[y(C,N)]".
     void repeat(std::size_t start)
     {
@@ -130,7 +149,7 @@ private:
         unsigned char ch = ' ';
         if (!blanks) {
             if (pos_ >= text_.size()) throw ImportError("the text ends inside a repeat form", start);
-            ch = escapedChar(pos_);
+            ch = repeatedChar();
             expect(",");
         }
         const std::size_t digits = pos_;

@@ -77,6 +77,28 @@ TEST_F(Cli, ExportWritesTheClipboardText)
     EXPECT_EQ(back.out.substr(0, 13), "%cX%ch%cw#\xE2\x82\xAC");
 }
 
+TEST_F(Cli, ExportWritesPartsOfWholeRowsOneToALine)
+{
+    Grid grid;
+    grid.at(1, 1) = {9, 1, 'A'};
+    grid.at(1, 3) = {9, 1, 'B'};
+    grid.at(1, 5) = {9, 1, 0x80};
+    const QString picture = save("p.drw", grid);
+    const std::string whole = "%cxA[x(79)]%r%rB[x(79)]%r%r\xE2\x82\xAC[x(79)]%r";
+    EXPECT_EQ(cli({"export", picture}).out, whole);
+    EXPECT_EQ(cli({"export", picture, "--max-line", "39"}).out, whole);  // the euro sign takes 3 bytes
+    const Result parts = cli({"export", picture, "--max-line", "24"});
+    EXPECT_EQ(parts.status, 0);
+    EXPECT_EQ(parts.out, "%cxA[x(79)]%r%rB[x(79)]\n%r%cx\xE2\x82\xAC[x(79)]");
+    EXPECT_EQ(cli({"export", picture, "--max-line", "24", "--bytes"}).out, "%cxA[x(79)]%r%rB[x(79)]\n%r%cx\x80[x(79)]");
+
+    const Result tooShort = cli({"export", picture, "--max-line", "12"});
+    EXPECT_EQ(tooShort.status, 1);
+    EXPECT_EQ(tooShort.out, "");
+    EXPECT_EQ(tooShort.err,
+              "opaltint-cli: " + picture.toStdString() + ": Row 5 needs 13 bytes on its own, more than a line of 12\n");
+}
+
 TEST_F(Cli, ExportRefusesWhatTheSanityCheckRefuses)
 {
     Grid grid;
@@ -144,6 +166,32 @@ TEST_F(Cli, CheckSaysWhereAndWhy)
     EXPECT_EQ(cli({"check", path("none.drw")}).out, path("none.drw").toStdString() + ": File not found\n");
 }
 
+TEST_F(Cli, CheckWarnsOfCellsTheReceiverWillNotShow)
+{
+    Grid grid;
+    grid.at(1, 1).ch = 0x81;
+    for (int column = 5; column <= 7; ++column) grid.at(column, 3).ch = '\n';
+    grid.at(8, 3).ch = 0x7F;
+    grid.at(2, 4).ch = 0x80;
+    grid.at(3, 4).ch = 0x84;
+    grid.at(80, 40).ch = 0xAD;
+    const std::string p = save("warn.drw", grid).toStdString();
+    const Result r = cli({"check", QString::fromStdString(p)});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(
+        r.out,
+        p + ": row 1, column 1: warning: byte 0x81, no character in Windows-1252: the export sends a blank\n" + p +
+            ": row 3, columns 5-7: warning: byte 0x0A, a control character: the export sends a blank\n" + p +
+            ": row 3, column 8: warning: byte 0x7F, a control character: the export sends a blank\n" + p +
+            ": row 4, column 2: warning: byte 0x80, a Latin-1 connection drops it; a UTF-8 connection shows it\n" + p +
+            ": row 4, column 3: warning: byte 0x84, a Latin-1 connection shows a look-alike or '?'; a UTF-8 "
+            "connection shows it\n" +
+            p +
+            ": row 40, column 80: warning: byte 0xAD, a soft hyphen: a UTF-8 connection drops it; a Latin-1 "
+            "connection shows it\n" +
+            p + ": loads\n");
+}
+
 TEST_F(Cli, UsageErrorsAndHelp)
 {
     const QStringList usage[] = {
@@ -153,6 +201,9 @@ TEST_F(Cli, UsageErrorsAndHelp)
         {"export", "a.drw", "b.drw"},
         {"export", "a.drw", "--back", "17"},
         {"export", "a.drw", "--back"},
+        {"export", "a.drw", "--max-line", "0"},
+        {"export", "a.drw", "--max-line", "7k"},
+        {"export", "a.drw", "--max-line"},
         {"import"},
         {"render", "a.drw"},
         {"check", "--bogus", "a.drw"},

@@ -1,6 +1,7 @@
 // The percent-code export text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,18 @@ TEST(ExportText, Pictures)
          1,
          "%cB%ch%cxA%cn%cB%cxBC%cX[x(77)]%r"},
         {"inverse", {{1, 1, 9, 9, 'Z'}}, 1, "%ci%cx%cXZ%cn%cX[x(79)]%r"},
+        {"the foreground is sent again under inverse",
+         {{1, 1, 16, 1, 'A'}, {2, 1, 16, 13, 'B'}},
+         1,
+         "%cwA%ci%cr%cWB%cn%cX[x(78)]%r"},
+        {"a blank under inverse leaves the foreground to the next character",
+         {{1, 1, 16, 1, 'A'}, {2, 1, 16, 13, ' '}, {3, 1, 16, 13, 'B'}, {4, 1, 16, 12, 'C'}},
+         1,
+         "%cwA%ci%cr%b%cWB%ccC%cn%cX[x(76)]%r"},
+        {"inverse on a bright back index",
+         {{1, 1, 12, 9, 'A'}, {2, 1, 12, 10, 'B'}},
+         9,
+         "%ccA%ci%cb%cCB%cn%cX[x(78)]%r" + repeat("[x(80)]%r", 39)},
         {"escapes",
          {{1, 1, 8, 1, '5'}, {2, 1, 8, 1, '0'}, {3, 1, 8, 1, '%'}, {4, 1, 8, 1, '['}, {5, 1, 8, 1, 'x'}},
          1,
@@ -83,6 +96,11 @@ TEST(ExportText, Pictures)
         {"four blanks then a run", run(1, 5, 80, 9, 1, 'A'), 1, "[x(4)]%cx[y(A,76)]%r"},
         {"eight copies", run(1, 1, 8, 9, 1, 'A'), 1, "%cxAAAAAAAA[x(72)]%r"},
         {"nine copies", run(1, 1, 9, 9, 1, 'A'), 1, "%cx[y(A,9)][x(71)]%r"},
+        // The receiver reads , ( ) in a repeat form as parts of the call.
+        {"a run of commas", run(1, 1, 9, 9, 1, ','), 1, "%cx[y(\\,,9)][x(71)]%r"},
+        {"runs of parentheses", join(run(1, 1, 10, 9, 1, '('), run(1, 11, 80, 9, 1, ')')), 1,
+         "%cx[y(\\(,10)][y(\\),70)]%r"},
+        {"eight commas stay as they are", run(1, 1, 8, 9, 1, ','), 1, "%cx,,,,,,,,[x(72)]%r"},
         {"codes split a run",
          {{1, 1, 1, 1, 'A'}, {2, 1, 1, 1, 'A'}, {3, 1, 3, 1, 'A'}, {4, 1, 3, 1, 'A'}},
          1,
@@ -106,10 +124,21 @@ TEST(ExportText, Pictures)
          "%cxAAAA%bA[x(74)]%r"},
         {"indices below the range are 1", {{1, 1, 0, 0, 'Q'}}, 1, "%ch%cxQ[x(79)]%r"},
         {"indices above the range are 16", {{1, 1, 17, 20, 'Q'}}, 1, "%ci%cw%cWQ%cn%cX[x(79)]%r"},
-        {"control and high bytes pass unchanged",
+        {"control bytes go out as blanks, high bytes unchanged",
          {{1, 1, 9, 1, '\r'}, {2, 1, 9, 1, 0x80}, {3, 1, 9, 1, 0xFF}},
          1,
-         "%cx\r\x80\xFF[x(77)]%r"},
+         "%b%cx\x80\xFF[x(77)]%r"},
+        {"a blank sent for a byte keeps the cell's background",
+         {{1, 1, 9, 1, 'A'},
+          {2, 1, 9, 1, '\n'},
+          {3, 1, 9, 1, 'B'},
+          {4, 1, 9, 2, 0x81},
+          {5, 1, 9, 2, 0x7F},
+          {6, 1, 9, 2, 'C'}},
+         1,
+         "%cxA%bB%cB%b%bC%cX[x(74)]%r"},
+        {"a row of line feeds is a blank row", join({{1, 1, 8, 1, '#'}}, run(2, 1, 80, 9, 1, '\n')), 1,
+         "%ch%cw#[x(79)]%r"},
     };
     for (const Case& c : cases) {
         const auto text = exportText(picture(c.cells), c.backIndex);
@@ -117,6 +146,19 @@ TEST(ExportText, Pictures)
         EXPECT_EQ(*text, c.expected) << c.name;
     }
     EXPECT_EQ(exportText(Grid(), 2)->size(), 363u);
+}
+
+TEST(ExportText, BytesTheReceiverCannotTakeGoOutAsBlanks)
+{
+    std::vector<int> blanks = {' ', 0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D};
+    for (int control = 0; control < 32; ++control) blanks.push_back(control);
+    for (int byte = 0; byte < 256; ++byte) {
+        const auto ch = static_cast<unsigned char>(byte);
+        const bool blank = std::find(blanks.begin(), blanks.end(), byte) != blanks.end();
+        const auto text = exportText(picture({{2, 1, 9, 2, ch}}), 1);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(*text, blank ? "%b%cB%b%cX[x(78)]%r" : "%b%cB%cx" + EscapeChar(ch) + "%cX[x(78)]%r") << byte;
+    }
 }
 
 TEST(ExportText, SanityCheckRefusesABrightForegroundUnderInverse)
@@ -151,9 +193,23 @@ TEST(ExportText, RunForms)
         const char* text;
     };
     const Run runs[] = {
-        {' ', 1, "%b"},        {' ', 3, "%b%b%b"},       {' ', 4, "[x(4)]"},   {' ', 80, "[x(80)]"},
-        {'A', 1, "A"},         {'A', 8, "AAAAAAAA"},     {'A', 9, "[y(A,9)]"}, {'%', 9, "[y(%%,9)]"},
-        {'\\', 2, "\\\\\\\\"}, {'}', 12, "[y(\\},12)]"},
+        {' ', 1, "%b"},
+        {' ', 3, "%b%b%b"},
+        {' ', 4, "[x(4)]"},
+        {' ', 80, "[x(80)]"},
+        {'A', 1, "A"},
+        {'A', 8, "AAAAAAAA"},
+        {'A', 9, "[y(A,9)]"},
+        {'%', 9, "[y(%%,9)]"},
+        {'\\', 2, "\\\\\\\\"},
+        {'}', 12, "[y(\\},12)]"},
+        // The receiver reads , ( ) in a repeat form as parts of the call.
+        {',', 9, "[y(\\,,9)]"},
+        {'(', 9, "[y(\\(,9)]"},
+        {')', 80, "[y(\\),80)]"},
+        {',', 8, ",,,,,,,,"},
+        {'(', 1, "("},
+        {')', 2, "))"},
     };
     for (const Run& r : runs) EXPECT_EQ(EncodeRun(r.ch, r.count), r.text) << r.text;
 }
@@ -171,4 +227,41 @@ TEST(ExportText, EscapedForms)
         }
         EXPECT_EQ(EscapeChar(ch), expected) << c;
     }
+}
+
+TEST(ExportText, ABlockOfCellsIsSentLikeAPictureOfItsSize)
+{
+    const Cell a{9, 1, 'A'}, blank{8, 1, ' '}, navy{8, 2, ' '}, lineFeed{9, 1, '\n'};
+    struct Block {
+        const char* name;
+        std::vector<Cell> cells;
+        int width;
+        int backIndex;
+        std::string text;
+        std::string withAllRowEnds;
+    };
+    const Block blocks[] = {
+        {"nothing", {}, 0, 1, "", ""},
+        {"one cell", {a}, 1, 1, "%cxA%r", "%cxA%r"},
+        {"a blank row at the bottom", {a, a, blank, lineFeed}, 2, 1, "%cxAA%r", "%cxAA%r%r"},
+        {"a blank row at the top", {blank, blank, a, blank}, 2, 1, "%r%cxA%b%r", "%r%cxA%b%r"},
+        {"blanks off the back index are no blank row",
+         {navy, navy, blank, blank},
+         2,
+         1,
+         "%cB%b%b%r%cX",
+         "%cB%b%b%r%cX%r"},
+        {"the back index", {navy, a}, 2, 2, "%b%cX%cxA%r", "%b%cX%cxA%r"},
+    };
+    for (const Block& b : blocks) {
+        const int height = b.width ? int(b.cells.size()) / b.width : 0;
+        EXPECT_EQ(exportText(b.cells, b.width, height, b.backIndex), b.text) << b.name;
+        EXPECT_EQ(exportTextWithAllRowEnds(b.cells, b.width, height, b.backIndex), b.withAllRowEnds) << b.name;
+    }
+
+    Grid grid = picture({{1, 1, 8, 1, '#'}, {80, 7, 9, 3, 'z'}, {40, 40, 9, 1, ','}});
+    const std::span<const Cell> all(&grid.at(1, 1), kCellCount);
+    EXPECT_EQ(exportText(all, kColumns, kRows, 1), exportText(grid, 1));
+    EXPECT_THROW(exportText(all, kColumns, kRows - 1, 1), std::invalid_argument);
+    EXPECT_THROW(exportText(all.first(81 * 2), 81, 2, 1), std::invalid_argument);
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "io/character_caveats.h"
 #include "io/export_text.h"
 #include "io/import_text.h"
 #include "model/brush.h"
@@ -44,6 +45,13 @@ TEST(ImportText, Forms)
         {"%cxA%cBb", 1, {{1, 1, {9, 1, 'A'}}, {2, 1, {9, 2, 'b'}}}},
         {"%ci%cx%cXZ%cn%cX%b", 1, {{1, 1, {9, 9, 'Z'}}, {2, 1, {16, 1, ' '}}}},
         {"%ci%cy%cWq", 1, {{1, 1, {16, 15, 'q'}}}},
+        // Under inverse the receiver swaps its colours until letters set them.
+        {"%cwA%ci%crB", 1, {{1, 1, {16, 1, 'A'}}, {2, 1, {9, 13, 'B'}}}},
+        {"%cwA%ci%cr%cWB%cn%cX[x(78)]%r", 1, {{1, 1, {16, 1, 'A'}}, {2, 1, {16, 13, 'B'}}, {3, 1, {16, 1, ' '}}}},
+        {"%ciA", 1, {{1, 1, {9, 16, 'A'}}}},
+        {"%ci%crA", 4, {{1, 1, {12, 13, 'A'}}}},
+        {"%cB%ch%cgA%ciB%cWC", 1, {{1, 1, {3, 2, 'A'}}, {2, 1, {10, 11, 'B'}}, {3, 1, {16, 11, 'C'}}}},
+        {"%cb%ciA%ciB", 1, {{1, 1, {9, 10, 'A'}}, {2, 1, {9, 10, 'B'}}}},
         {"%r%r%cr[y(%%,3)]", 1, {{1, 3, {13, 1, '%'}}, {3, 3, {13, 1, '%'}}, {4, 3, {8, 1, ' '}}}},
         {"[x(79)]\\[", 1, {{79, 1, {16, 1, ' '}}, {80, 1, {16, 1, '['}}}},
         {"[y(\\],2)]\\\\\\{\\}",
@@ -54,6 +62,15 @@ TEST(ImportText, Forms)
           {4, 1, {16, 1, '{'}},
           {5, 1, {16, 1, '}'}}}},
         {"[y(,,2)]\r\x80", 1, {{2, 1, {16, 1, ','}}, {3, 1, {16, 1, '\r'}}, {4, 1, {16, 1, 0x80}}}},
+        {"[y(\\,,9)][y(\\(,9)][y(\\),9)]",
+         1,
+         {{1, 1, {16, 1, ','}},
+          {9, 1, {16, 1, ','}},
+          {10, 1, {16, 1, '('}},
+          {18, 1, {16, 1, '('}},
+          {19, 1, {16, 1, ')'}},
+          {27, 1, {16, 1, ')'}},
+          {28, 1, {8, 1, ' '}}}},
         {"%cnA",
          5,
          {{1, 1, {16, 5, 'A'}}, {2, 1, {8, 5, ' '}}, {80, 40, {8, 5, ' '}}}},  // unreached: blanks on the back index
@@ -81,6 +98,8 @@ TEST(ImportText, TextOutsideTheLanguageOrTheGridIsRefusedWithItsOffset)
         {"[x(3]", "byte 4: expected \")]\" in a repeat form"},
         {"[x()]", "byte 3: a repeat form needs a count from 1"},
         {"[y(A9)]", "byte 4: expected \",\" in a repeat form"},
+        {"[y(\\a,9)]", "byte 3: '\\' escapes only [ \\ ] { } , ( ) in a repeat form"},
+        {"\\,", "byte 0: '\\' escapes only [ \\ ] { }"},
         {"[x(80)]A", "byte 7: a cell beyond column 80 in row 1"},
         {"[x(999999999999)]", "byte 0: a cell beyond column 80 in row 1"},
         {[] {
@@ -93,13 +112,14 @@ TEST(ImportText, TextOutsideTheLanguageOrTheGridIsRefusedWithItsOffset)
     for (const Case& c : cases) EXPECT_EQ(importError(c.text), c.message) << c.text;
 }
 
+// Every byte and every index, painted with valid brushes; bytes the receiver cannot take show as blanks.
 TEST(ImportText, ShowsEveryPicturePaintedWithTheBrushAsItWasPainted)
 {
     const char* fixed = std::getenv("OPALTINT_PROPERTY_SEED");  // to replay a failure
     const unsigned seed = fixed ? unsigned(std::strtoul(fixed, nullptr, 10)) : std::random_device{}();
     std::mt19937 random(seed);
     auto pick = [&](int n) { return int(random() % unsigned(n)); };
-    const std::string special = "%[\\]{} ";
+    const std::string special = "%[\\]{},() ";
     for (int trial = 0; trial < 3000; ++trial) {
         Grid grid;
         const int back = 1 + pick(16);
@@ -108,7 +128,7 @@ TEST(ImportText, ShowsEveryPicturePaintedWithTheBrushAsItWasPainted)
             int fg = 1 + pick(16), bg = 1 + pick(16);
             if (!brushInvariantHolds(fg, bg)) fg += 8;
             const unsigned char ch =
-                pick(3) ? special[pick(int(special.size()))] : static_cast<unsigned char>(33 + pick(223));
+                pick(3) ? special[pick(int(special.size()))] : static_cast<unsigned char>(pick(256));
             const int row = 1 + pick(kRows), start = 1 + pick(kColumns), length = 1 + pick(14);
             for (int column = start; column < start + length && column <= kColumns; ++column)
                 grid.at(column, row) = {fg, bg, ch};
@@ -120,11 +140,11 @@ TEST(ImportText, ShowsEveryPicturePaintedWithTheBrushAsItWasPainted)
             for (int column = 1; column <= kColumns; ++column) {
                 const Cell& painted = grid.at(column, row);
                 const Cell& seen = shown.at(column, row);
-                ASSERT_EQ(seen.ch, painted.ch)
-                    << "seed " << seed << " trial " << trial << " at " << column << "," << row;
+                const unsigned char sent = sentAsBlank(painted.ch) ? ' ' : painted.ch;
+                ASSERT_EQ(seen.ch, sent) << "seed " << seed << " trial " << trial << " at " << column << "," << row;
                 ASSERT_EQ(seen.bg, painted.bg)
                     << "seed " << seed << " trial " << trial << " at " << column << "," << row;
-                if (painted.ch != ' ') {
+                if (sent != ' ') {  // a blank carries no foreground
                     ASSERT_EQ(seen.fg, painted.fg)
                         << "seed " << seed << " trial " << trial << " at " << column << "," << row;
                 }

@@ -1,0 +1,50 @@
+// The export text in parts of whole rows, for receivers that keep only so much of a typed line.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/grid.h"
+
+namespace opaltint {
+
+// A stock receiver keeps this many bytes of a typed line, counted as UTF-8, and drops the rest.
+inline constexpr std::size_t kServerLineLimit = 7990;
+// The editor's line limit: room for the command typed before the picture.
+inline constexpr std::size_t kDefaultLineLimit = 7800;
+
+// The length of 8-bit text once each byte is sent as its character in UTF-8.
+std::size_t utf8Size(std::string_view bytes);
+
+// Rows firstRow..lastRow of the picture, as a text that starts from the receiver's start state
+// and does not end with the "%r" of its last row: the end of the line ends that row.
+struct ExportPart {
+    int firstRow;
+    int lastRow;
+    std::string text;  // 8-bit, as the export writes it
+    std::size_t size;  // utf8Size(text)
+
+    friend bool operator==(const ExportPart&, const ExportPart&) = default;
+};
+
+// A line limit too small for a row on its own; names the longest row.
+class LineLimitError : public std::runtime_error {
+public:
+    LineLimitError(int row, std::size_t rowSize, std::size_t lineLimit);
+    int row;
+    std::size_t rowSize;
+    std::size_t lineLimit;
+};
+
+// The export text of the grid for backIndex in parts, each at most lineLimit bytes as UTF-8.
+// When the whole text fits, the one part is exportText itself (rows 1 to 40). Otherwise rows are
+// taken in order as long as they fit; the parts cover rows 1 to 40 between them, blank rows at the
+// bottom leaving no text. Nothing when the sanity check fails; throws LineLimitError when some
+// row does not fit a line alone.
+std::optional<std::vector<ExportPart>> exportParts(const Grid& grid, int backIndex, std::size_t lineLimit);
+
+}  // namespace opaltint
