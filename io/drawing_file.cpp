@@ -34,11 +34,19 @@ class Reader {
 public:
     explicit Reader(std::string_view bytes) : bytes_(bytes) {}
 
-    Grid read()
+    Grid read(std::size_t* bytesAfterLastRow)
     {
-        if (readLine() != kHeader) throw formatError(1, 1, "the first line is not \"" + std::string(kHeader) + "\"");
+        const std::string_view header = readLine();
+        if (header != kHeader) {
+            // A file whose CR LF became LF is one long line: name its first line end, not the header.
+            if (header.substr(0, kHeader.size()) == kHeader && header.size() > kHeader.size() &&
+                header[kHeader.size()] == kLF)
+                throw lineEndIsLF(1, kHeader.size());
+            throw formatError(1, 1, "the first line is not \"" + std::string(kHeader) + "\"");
+        }
         Grid grid;
         for (int row = 1; row <= kRows; ++row) readDataLine(grid, row);
+        if (bytesAfterLastRow != nullptr) *bytesAfterLastRow = bytes_.size() - pos_;
         return grid;
     }
 
@@ -78,8 +86,10 @@ private:
             if (at + 2 >= bytes_.size()) throw shortLine(at + 2 - start, line);
             cell.ch = static_cast<unsigned char>(bytes_[at + 2]);
         }
-        // Whatever follows the 240th byte on the line is not looked at.
+        // Whatever follows the 240th byte on the line is not looked at, but an LF right there ends
+        // the line as its writer meant it, and the next line would be lost in this one.
         std::size_t end = start + kDataLineLength;
+        if (row < kRows && end < bytes_.size() && bytes_[end] == kLF) throw lineEndIsLF(line, kDataLineLength);
         while (end < bytes_.size() && bytes_[end] != kCR && bytes_[end] != kEndOfInput) ++end;
         endLineAt(end);
     }
@@ -104,6 +114,11 @@ private:
         return formatError(line, static_cast<int>(offset) + 1,
                            "the line ends after " + std::to_string(offset) + " of its " +
                                std::to_string(kDataLineLength) + " bytes");
+    }
+
+    static DrawingReadError lineEndIsLF(int line, std::size_t length)
+    {
+        return formatError(line, static_cast<int>(length) + 1, "the line end is LF, not CR LF");
     }
 
     static DrawingReadError formatError(int line, int column, std::string reason)
@@ -137,9 +152,15 @@ std::string writeDrawing(const Grid& grid)
     return out;
 }
 
-Grid readDrawing(std::string_view bytes) { return Reader(bytes).read(); }
+Grid readDrawing(std::string_view bytes, std::size_t* bytesAfterLastRow)
+{
+    return Reader(bytes).read(bytesAfterLastRow);
+}
 
-Grid loadDrawingFile(const std::string& path) { return readDrawing(readFile(path)); }
+Grid loadDrawingFile(const std::string& path, std::size_t* bytesAfterLastRow)
+{
+    return readDrawing(readFile(path, kDrawingFileReadLimit), bytesAfterLastRow);
+}
 
 void saveDrawingFile(const std::string& path, const Grid& grid) { replaceFile(path, writeDrawing(grid)); }
 
