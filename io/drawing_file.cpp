@@ -45,7 +45,14 @@ public:
             throw formatError(1, 1, "the first line is not \"" + std::string(kHeader) + "\"");
         }
         Grid grid;
-        for (int row = 1; row <= kRows; ++row) readDataLine(grid, row);
+        try {
+            for (int row = 1; row <= kRows; ++row) readDataLine(grid, row);
+        } catch (const DrawingReadError& e) {
+            // Lines that the LF-ended one swallowed are missing at the end: the LF is the fault.
+            if (e.kind == DrawingReadError::Kind::Format && firstLFEndedLine_ > 0)
+                throw lineEndIsLF(firstLFEndedLine_, kDataLineLength);
+            throw;
+        }
         if (bytesAfterLastRow != nullptr) *bytesAfterLastRow = bytes_.size() - pos_;
         return grid;
     }
@@ -86,10 +93,10 @@ private:
             if (at + 2 >= bytes_.size()) throw shortLine(at + 2 - start, line);
             cell.ch = static_cast<unsigned char>(bytes_[at + 2]);
         }
-        // Whatever follows the 240th byte on the line is not looked at, but an LF right there ends
-        // the line as its writer meant it, and the next line would be lost in this one.
+        // Whatever follows the 240th byte on the line is not looked at. An LF right there is how
+        // its writer meant to end it, though: should a line be missing later, that LF is to blame.
         std::size_t end = start + kDataLineLength;
-        if (row < kRows && end < bytes_.size() && bytes_[end] == kLF) throw lineEndIsLF(line, kDataLineLength);
+        if (firstLFEndedLine_ == 0 && end < bytes_.size() && bytes_[end] == kLF) firstLFEndedLine_ = line;
         while (end < bytes_.size() && bytes_[end] != kCR && bytes_[end] != kEndOfInput) ++end;
         endLineAt(end);
     }
@@ -130,6 +137,7 @@ private:
     std::string_view bytes_;
     std::size_t pos_ = 0;
     bool ended_ = false;
+    int firstLFEndedLine_ = 0;  // none yet
 };
 
 }  // namespace

@@ -37,10 +37,10 @@ public:
 std::string writeDrawing(const Grid& grid);
 
 // The grid that the bytes hold. Throws DrawingReadError: Format with kNotADrawing for a wrong
-// header, a short or missing line, or a line ended by LF alone; InvalidDigit with "'X' is not a
-// valid integer value" (X the character, in UTF-8) for anything but 0-9, A-G or a-g where an index
-// belongs. bytesAfterLastRow (if given) receives the number of bytes after the last row's line end,
-// which the reader passes over.
+// header or a short or missing line, the reason naming a line ended by LF alone when one swallowed
+// the lines that are missing; InvalidDigit with "'X' is not a valid integer value" (X the
+// character, in UTF-8) for anything but 0-9, A-G or a-g where an index belongs. bytesAfterLastRow
+// (if given) receives the number of bytes after the last row's line end, which the reader passes over.
 Grid readDrawing(std::string_view bytes, std::size_t* bytesAfterLastRow = nullptr);
 
 // The same on files of at most kDrawingFileReadLimit bytes; file operations that fail throw

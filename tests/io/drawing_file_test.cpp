@@ -92,6 +92,7 @@ TEST(DrawingFile, LineEndsAndExtraText)
         {"LF after the last line",
          std::string(kHeader) + "\r\n" + line1 + "\r\n" + rest.substr(0, rest.size() - 2) + "\n", 0},
         {"a long line", std::string(kHeader) + "\r\n" + line1 + "XYZ\n\x01" + "\r\n" + rest, 0},
+        {"a long line with an LF after its 240th byte", std::string(kHeader) + "\r\n" + line1 + "\nXYZ\r\n" + rest, 0},
         {"lines after the last", std::string(kHeader) + "\r\n" + line1 + "\r\n" + rest + "junk\r\nGGG\x1a", 10},
         {"end of input after the last line", std::string(kHeader) + "\r\n" + line1 + "\r\n" + rest + "\x1a" + "garbage",
          8},
