@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -192,6 +193,7 @@ TEST_F(Folder, OnlyARegularFileIsReplacedOrCreated)
         std::string target;
         std::string message;
         std::function<void()> check;  // what is there afterwards
+        bool isDevice = false;
     };
     const Case cases[] = {
         {"a regular file", [&] { put("old.drw", "old"); }, path("old.drw"), "no failure",
@@ -258,13 +260,20 @@ TEST_F(Folder, OnlyARegularFileIsReplacedOrCreated)
          },
          path("to-locked.drw"), path("to-locked.drw") + " is read-only",
          [&] { EXPECT_EQ(contents("locked.drw"), "old"); }},
+        {"a device",
+         [&] { ASSERT_EQ(::mknod(path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0); },  // as /dev/null
+         path("null"), "not a regular file: " + path("null"), [&] { EXPECT_TRUE(S_ISCHR(modeOf(path("null")))); },
+         true},
         {"a missing folder", [] {}, path("no/such/picture.drw"), "No such folder: " + path("no/such"),
          [&] { EXPECT_FALSE(fs::exists(path("no"))); }},
         {"a file where a folder belongs", [&] { put("file", "old"); }, path("file/picture.drw"),
          "No such folder: " + path("file"), [&] { EXPECT_EQ(contents("file"), "old"); }},
     };
+    // Device nodes are made only where the process may (as root); elsewhere that case is left out.
+    const bool canMakeDevices = ::mknod(path("probe").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.isDevice && !canMakeDevices) continue;
         fs::remove_all(dir_);
         fs::create_directory(dir_);
         c.make();
