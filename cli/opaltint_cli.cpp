@@ -184,13 +184,25 @@ std::optional<int> refuseOutputOverInput(const std::string& input, const std::st
     return fail(output + ": the output would replace the input");
 }
 
+int standardOutputFailed(int error)
+{
+    return fail(std::string("standard output: ") + (error != 0 ? std::strerror(error) : "cannot write"));
+}
+
+// Writes the bytes to standard output at once, so that a failure is known with the system's reason.
+int writeStandardOutput(std::string_view bytes)
+{
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0) return kOk;
+    const int error = errno;
+    std::clearerr(stdout);  // said here, and not again at exit
+    return standardOutputFailed(error);
+}
+
 // Writes the bytes to the file, or to standard output for "-"; says why not.
 int writeOutput(const std::string& path, std::string_view bytes)
 {
-    if (path == kStandardStream) {
-        std::fwrite(bytes.data(), 1, bytes.size(), stdout);  // checked with every other output at exit
-        return kOk;
-    }
+    if (path == kStandardStream) return writeStandardOutput(bytes);
     try {
         replaceFile(path, bytes);
     } catch (const FileError& e) {
@@ -213,8 +225,7 @@ int exportCommand(std::span<char*> args)
         return kFailed;
     }
     const std::string out = a.has("--bytes") ? *text : utf8FromBytes(*text);
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return kOk;
+    return writeStandardOutput(out);
 }
 
 // The offset in the user's UTF-8 text of the character at offset in its 8-bit form.
@@ -344,20 +355,23 @@ int run(int argc, char** argv)
     }
 }
 
-// Output that never arrived is a failure: a full disk or a closed pipe shows only when the
-// buffered text is flushed, or, on some file systems, when the descriptor is closed.
+// Text written through std::cout that never arrived is a failure: a full disk or a closed pipe
+// shows only when the buffered text is flushed, or, on some file systems, when the descriptor is
+// closed.
 int finishStandardOutput(int status)
 {
-    const auto failure = [&](int error) {
-        fail(std::string("standard output: ") + (error != 0 ? std::strerror(error) : "cannot write"));
-        return status == kOk ? kFailed : status;
-    };
-    std::cout.flush();
     errno = 0;
-    const bool flushed = std::fflush(stdout) == 0;
-    if (!flushed || std::ferror(stdout) || !std::cout.good()) return failure(errno);
+    std::cout.flush();  // in step with stdio, so this flushes stdout
+    const bool flushed = std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!flushed) {
+        standardOutputFailed(errno);
+        return status == kOk ? kFailed : status;
+    }
     // Nothing is buffered now, so closing the descriptor under the stream loses nothing.
-    if (::close(STDOUT_FILENO) != 0 && errno != EBADF) return failure(errno);
+    if (::close(STDOUT_FILENO) != 0 && errno != EBADF) {
+        standardOutputFailed(errno);
+        return status == kOk ? kFailed : status;
+    }
     return status;
 }
 
