@@ -32,13 +32,20 @@ test-sanitize: deps
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
 
-# Builds the file reader's fuzzer with clang and runs it for FUZZ_SECONDS on the committed corpus.
+# Builds every reader's fuzz target with clang and runs each for FUZZ_SECONDS, starting from its
+# committed corpus. What the fuzzers add, and any failing input, stay in the fuzz build folder.
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOPALTINT_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target drawing_file_fuzz
-	mkdir -p $(FUZZ_BUILD)/corpus && cp -n tests/fuzz/corpus/drawing_file/* $(FUZZ_BUILD)/corpus/ 2>/dev/null || true
-	./$(FUZZ_BUILD)/tests/fuzz/drawing_file_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	  -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@failed=""; for target in $(FUZZ_BUILD)/tests/fuzz/*_fuzz; do \
+	  name=$$(basename $$target _fuzz); \
+	  echo "== $$name"; \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$name $(FUZZ_BUILD)/findings/$$name; \
+	  cp -n tests/fuzz/corpus/$$name/* $(FUZZ_BUILD)/corpus/$$name/ 2>/dev/null || true; \
+	  $$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/findings/$$name/ $(FUZZ_BUILD)/corpus/$$name || failed="$$failed $$name"; \
+	done; \
+	if [ -n "$$failed" ]; then echo "fuzz targets with findings:$$failed"; exit 1; fi
 
 install: build
 	cmake --install $(BUILD)

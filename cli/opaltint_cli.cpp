@@ -4,8 +4,11 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <cerrno>
 #include <cstdio>
 #include <iomanip>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <limits>
@@ -14,6 +17,8 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "io/character_caveats.h"
@@ -34,15 +39,19 @@ constexpr int kOk = 0;
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 
+// The longest export text is under 50 KB; a text twenty times that is no picture's.
+constexpr std::size_t kTextReadLimit = 1024 * 1024;
+const std::string kStandardStream = "-";
+
 const char* const kMainHelp =
     "usage: opaltint-cli COMMAND [ARGUMENTS]\n"
     "\n"
     "Commands:\n"
     "  export PICTURE.drw [--back N] [--bytes] [--max-line BYTES]\n"
     "                                              write the picture's percent-code text\n"
-    "  import [TEXT|-] -o PICTURE.drw [--back N] [--bytes]\n"
+    "  import [TEXT|-] -o PICTURE.drw|- [--back N] [--bytes]\n"
     "                                              make a drawing from percent-code text\n"
-    "  render PICTURE.drw -o PICTURE.png [--font FAMILY] [--size PX]\n"
+    "  render PICTURE.drw -o PICTURE.png|- [--font FAMILY] [--size PX]\n"
     "                                              draw the picture as the editor shows it\n"
     "  check PICTURE.drw                           say whether the file loads, or where not, and\n"
     "                                              warn of cells a receiver will not show\n"
@@ -63,16 +72,18 @@ const std::map<std::string, const char*> kHelp = {
      "Exit status 1, with \"Sanity Check Failed.\", when a cell pairs a bright foreground with a\n"
      "bright background.\n"},
     {"import",
-     "usage: opaltint-cli import [TEXT|-] -o PICTURE.drw [--back N] [--bytes]\n"
+     "usage: opaltint-cli import [TEXT|-] -o PICTURE.drw|- [--back N] [--bytes]\n"
      "\n"
      "Reads percent-code text from the file TEXT, or from standard input, and writes the drawing\n"
-     "it shows, for a receiver whose own background is index N (1 to 16, default 1). The text is\n"
-     "UTF-8; --bytes reads 8-bit characters. Nothing is written when the text has a fault.\n"},
+     "it shows, for a receiver whose own background is index N (1 to 16, default 1); -o - writes\n"
+     "it to standard output. The text is UTF-8; --bytes reads 8-bit characters. One line break at\n"
+     "its end is ignored, any other is a fault. Nothing is written when the text has a fault.\n"},
     {"render",
-     "usage: opaltint-cli render PICTURE.drw -o PICTURE.png [--font FAMILY] [--size PX]\n"
+     "usage: opaltint-cli render PICTURE.drw -o PICTURE.png|- [--font FAMILY] [--size PX]\n"
      "\n"
      "Draws the picture into a PNG image exactly as the editor's drawing window shows it, with\n"
-     "its border, in the editor's start font or in FAMILY at PX pixels.\n"},
+     "its border, in the editor's start font or in FAMILY at PX pixels; -o - writes the image to\n"
+     "standard output.\n"},
     {"check",
      "usage: opaltint-cli check PICTURE.drw\n"
      "\n"
@@ -80,6 +91,7 @@ const std::map<std::string, const char*> kHelp = {
      "For a picture that loads, warns of the cells that the export sends as blanks (control\n"
      "characters and bytes Windows-1252 leaves undefined) and of those whose characters a\n"
      "Latin-1 or a UTF-8 connection does not show, by row and column.\n"
+     "Bytes after the last row load but are noted as a warning.\n"
      "Exit status 0 when it loads, warnings or not; 1 when not.\n"},
 };
 
@@ -147,16 +159,22 @@ int fail(const std::string& message)
     return kFailed;
 }
 
+// A file failure as "PATH: why", unless the message names the file already.
+std::string describe(const std::string& path, const FileError& e)
+{
+    return e.namesPath ? e.what() : path + ": " + e.what();
+}
+
 // Loads a picture, or says why not as the check command does.
-std::optional<Grid> load(const std::string& path, std::string& why)
+std::optional<Grid> load(const std::string& path, std::string& why, std::size_t* bytesAfterLastRow = nullptr)
 {
     try {
-        return loadDrawingFile(path);
+        return loadDrawingFile(path, bytesAfterLastRow);
     } catch (const DrawingReadError& e) {
         why = path + ":" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.what() + " (" + e.reason +
             ")";
     } catch (const FileError& e) {
-        why = path + ": " + e.what();
+        why = describe(path, e);
     }
     return std::nullopt;
 }
@@ -170,6 +188,53 @@ std::optional<std::string> exportedText(const Grid& grid, int back, std::optiona
     std::string lines;
     for (std::size_t i = 0; i < parts->size(); ++i) lines += (i > 0 ? "\n" : "") + (*parts)[i].text;
     return lines;
+}
+
+// Whether writing output would replace input: the same file where both exist, or the same path.
+bool sameFile(const std::string& input, const std::string& output)
+{
+    struct stat in {
+    }, out{};
+    if (::stat(input.c_str(), &in) == 0 && ::stat(output.c_str(), &out) == 0)
+        return in.st_dev == out.st_dev && in.st_ino == out.st_ino;
+    std::error_code ec;
+    const auto absolute = [&](const std::string& path) {
+        return std::filesystem::absolute(path, ec).lexically_normal();
+    };
+    return absolute(input) == absolute(output);
+}
+
+std::optional<int> refuseOutputOverInput(const std::string& input, const std::string& output)
+{
+    if (input == kStandardStream || output == kStandardStream || !sameFile(input, output)) return std::nullopt;
+    return fail(output + ": the output would replace the input");
+}
+
+int standardOutputFailed(int error)
+{
+    return fail(std::string("standard output: ") + (error != 0 ? std::strerror(error) : "cannot write"));
+}
+
+// Writes the bytes to standard output at once, so that a failure is known with the system's reason.
+int writeStandardOutput(std::string_view bytes)
+{
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0) return kOk;
+    const int error = errno;
+    std::clearerr(stdout);  // said here, and not again at exit
+    return standardOutputFailed(error);
+}
+
+// Writes the bytes to the file, or to standard output for "-"; says why not.
+int writeOutput(const std::string& path, std::string_view bytes)
+{
+    if (path == kStandardStream) return writeStandardOutput(bytes);
+    try {
+        replaceFile(path, bytes);
+    } catch (const FileError& e) {
+        return fail(describe(path, e));
+    }
+    return kOk;
 }
 
 int exportCommand(std::span<char*> args)
@@ -194,8 +259,13 @@ int exportCommand(std::span<char*> args)
         return kFailed;
     }
     const std::string out = a.has("--bytes") ? *text : utf8FromBytes(*text);
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return std::fflush(stdout) == 0 ? kOk : fail("cannot write the text");
+    return writeStandardOutput(out);
+}
+
+// The offset in the user's UTF-8 text of the character at offset in its 8-bit form.
+std::size_t utf8Offset(std::string_view bytes, std::size_t offset)
+{
+    return utf8FromBytes(bytes.substr(0, offset)).size();
 }
 
 int importCommand(std::span<char*> args)
@@ -204,19 +274,18 @@ int importCommand(std::span<char*> args)
     if (!a.has("-o")) throw UsageError{"import needs -o PICTURE.drw"};
     if (a.positional.size() > 1) throw UsageError{"import reads one text"};
     const int back = backIndex(a);
-    const std::string source = a.positional.empty() ? "-" : a.positional[0];
+    const std::string source = a.positional.empty() ? kStandardStream : a.positional[0];
+    const std::string& output = a.options.at("-o");
+    if (const auto refused = refuseOutputOverInput(source, output)) return *refused;
     std::string input;
-    if (source == "-") {
-        input.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else {
-        try {
-            input = readFile(source);
-        } catch (const FileError& e) {
-            return fail(source + ": " + e.what());
-        }
+    try {
+        input = source == kStandardStream ? readStream(STDIN_FILENO, kTextReadLimit) : readFile(source, kTextReadLimit);
+    } catch (const FileError& e) {
+        return fail(describe(source, e));
     }
+    const bool utf8 = !a.has("--bytes");
     std::string bytes = input;
-    if (!a.has("--bytes")) {
+    if (utf8) {
         std::size_t bad = 0;
         const auto converted = bytesFromUtf8(input, &bad);
         if (!converted)
@@ -224,30 +293,34 @@ int importCommand(std::span<char*> args)
                         ": not UTF-8, or a character no picture cell can hold (try --bytes)");
         bytes = *converted;
     }
+    Grid grid;
     try {
-        saveDrawingFile(a.options.at("-o"), importText(bytes, back));
+        grid = importText(bytes, back);
     } catch (const ImportError& e) {
-        return fail(source + ": " + e.what());
-    } catch (const FileError& e) {
-        return fail(a.options.at("-o") + ": " + e.what());
+        return fail(source + ": " + (utf8 ? e.messageAt(utf8Offset(bytes, e.offset)) : e.what()));
     }
-    return kOk;
+    return writeOutput(output, writeDrawing(grid));
 }
 
-int renderCommand(std::span<char*> args, int argc, char** argv)
+int renderCommand(std::span<char*> args, char* programName)
 {
     const Arguments a = parse(args, {"-o", "--font", "--size"}, {});
     const std::string path = onePicture(a);
     if (!a.has("-o")) throw UsageError{"render needs -o PICTURE.png"};
     const int size = a.has("--size") ? wholeNumber(a.options.at("--size"), "--size", 4, 200) : 0;
+    const std::string& output = a.options.at("-o");
+    if (const auto refused = refuseOutputOverInput(path, output)) return *refused;
 
     std::string why;
     const auto grid = load(path, why);
     if (!grid) return fail(why);
 
-    // Drawing text needs the font database of a GUI application, but no screen.
+    // Drawing text needs the font database of a GUI application, but no screen. The toolkit
+    // sees the program name only: it would take options such as -platform for its own.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {programName, nullptr};
+    QGuiApplication app(toolkitArgc, toolkitArgv);
     QFont font = startDrawingFont();
     if (a.has("--font")) font.setFamily(QString::fromStdString(a.options.at("--font")));
     if (size > 0) font.setPixelSize(size);
@@ -261,12 +334,7 @@ int renderCommand(std::span<char*> args, int argc, char** argv)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) return fail("cannot encode the image");
-    try {
-        replaceFile(a.options.at("-o"), std::string_view(png.constData(), std::size_t(png.size())));
-    } catch (const FileError& e) {
-        return fail(a.options.at("-o") + ": " + e.what());
-    }
-    return kOk;
+    return writeOutput(output, std::string_view(png.constData(), std::size_t(png.size())));
 }
 
 // "p.drw: row 3, columns 5-9: warning: byte 0x0A, a control character: the export sends a blank".
@@ -288,20 +356,23 @@ int checkCommand(std::span<char*> args)
 {
     const std::string path = onePicture(parse(args, {}, {}));
     std::string why;
-    const auto grid = load(path, why);
+    std::size_t ignored = 0;
+    const auto grid = load(path, why, &ignored);
     if (!grid) {
         std::cout << why << "\n";
         return kFailed;
     }
     // Warnings leave the exit status alone: the file loads, and the editor shows every byte.
     for (const CaveatRun& run : findCaveats(*grid)) std::cout << caveatWarning(path, run) << "\n";
+    if (ignored > 0) {
+        std::cout << path << ": warning: " << ignored << (ignored == 1 ? " byte" : " bytes") << " after the last row "
+                  << (ignored == 1 ? "is" : "are") << " ignored\n";
+    }
     std::cout << path << ": loads\n";
     return kOk;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int run(int argc, char** argv)
 {
     const std::span<char*> all(argv, std::size_t(argc));
     if (argc < 2) {
@@ -328,10 +399,34 @@ int main(int argc, char** argv)
     try {
         if (command == "export") return exportCommand(args);
         if (command == "import") return importCommand(args);
-        if (command == "render") return renderCommand(args, argc, argv);
+        if (command == "render") return renderCommand(args, argv[0]);
         return checkCommand(args);
     } catch (const UsageError& e) {
         std::cerr << "opaltint-cli " << command << ": " << e.message << "\n\n" << help->second;
         return kUsage;
     }
 }
+
+// Text written through std::cout that never arrived is a failure: a full disk or a closed pipe
+// shows only when the buffered text is flushed, or, on some file systems, when the descriptor is
+// closed.
+int finishStandardOutput(int status)
+{
+    errno = 0;
+    std::cout.flush();  // in step with stdio, so this flushes stdout
+    const bool flushed = std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!flushed) {
+        standardOutputFailed(errno);
+        return status == kOk ? kFailed : status;
+    }
+    // Nothing is buffered now, so closing the descriptor under the stream loses nothing.
+    if (::close(STDOUT_FILENO) != 0 && errno != EBADF) {
+        standardOutputFailed(errno);
+        return status == kOk ? kFailed : status;
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return finishStandardOutput(run(argc, argv)); }

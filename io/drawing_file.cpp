@@ -34,11 +34,26 @@ class Reader {
 public:
     explicit Reader(std::string_view bytes) : bytes_(bytes) {}
 
-    Grid read()
+    Grid read(std::size_t* bytesAfterLastRow)
     {
-        if (readLine() != kHeader) throw formatError(1, 1, "the first line is not \"" + std::string(kHeader) + "\"");
+        const std::string_view header = readLine();
+        if (header != kHeader) {
+            // A file whose CR LF became LF is one long line: name its first line end, not the header.
+            if (header.substr(0, kHeader.size()) == kHeader && header.size() > kHeader.size() &&
+                header[kHeader.size()] == kLF)
+                throw lineEndIsLF(1, kHeader.size());
+            throw formatError(1, 1, "the first line is not \"" + std::string(kHeader) + "\"");
+        }
         Grid grid;
-        for (int row = 1; row <= kRows; ++row) readDataLine(grid, row);
+        try {
+            for (int row = 1; row <= kRows; ++row) readDataLine(grid, row);
+        } catch (const DrawingReadError& e) {
+            // Lines that the LF-ended one swallowed are missing at the end: the LF is the fault.
+            if (e.kind == DrawingReadError::Kind::Format && firstLFEndedLine_ > 0)
+                throw lineEndIsLF(firstLFEndedLine_, kDataLineLength);
+            throw;
+        }
+        if (bytesAfterLastRow != nullptr) *bytesAfterLastRow = bytes_.size() - pos_;
         return grid;
     }
 
@@ -78,8 +93,10 @@ private:
             if (at + 2 >= bytes_.size()) throw shortLine(at + 2 - start, line);
             cell.ch = static_cast<unsigned char>(bytes_[at + 2]);
         }
-        // Whatever follows the 240th byte on the line is not looked at.
+        // Whatever follows the 240th byte on the line is not looked at. An LF right there is how
+        // its writer meant to end it, though: should a line be missing later, that LF is to blame.
         std::size_t end = start + kDataLineLength;
+        if (firstLFEndedLine_ == 0 && end < bytes_.size() && bytes_[end] == kLF) firstLFEndedLine_ = line;
         while (end < bytes_.size() && bytes_[end] != kCR && bytes_[end] != kEndOfInput) ++end;
         endLineAt(end);
     }
@@ -106,6 +123,11 @@ private:
                                std::to_string(kDataLineLength) + " bytes");
     }
 
+    static DrawingReadError lineEndIsLF(int line, std::size_t length)
+    {
+        return formatError(line, static_cast<int>(length) + 1, "the line end is LF, not CR LF");
+    }
+
     static DrawingReadError formatError(int line, int column, std::string reason)
     {
         return DrawingReadError(DrawingReadError::Kind::Format, std::string(kNotADrawing), line, column,
@@ -115,6 +137,7 @@ private:
     std::string_view bytes_;
     std::size_t pos_ = 0;
     bool ended_ = false;
+    int firstLFEndedLine_ = 0;  // none yet
 };
 
 }  // namespace
@@ -137,9 +160,15 @@ std::string writeDrawing(const Grid& grid)
     return out;
 }
 
-Grid readDrawing(std::string_view bytes) { return Reader(bytes).read(); }
+Grid readDrawing(std::string_view bytes, std::size_t* bytesAfterLastRow)
+{
+    return Reader(bytes).read(bytesAfterLastRow);
+}
 
-Grid loadDrawingFile(const std::string& path) { return readDrawing(readFile(path)); }
+Grid loadDrawingFile(const std::string& path, std::size_t* bytesAfterLastRow)
+{
+    return readDrawing(readFile(path, kDrawingFileReadLimit), bytesAfterLastRow);
+}
 
 void saveDrawingFile(const std::string& path, const Grid& grid) { replaceFile(path, writeDrawing(grid)); }
 

@@ -16,6 +16,8 @@ inline constexpr std::size_t kDataLineLength = 3 * kColumns;  // without its lin
 inline constexpr std::size_t kDrawingFileSize =
     kHeader.size() + kLineEnd.size() + kRows * (kDataLineLength + kLineEnd.size());
 inline constexpr std::string_view kNotADrawing = "Not an OpalTint file, or incorrect format.";
+// The most a load reads: a hundred times a drawing file, so that only what cannot be one is refused.
+inline constexpr std::size_t kDrawingFileReadLimit = 1024 * 1024;
 
 // Why a file did not load, and where: line and column count from 1, the header being line 1.
 class DrawingReadError : public std::runtime_error {
@@ -35,12 +37,15 @@ public:
 std::string writeDrawing(const Grid& grid);
 
 // The grid that the bytes hold. Throws DrawingReadError: Format with kNotADrawing for a wrong
-// header or a short or missing line, InvalidDigit with "'X' is not a valid integer value" (X the
-// character, in UTF-8) for anything but 0-9, A-G or a-g where an index belongs.
-Grid readDrawing(std::string_view bytes);
+// header or a short or missing line, the reason naming a line ended by LF alone when one swallowed
+// the lines that are missing; InvalidDigit with "'X' is not a valid integer value" (X the
+// character, in UTF-8) for anything but 0-9, A-G or a-g where an index belongs. bytesAfterLastRow
+// (if given) receives the number of bytes after the last row's line end, which the reader passes over.
+Grid readDrawing(std::string_view bytes, std::size_t* bytesAfterLastRow = nullptr);
 
-// The same on files; file operations that fail throw FileError (io/file_access.h).
-Grid loadDrawingFile(const std::string& path);
+// The same on files of at most kDrawingFileReadLimit bytes; file operations that fail throw
+// FileError (io/file_access.h).
+Grid loadDrawingFile(const std::string& path, std::size_t* bytesAfterLastRow = nullptr);
 void saveDrawingFile(const std::string& path, const Grid& grid);
 
 }  // namespace opaltint

@@ -1,16 +1,32 @@
-// POSIX file operations behind the drawing file commands.
+// POSIX file operations behind the drawing file commands and the command-line tool.
 #include "io/file_access.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace opaltint {
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kReadChunk = 65536;
+constexpr int kMaxLinkHops = 40;  // as the kernel allows when it resolves a path
+
+// A temporary file's name says which process writes it, so that a later save can tell an
+// abandoned one from one still being written; short, so that long target names still save.
+constexpr std::string_view kTemporaryPrefix = ".opaltint-save-";
+constexpr std::string_view kUniqueTail = "XXXXXX";  // mkstemp's letters
 
 FileError errorFromErrno(int error)
 {
@@ -20,6 +36,13 @@ FileError errorFromErrno(int error)
         return FileError("I/O error " + std::to_string(error));
     }
     return FileError(text);
+}
+
+FileError notARegularFile(const std::string& path) { return FileError("not a regular file: " + path, true); }
+
+FileError tooLarge(std::size_t limit)
+{
+    return FileError("Input too large: over the limit of " + std::to_string(limit) + " bytes");
 }
 
 // Closes a descriptor once, on every way out.
@@ -39,6 +62,28 @@ private:
     int fd_;
 };
 
+// Reads to the end, and fails as soon as there is more than limit.
+std::string readToEnd(int fd, std::size_t limit)
+{
+    std::string bytes;
+    char chunk[kReadChunk];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // A stream left non-blocking by whoever started us: wait for it instead of failing.
+            pollfd ready{fd, POLLIN, 0};
+            if (::poll(&ready, 1, -1) < 0 && errno != EINTR) throw errorFromErrno(errno);
+            continue;
+        }
+        if (n < 0) throw errorFromErrno(errno);
+        if (n == 0) break;
+        if (bytes.size() + static_cast<std::size_t>(n) > limit) throw tooLarge(limit);
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
+
 mode_t newFileMode()
 {
     const mode_t mask = ::umask(0);
@@ -46,50 +91,144 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
-}  // namespace
-
-std::string readFile(const std::string& path)
+bool inGroup(gid_t group)
 {
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) throw errorFromErrno(errno);
-    std::string bytes;
-    char chunk[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw errorFromErrno(errno);
-        if (n == 0) break;
-        bytes.append(chunk, static_cast<std::size_t>(n));
-    }
-    return bytes;
+    if (::getegid() == group) return true;
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0) return false;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    const int got = ::getgroups(count, groups.data());
+    return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
 }
 
-void replaceFile(const std::string& chosenPath, std::string_view bytes, WriteCall write)
+// Read-only by its mode bits, as a file manager shows it. Root could write anyway, and a rename
+// would replace it anyway, so access() and the rename cannot tell.
+bool readOnly(const struct stat& file)
+{
+    const uid_t user = ::geteuid();
+    if (user == 0) return (file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    if (file.st_uid == user) return (file.st_mode & S_IWUSR) == 0;
+    if (inGroup(file.st_gid)) return (file.st_mode & S_IWGRP) == 0;
+    return (file.st_mode & S_IWOTH) == 0;
+}
+
+// The file that a save to path writes: path itself, or where its chain of links ends, even when
+// nothing is there yet.
+std::string followLinks(const std::string& path)
+{
+    fs::path at = path;
+    for (int hops = 0;; ++hops) {
+        struct stat entry {};
+        if (::lstat(at.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) return at.string();
+        if (hops == kMaxLinkHops) throw errorFromErrno(ELOOP);
+        std::error_code ec;
+        const fs::path target = fs::read_symlink(at, ec);
+        if (ec) throw errorFromErrno(ec.value());
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+}
+
+// The process id in a temporary file's name, or 0 when the name is not one of ours.
+pid_t writerOf(std::string_view name)
+{
+    if (name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix) return 0;
+    name.remove_prefix(kTemporaryPrefix.size());
+    const std::size_t dash = name.find('-');
+    if (dash == 0 || dash == std::string_view::npos || name.size() - dash - 1 != kUniqueTail.size()) return 0;
+    const std::string_view digits = name.substr(0, dash);
+    const std::string_view tail = name.substr(dash + 1);
+    if (!std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        return 0;
+    constexpr std::size_t kMaxPidDigits = 9;  // below any pid_t overflow
+    if (digits.size() > kMaxPidDigits) return 0;
+    pid_t pid = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
+// Removes what killed saves left in the folder. A file is removed only when no process with its
+// writer's id exists; one that cannot be signalled (EPERM) is alive.
+void removeAbandonedTemporaries(const std::string& folder)
+{
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr) return;
+    std::vector<std::string> abandoned;
+    while (const dirent* entry = ::readdir(listing)) {
+        const pid_t writer = writerOf(entry->d_name);
+        if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) abandoned.emplace_back(entry->d_name);
+    }
+    ::closedir(listing);
+    for (const std::string& name : abandoned) {
+        const std::string path = (fs::path(folder) / name).string();
+        struct stat entry {};
+        // Clearing up is a courtesy: a failure here must not fail the save.
+        if (::lstat(path.c_str(), &entry) == 0 && S_ISREG(entry.st_mode)) ::unlink(path.c_str());
+    }
+}
+
+}  // namespace
+
+std::string readFile(const std::string& path, std::size_t limit)
+{
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.get() < 0) throw errorFromErrno(errno);
+    struct stat file {};
+    if (::fstat(fd.get(), &file) != 0) throw errorFromErrno(errno);
+    if (!S_ISREG(file.st_mode)) throw notARegularFile(path);
+    const auto size = static_cast<std::uintmax_t>(file.st_size);
+    if (size > limit) {
+        throw FileError("File too large: " + std::to_string(size) + " bytes, over the limit of " +
+                        std::to_string(limit) + " bytes");
+    }
+    return readToEnd(fd.get(), limit);
+}
+
+std::string readStream(int fd, std::size_t limit) { return readToEnd(fd, limit); }
+
+void replaceFile(const std::string& chosenPath, std::string_view bytes, WriteCall write, RenameCall rename)
 {
     if (write == nullptr) write = ::write;
-    namespace fs = std::filesystem;
-    std::error_code ec;
+    if (rename == nullptr) rename = ::rename;
     // Saving through a link replaces the file it points to, not the link.
-    std::string path = chosenPath;
-    if (fs::is_symlink(path, ec)) {
-        const fs::path target = fs::canonical(path, ec);
-        if (!ec) path = target.string();
-    }
+    const std::string path = followLinks(chosenPath);
 
     struct stat existing {};
-    const mode_t mode = ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : newFileMode();
+    bool replacing = true;
+    if (::lstat(path.c_str(), &existing) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR) throw errorFromErrno(errno);
+        replacing = false;
+    }
+    if (replacing && !S_ISREG(existing.st_mode)) throw notARegularFile(chosenPath);
+    if (replacing && readOnly(existing)) throw FileError(chosenPath + " is read-only", true);
+    const mode_t mode = replacing ? (existing.st_mode & 07777) : newFileMode();
 
-    const fs::path folder = fs::path(path).parent_path();
-    // A short name of its own, so that a chosen name near the length limit still works.
-    std::string temporary = (folder / ".opaltint-save-XXXXXX").string();
-    Descriptor fd(::mkstemp(temporary.data()));
-    if (fd.get() < 0) throw errorFromErrno(errno);
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    removeAbandonedTemporaries(folder.string());
+    std::string temporary =
+        (folder / (std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + std::string(kUniqueTail)))
+            .string();
+    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) throw FileError("No such folder: " + folder.string(), true);
+        throw errorFromErrno(errno);
+    }
 
     auto fail = [&](int error) {
         ::close(fd.release());
         ::unlink(temporary.c_str());
         return errorFromErrno(error);
     };
+    if (replacing && ::fchown(fd.get(), existing.st_uid, existing.st_gid) != 0) {
+        // Another user's file keeps at least its group where the process is a member of it.
+        if (errno != EPERM) throw fail(errno);
+        if (::fchown(fd.get(), static_cast<uid_t>(-1), existing.st_gid) != 0 && errno != EPERM) throw fail(errno);
+    }
+    // After the owner: changing the owner clears the set-user-ID and set-group-ID bits.
     if (::fchmod(fd.get(), mode) != 0) throw fail(errno);
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -105,7 +244,7 @@ void replaceFile(const std::string& chosenPath, std::string_view bytes, WriteCal
         ::unlink(temporary.c_str());
         throw errorFromErrno(error);
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
         throw errorFromErrno(error);

@@ -11,6 +11,7 @@ namespace opaltint {
 namespace {
 
 constexpr int kUnsetForeground = 16;
+constexpr std::string_view kCRLF = "\r\n";
 
 class Decoder {
 public:
@@ -23,6 +24,8 @@ public:
 
     Grid run()
     {
+        dropFinalLineBreak();
+        refuseLineBreaks();
         while (pos_ < text_.size()) {
             const std::size_t start = pos_;
             const char c = text_[pos_];
@@ -41,6 +44,22 @@ public:
     }
 
 private:
+    void dropFinalLineBreak()
+    {
+        if (text_.ends_with(kCRLF)) {
+            text_.remove_suffix(kCRLF.size());
+        } else if (text_.ends_with('\n')) {
+            text_.remove_suffix(1);
+        }
+    }
+
+    // A receiver takes a CR or an LF for the end of the command, so nothing after one would arrive.
+    void refuseLineBreaks() const
+    {
+        const std::size_t found = text_.find_first_of(kCRLF);
+        if (found != std::string_view::npos) throw ImportError::lineBreak(found);
+    }
+
     void reset()
     {
         inverse_ = false;
@@ -157,6 +176,8 @@ private:
         for (; pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_])); ++pos_) {
             if (count <= kColumns) count = count * 10 + (text_[pos_] - '0');  // past 80 it fails anyway
         }
+        if (pos_ - digits > 1 && text_[digits] == '0')
+            throw ImportError("a repeat form's count has a leading zero", digits);
         if (pos_ == digits || count < 1) throw ImportError("a repeat form needs a count from 1", digits);
         expect(")]");
         put(ch, static_cast<int>(count), start);

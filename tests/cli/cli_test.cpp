@@ -6,7 +6,11 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
+#include <optional>
 #include <random>
+#include <sys/stat.h>
+#include <vector>
 
 #include "io/drawing_file.h"
 #include "io/import_text.h"
@@ -26,15 +30,37 @@ struct Result {
     std::string err;
 };
 
-Result cli(const QStringList& arguments, const QByteArray& input = {})
+// One run of the tool: its arguments and what its standard streams are joined to.
+struct Invocation {
+    QStringList arguments{};
+    QByteArray input{};
+    QString inputFile{};  // standard input read from this file instead of input
+    QString outputFile{};  // standard output written into this file
+};
+
+Result cli(const Invocation& run)
 {
     QProcess process;
-    process.start(QStringLiteral(OPALTINT_CLI), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(30000);
+    if (!run.inputFile.isEmpty()) process.setStandardInputFile(run.inputFile);
+    if (!run.outputFile.isEmpty()) process.setStandardOutputFile(run.outputFile, QIODevice::Append);
+    process.start(QStringLiteral(OPALTINT_CLI), run.arguments);
+    if (run.inputFile.isEmpty()) {
+        process.write(run.input);
+        process.closeWriteChannel();
+    }
+    // A run that hangs is a failure too, and says so as status -1.
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+Result cli(const QStringList& arguments, const QByteArray& input = {})
+{
+    return cli(Invocation{arguments, input, {}, {}});
 }
 
 class Cli : public ::testing::Test {
@@ -53,6 +79,35 @@ protected:
         file.write(bytes.data(), qint64(bytes.size()));
     }
     bool exists(const QString& name) const { return QFile::exists(path(name)); }
+    std::string contents(const QString& name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "(missing)";
+    }
+    std::string text(const QString& name) const { return path(name).toStdString(); }
+
+    // A run, what it must say and exit with, and what must be on disk afterwards.
+    struct Case {
+        const char* name;
+        Invocation run;
+        int status;
+        std::string out;
+        std::optional<std::string> err;  // none where the toolkit may add its own notes
+        std::function<void()> check = [] {};
+    };
+    void expectAll(const std::vector<Case>& cases) const
+    {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const Result r = cli(c.run);
+            EXPECT_EQ(r.status, c.status);
+            EXPECT_EQ(r.out, c.out);
+            if (c.err) {
+                EXPECT_EQ(r.err, *c.err);
+            }
+            c.check();
+        }
+    }
 
     QTemporaryDir folder_;
 };
@@ -251,6 +306,214 @@ TEST_F(Cli, RenderDrawsWhatTheDrawingWindowShows)
     const Result missing = cli({"render", path("none.drw"), "-o", path("none.png")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_FALSE(exists("none.png"));
+}
+
+TEST_F(Cli, ReadingIsBoundedNeverWaitsAndFailsOnAReadError)
+{
+    constexpr std::size_t kLimit = 1024 * 1024;  // the tool's bound on a drawing and on a text
+    const std::string good = writeDrawing(hashAndEuro());
+    put("good.drw", good);
+    put("keep.drw", good);
+    ASSERT_EQ(::mkfifo(text("fifo").c_str(), 0644), 0);  // no writer ever comes
+    put("big.drw", good + std::string(kLimit, '\r'));  // a valid drawing at its start
+    put("big.txt", std::string(kLimit + 1, 'A'));
+    const auto refused = [&](const char* name) { return "not a regular file: " + text(name); };
+    const std::string bigDrawing = std::to_string(good.size() + kLimit);
+    const auto unwritten = [&](const char* name) { return [this, name] { EXPECT_FALSE(exists(name)); }; };
+    expectAll({
+        {"check a FIFO", {{"check", path("fifo")}}, 1, refused("fifo") + "\n", ""},
+        {"export a FIFO", {{"export", path("fifo")}}, 1, "", "opaltint-cli: " + refused("fifo") + "\n"},
+        {"import a FIFO",
+         {{"import", path("fifo"), "-o", path("out.drw")}},
+         1,
+         "",
+         "opaltint-cli: " + refused("fifo") + "\n",
+         unwritten("out.drw")},
+        {"render a FIFO",
+         {{"render", path("fifo"), "-o", path("out.png")}},
+         1,
+         "",
+         "opaltint-cli: " + refused("fifo") + "\n",
+         unwritten("out.png")},
+        {"check an endless device", {{"check", "/dev/zero"}}, 1, "not a regular file: /dev/zero\n", ""},
+        {"check a folder",
+         {{"check", folder_.path()}},
+         1,
+         "not a regular file: " + folder_.path().toStdString() + "\n",
+         ""},
+        {"check a drawing with a gigantic tail",
+         {{"check", path("big.drw")}},
+         1,
+         text("big.drw") + ": File too large: " + bigDrawing + " bytes, over the limit of 1048576 bytes\n",
+         ""},
+        {"import a gigantic text",
+         {{"import", path("big.txt"), "-o", path("out.drw")}},
+         1,
+         "",
+         "opaltint-cli: " + text("big.txt") + ": File too large: 1048577 bytes, over the limit of 1048576 bytes\n",
+         unwritten("out.drw")},
+        {"import a gigantic standard input",
+         {{"import", "-o", path("out.drw")}, QByteArray(kLimit + 1, 'A')},
+         1,
+         "",
+         "opaltint-cli: -: Input too large: over the limit of 1048576 bytes\n",
+         unwritten("out.drw")},
+        {"import a standard input that cannot be read",
+         {{"import", "-o", path("keep.drw")}, {}, folder_.path()},
+         1,
+         "",
+         "opaltint-cli: -: Is a directory\n",
+         [&] { EXPECT_EQ(contents("keep.drw"), good); }},
+    });
+}
+
+TEST_F(Cli, OutputGoesOnlyWhereItMayAndAFailedWriteFailsTheCommand)
+{
+    const std::string good = writeDrawing(hashAndEuro());
+    const std::string fromA = writeDrawing(importText("A", 1));
+    put("good.drw", good);
+    put("a.txt", "A");
+    put("locked.drw", good);
+    ASSERT_EQ(::chmod(text("locked.drw").c_str(), 0444), 0);
+    ASSERT_EQ(::mkfifo(text("fifo").c_str(), 0644), 0);
+    ASSERT_TRUE(QFile::link(path("good.drw"), path("link.drw")));
+    const auto unchanged = [&](const char* name) { return [this, name, good] { EXPECT_EQ(contents(name), good); }; };
+    const std::string full = "opaltint-cli: standard output: No space left on device\n";
+    expectAll({
+        {"import onto a FIFO",
+         {{"import", path("a.txt"), "-o", path("fifo")}},
+         1,
+         "",
+         "opaltint-cli: not a regular file: " + text("fifo") + "\n",
+         [&] {
+             struct stat st {};
+             EXPECT_TRUE(::lstat(text("fifo").c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+         }},
+        {"import onto a read-only file",
+         {{"import", path("a.txt"), "-o", path("locked.drw")}},
+         1,
+         "",
+         "opaltint-cli: " + text("locked.drw") + " is read-only\n",
+         unchanged("locked.drw")},
+        {"import onto a folder",
+         {{"import", path("a.txt"), "-o", folder_.path()}},
+         1,
+         "",
+         "opaltint-cli: not a regular file: " + folder_.path().toStdString() + "\n"},
+        {"import to standard output", {{"import", path("a.txt"), "-o", "-"}}, 0, fromA, ""},
+        {"render over its input",
+         {{"render", path("good.drw"), "-o", path("good.drw")}},
+         1,
+         "",
+         "opaltint-cli: " + text("good.drw") + ": the output would replace the input\n",
+         unchanged("good.drw")},
+        {"render over its input spelled otherwise",
+         {{"render", path("good.drw"), "-o", folder_.path() + "/./good.drw"}},
+         1,
+         "",
+         "opaltint-cli: " + folder_.path().toStdString() + "/./good.drw: the output would replace the input\n",
+         unchanged("good.drw")},
+        {"render over its input through a link",
+         {{"render", path("link.drw"), "-o", path("good.drw")}},
+         1,
+         "",
+         "opaltint-cli: " + text("good.drw") + ": the output would replace the input\n",
+         unchanged("good.drw")},
+        {"import over its input",
+         {{"import", path("a.txt"), "-o", path("a.txt")}},
+         1,
+         "",
+         "opaltint-cli: " + text("a.txt") + ": the output would replace the input\n",
+         [&] { EXPECT_EQ(contents("a.txt"), "A"); }},
+        {"toolkit options are the tool's arguments",
+         {{"render", path("good.drw"), "--font", "-platform", "-o", path("options.png")}},
+         0,
+         "",
+         std::nullopt,
+         [&] { EXPECT_FALSE(QImage(path("options.png")).isNull()); }},
+        {"check into a full disk", {{"check", path("good.drw")}, {}, {}, "/dev/full"}, 1, "", full},
+        {"export into a full disk", {{"export", path("good.drw")}, {}, {}, "/dev/full"}, 1, "", full},
+        {"import into a full disk", {{"import", path("a.txt"), "-o", "-"}, {}, {}, "/dev/full"}, 1, "", full},
+        {"help into a full disk", {{"--help"}, {}, {}, "/dev/full"}, 1, "", full},
+    });
+
+    const Result png = cli({"render", path("good.drw"), "-o", "-"});
+    EXPECT_EQ(png.status, 0);
+    ASSERT_EQ(cli({"render", path("good.drw"), "-o", path("good.png")}).status, 0);
+    EXPECT_EQ(png.out, contents("good.png"));
+}
+
+TEST_F(Cli, MessagesNameTheFaultWhereTheUserSeesIt)
+{
+    const std::string good = writeDrawing(hashAndEuro());
+    std::string lfOnly = good;
+    std::erase(lfOnly, '\r');
+    put("lf.drw", lfOnly);
+    std::string mixed = good;
+    mixed.erase(21 + 2 * 242 + 240, 1);  // line 4 (the third data line) ends in LF alone
+    put("mixed.drw", mixed);
+    const std::string blank = writeDrawing(Grid());  // no cell to warn of but the bytes after it
+    put("tail.drw", blank + "junk!");
+    put("one.drw", blank + "\x1a");
+    const auto picture = [&](const char* text) {
+        return [this, text] { EXPECT_EQ(loadDrawingFile(path("out.drw").toStdString()), importText(text, 1)); };
+    };
+    const auto unwritten = [this] { EXPECT_FALSE(exists("refused.drw")); };
+    const std::string lineBreak = "opaltint-cli: -: a line break at byte 2: the receiver ends the command there\n";
+    expectAll({
+        {"check LF line ends",
+         {{"check", path("lf.drw")}},
+         1,
+         text("lf.drw") + ":1:20: Not an OpalTint file, or incorrect format. (the line end is LF, not CR LF)\n",
+         ""},
+        {"check one LF line end",
+         {{"check", path("mixed.drw")}},
+         1,
+         text("mixed.drw") + ":4:241: Not an OpalTint file, or incorrect format. (the line end is LF, not CR LF)\n",
+         ""},
+        {"check bytes after the last row",
+         {{"check", path("tail.drw")}},
+         0,
+         text("tail.drw") + ": warning: 5 bytes after the last row are ignored\n" + text("tail.drw") + ": loads\n",
+         ""},
+        {"check one byte after the last row",
+         {{"check", path("one.drw")}},
+         0,
+         text("one.drw") + ": warning: 1 byte after the last row is ignored\n" + text("one.drw") + ": loads\n",
+         ""},
+        {"import a text ended by LF", {{"import", "-o", path("out.drw")}, "AB\n"}, 0, "", "", picture("AB")},
+        {"import a text ended by CR LF", {{"import", "-o", path("out.drw")}, "AB\r\n"}, 0, "", "", picture("AB")},
+        {"import a text with a line break inside",
+         {{"import", "-o", path("refused.drw")}, "AB\nCD"},
+         1,
+         "",
+         lineBreak,
+         unwritten},
+        {"import a text with two line breaks at its end",
+         {{"import", "-o", path("refused.drw")}, "AB\n\n"},
+         1,
+         "",
+         lineBreak,
+         unwritten},
+        {"import UTF-8, counting its bytes",
+         {{"import", "-o", path("refused.drw")}, "\xE2\x82\xAC\xE2\x82\xAC%q"},
+         1,
+         "",
+         "opaltint-cli: -: byte 6: unknown code \"%q\"\n",
+         unwritten},
+        {"import UTF-8 with a line break",
+         {{"import", "-o", path("refused.drw")}, "\xC3\xA9\xC3\xA9\nx"},
+         1,
+         "",
+         "opaltint-cli: -: a line break at byte 4: the receiver ends the command there\n",
+         unwritten},
+        {"import 8-bit text, counting its bytes",
+         {{"import", "--bytes", "-o", path("refused.drw")}, "\x80\x80%q"},
+         1,
+         "",
+         "opaltint-cli: -: byte 2: unknown code \"%q\"\n",
+         unwritten},
+    });
 }
 
 int main(int argc, char** argv)

@@ -155,7 +155,7 @@ TEST(Document, SavedMarkFollowsTheHistory)
     EXPECT_FALSE(document.isModified());
     EXPECT_EQ(document.filePath(), path);
     EXPECT_EQ(document.displayName(), "house.drw");
-    EXPECT_EQ(QByteArray::fromStdString(readFile(path.toStdString())),
+    EXPECT_EQ(QByteArray::fromStdString(readFile(path.toStdString(), kDrawingFileReadLimit)),
               QByteArray::fromStdString(writeDrawing(document.grid())));
     document.undoStack()->undo();
     EXPECT_TRUE(document.isModified());  // before the save

@@ -1,5 +1,6 @@
 // Fuzzes the drawing file reader: every input either fails with one of the reader's messages or
-// loads to a grid that comes back unchanged from a write and a second read.
+// loads to a grid that comes back unchanged from a write and a second read, with no more bytes
+// passed over than it holds.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -26,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     try {
-        const Grid grid = readDrawing(bytes);
+        std::size_t ignored = 0;
+        const Grid grid = readDrawing(bytes, &ignored);
+        if (ignored > size) std::abort();
         const std::string written = writeDrawing(grid);
         if (written.size() != kDrawingFileSize) std::abort();
         if (!(readDrawing(written) == grid)) std::abort();

@@ -82,18 +82,26 @@ TEST(DrawingFile, LineEndsAndExtraText)
     struct Case {
         const char* name;
         std::string bytes;
+        std::size_t bytesAfterLastRow;
     };
     const Case cases[] = {
-        {"CR LF", std::string(kHeader) + "\r\n" + line1 + "\r\n" + rest},
-        {"CR only", std::string(kHeader) + "\r" + line1 + "\r" + repeat(kBlankLine + "\r", 39)},
+        {"CR LF", std::string(kHeader) + "\r\n" + line1 + "\r\n" + rest, 0},
+        {"CR only", std::string(kHeader) + "\r" + line1 + "\r" + repeat(kBlankLine + "\r", 39), 0},
         {"no line end on the last line",
-         std::string(kHeader) + "\r\n" + line1 + "\r\n" + rest.substr(0, rest.size() - 2)},
-        {"a long line", std::string(kHeader) + "\r\n" + line1 + "XYZ\n\x01" + "\r\n" + rest},
-        {"lines after the last", std::string(kHeader) + "\r\n" + line1 + "\r\n" + rest + "junk\r\nGGG\x1a"},
-        {"end of input after the last line",
-         std::string(kHeader) + "\r\n" + line1 + "\r\n" + rest + "\x1a" + "garbage"},
+         std::string(kHeader) + "\r\n" + line1 + "\r\n" + rest.substr(0, rest.size() - 2), 0},
+        {"LF after the last line",
+         std::string(kHeader) + "\r\n" + line1 + "\r\n" + rest.substr(0, rest.size() - 2) + "\n", 0},
+        {"a long line", std::string(kHeader) + "\r\n" + line1 + "XYZ\n\x01" + "\r\n" + rest, 0},
+        {"a long line with an LF after its 240th byte", std::string(kHeader) + "\r\n" + line1 + "\nXYZ\r\n" + rest, 0},
+        {"lines after the last", std::string(kHeader) + "\r\n" + line1 + "\r\n" + rest + "junk\r\nGGG\x1a", 10},
+        {"end of input after the last line", std::string(kHeader) + "\r\n" + line1 + "\r\n" + rest + "\x1a" + "garbage",
+         8},
     };
-    for (const Case& c : cases) EXPECT_EQ(readDrawing(c.bytes), painted) << c.name;
+    for (const Case& c : cases) {
+        std::size_t after = 99;
+        EXPECT_EQ(readDrawing(c.bytes, &after), painted) << c.name;
+        EXPECT_EQ(after, c.bytesAfterLastRow) << c.name;
+    }
 
     Grid lower;
     lower.at(1, 1) = {16, 10, 'z'};
@@ -148,6 +156,8 @@ TEST(DrawingFile, ShortAndMissingLinesAreRefused)
         {"end of input after a line's 240th byte",
          file("\r\n", 5) + kBlankLine + "\x1a\r\n" + file("\r\n", 34).substr(21), 8, 1},
         {"a line that ends where a digit belongs", file("\r\n", 5) + "18 1\r8 " + kBlankLine, 7, 5},
+        {"end of input right after the header line", std::string(kHeader) + "\r\n\x1a" + file("\r\n").substr(21), 2, 1},
+        {"end of input right after the header", std::string(kHeader) + "\x1a\r\n" + file("\r\n").substr(21), 2, 1},
     };
     for (const Case& c : cases) {
         const DrawingReadError e = readError(c.bytes);
@@ -186,5 +196,30 @@ TEST(DrawingFile, AnythingButADigitWhereAnIndexBelongsIsRefused)
         EXPECT_EQ(e.what(), c.message);
         EXPECT_EQ(e.line, 5);
         EXPECT_EQ(e.column, c.column);
+    }
+}
+
+TEST(DrawingFile, ALineEndedByLFAloneIsNamed)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int line;
+        int column;
+    };
+    const Case cases[] = {
+        {"LF everywhere", file("\n"), 1, 20},
+        {"LF after the header only", std::string(kHeader) + "\n" + file("\r\n").substr(21), 1, 20},
+        {"LF after every data line", std::string(kHeader) + "\r\n" + repeat(kBlankLine + "\n", 40), 2, 241},
+        {"LF after line 3 alone", file("\r\n", 1) + kBlankLine + "\n" + file("\r\n", 38).substr(21), 3, 241},
+        {"LF after line 40", file("\r\n", 38) + kBlankLine + "\n" + kBlankLine + "\r\n", 40, 241},
+    };
+    for (const Case& c : cases) {
+        const DrawingReadError e = readError(c.bytes);
+        EXPECT_EQ(e.kind, DrawingReadError::Kind::Format) << c.name;
+        EXPECT_STREQ(e.what(), "Not an OpalTint file, or incorrect format.") << c.name;
+        EXPECT_EQ(e.reason, "the line end is LF, not CR LF") << c.name;
+        EXPECT_EQ(e.line, c.line) << c.name;
+        EXPECT_EQ(e.column, c.column) << c.name;
     }
 }

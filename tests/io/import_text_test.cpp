@@ -61,7 +61,6 @@ TEST(ImportText, Forms)
           {3, 1, {16, 1, '\\'}},
           {4, 1, {16, 1, '{'}},
           {5, 1, {16, 1, '}'}}}},
-        {"[y(,,2)]\r\x80", 1, {{2, 1, {16, 1, ','}}, {3, 1, {16, 1, '\r'}}, {4, 1, {16, 1, 0x80}}}},
         {"[y(\\,,9)][y(\\(,9)][y(\\),9)]",
          1,
          {{1, 1, {16, 1, ','}},
@@ -71,6 +70,11 @@ TEST(ImportText, Forms)
           {19, 1, {16, 1, ')'}},
           {27, 1, {16, 1, ')'}},
           {28, 1, {8, 1, ' '}}}},
+        {"[y(,,2)]\x80", 1, {{2, 1, {16, 1, ','}}, {3, 1, {16, 1, 0x80}}}},
+        // One final line break, as editors and echo leave, is no part of the picture.
+        {"AB\n", 1, {{2, 1, {16, 1, 'B'}}, {3, 1, kDefaultCell}}},
+        {"AB\r\n", 1, {{2, 1, {16, 1, 'B'}}, {3, 1, kDefaultCell}}},
+        {"\n", 1, {{1, 1, kDefaultCell}}},
         {"%cnA",
          5,
          {{1, 1, {16, 5, 'A'}}, {2, 1, {8, 5, ' '}}, {80, 40, {8, 5, ' '}}}},  // unreached: blanks on the back index
@@ -97,11 +101,21 @@ TEST(ImportText, TextOutsideTheLanguageOrTheGridIsRefusedWithItsOffset)
         {"[z(3)]", "byte 0: '[' starts \"[x(\" or \"[y(\", or is escaped as '\\['"},
         {"[x(3]", "byte 4: expected \")]\" in a repeat form"},
         {"[x()]", "byte 3: a repeat form needs a count from 1"},
+        {"[x(0)]", "byte 3: a repeat form needs a count from 1"},
+        {"[y(A,0)]", "byte 5: a repeat form needs a count from 1"},
+        {"[x(00)]", "byte 3: a repeat form's count has a leading zero"},
+        {"[y(A,09)]", "byte 5: a repeat form's count has a leading zero"},
         {"[y(A9)]", "byte 4: expected \",\" in a repeat form"},
         {"[y(\\a,9)]", "byte 3: '\\' escapes only [ \\ ] { } , ( ) in a repeat form"},
         {"\\,", "byte 0: '\\' escapes only [ \\ ] { }"},
         {"[x(80)]A", "byte 7: a cell beyond column 80 in row 1"},
         {"[x(999999999999)]", "byte 0: a cell beyond column 80 in row 1"},
+        {"AB\nCD", "a line break at byte 2: the receiver ends the command there"},
+        {"AB\r", "a line break at byte 2: the receiver ends the command there"},
+        {"AB\n\n", "a line break at byte 2: the receiver ends the command there"},
+        {"AB\r\n\r\n", "a line break at byte 2: the receiver ends the command there"},
+        {"AB\n\r", "a line break at byte 2: the receiver ends the command there"},
+        {"[y(\r,2)]", "a line break at byte 3: the receiver ends the command there"},
         {[] {
              std::string s;
              for (int i = 0; i < 40; ++i) s += "%r";

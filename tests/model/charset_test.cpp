@@ -19,11 +19,47 @@ TEST(Charset, EveryByteMapsToADistinctCharacterAndBack)
 
 TEST(Charset, KnownCharacters)
 {
-    EXPECT_EQ(unicodeFromByte(0x80), U'\u20AC');  // euro sign
-    EXPECT_EQ(unicodeFromByte(0x9F), U'\u0178');
-    EXPECT_EQ(unicodeFromByte(0x81), U'\u0081');  // unassigned: the C1 control
-    EXPECT_EQ(unicodeFromByte(0xE9), U'\u00E9');
-    EXPECT_EQ(unicodeFromByte('\r'), U'\r');
+    struct Case {
+        unsigned char byte;
+        char32_t character;
+    };
+    // The whole block where Windows-1252 differs from Latin-1, as its code chart gives it.
+    const Case cases[] = {
+        {0x80, U'\u20AC'},  // euro sign
+        {0x81, U'\u0081'},  // unassigned: the C1 control
+        {0x82, U'\u201A'},  // single low-9 quotation mark
+        {0x83, U'\u0192'},  // f with hook
+        {0x84, U'\u201E'},  // double low-9 quotation mark
+        {0x85, U'\u2026'},  // horizontal ellipsis
+        {0x86, U'\u2020'},  // dagger
+        {0x87, U'\u2021'},  // double dagger
+        {0x88, U'\u02C6'},  // modifier circumflex
+        {0x89, U'\u2030'},  // per mille sign
+        {0x8A, U'\u0160'},  // S with caron
+        {0x8B, U'\u2039'},  // single left-pointing angle quotation mark
+        {0x8C, U'\u0152'},  // ligature OE
+        {0x8D, U'\u008D'},  // unassigned
+        {0x8E, U'\u017D'},  // Z with caron
+        {0x8F, U'\u008F'},  // unassigned
+        {0x90, U'\u0090'},  // unassigned
+        {0x91, U'\u2018'},  // left single quotation mark
+        {0x92, U'\u2019'},  // right single quotation mark
+        {0x93, U'\u201C'},  // left double quotation mark
+        {0x94, U'\u201D'},  // right double quotation mark
+        {0x95, U'\u2022'},  // bullet
+        {0x96, U'\u2013'},  // en dash
+        {0x97, U'\u2014'},  // em dash
+        {0x98, U'\u02DC'},  // small tilde
+        {0x99, U'\u2122'},  // trade mark sign
+        {0x9A, U'\u0161'},  // s with caron
+        {0x9B, U'\u203A'},  // single right-pointing angle quotation mark
+        {0x9C, U'\u0153'},  // ligature oe
+        {0x9D, U'\u009D'},  // unassigned
+        {0x9E, U'\u017E'},  // z with caron
+        {0x9F, U'\u0178'},  // Y with diaeresis
+        {0xE9, U'\u00E9'}, {'\r', U'\r'},
+    };
+    for (const Case& c : cases) EXPECT_EQ(unicodeFromByte(c.byte), c.character) << int(c.byte);
 }
 
 TEST(Charset, CharactersWithoutAByte)
