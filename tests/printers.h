@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "model/cell_change.h"
 #include "model/grid.h"
 
 namespace opaltint {
@@ -10,6 +11,16 @@ namespace opaltint {
 inline void PrintTo(const Cell& cell, std::ostream* os)
 {
     *os << "{fg " << cell.fg << ", bg " << cell.bg << ", ch " << int(cell.ch) << "}";
+}
+
+inline void PrintTo(const CellPosition& cell, std::ostream* os) { *os << "(" << cell.column << "," << cell.row << ")"; }
+
+inline void PrintTo(const CellChange& change, std::ostream* os)
+{
+    *os << "(" << int(change.column) << "," << int(change.row) << ") ";
+    PrintTo(change.before, os);
+    *os << " -> ";
+    PrintTo(change.after, os);
 }
 
 // The cells that differ from the default cell.

@@ -1,0 +1,78 @@
+// Grid edits with their exact record of changes.
+#include "model/cell_change.h"
+
+#include <array>
+#include <utility>
+
+namespace opaltint {
+
+void paintCells(Grid& grid, std::span<const CellPosition> positions, Cell cell, CellChanges& changes)
+{
+    for (const CellPosition& at : positions) {
+        if (!Grid::contains(at.column, at.row)) continue;
+        Cell& target = grid.at(at.column, at.row);
+        if (target == cell) continue;
+        changes.push_back({static_cast<std::uint8_t>(at.column), static_cast<std::uint8_t>(at.row), target, cell});
+        target = cell;
+    }
+}
+
+bool setCell(Grid& grid, CellPosition position, Cell cell, CellChanges& changes)
+{
+    if (!Grid::contains(position.column, position.row)) return false;
+    Cell& target = grid.at(position.column, position.row);
+    if (target == cell) return false;
+    changes.push_back(
+        {static_cast<std::uint8_t>(position.column), static_cast<std::uint8_t>(position.row), target, cell});
+    target = cell;
+    return true;
+}
+
+void replaceCells(Grid& grid, const Grid& target, CellChanges& changes)
+{
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = 1; column <= kColumns; ++column) {
+            Cell& cell = grid.at(column, row);
+            const Cell& wanted = target.at(column, row);
+            if (cell == wanted) continue;
+            changes.push_back({static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row), cell, wanted});
+            cell = wanted;
+        }
+    }
+}
+
+void undoChanges(Grid& grid, std::span<const CellChange> changes)
+{
+    // Backwards, so that a cell changed twice ends as it was first.
+    for (auto it = changes.rbegin(); it != changes.rend(); ++it) grid.at(it->column, it->row) = it->before;
+}
+
+void redoChanges(Grid& grid, std::span<const CellChange> changes)
+{
+    for (const CellChange& change : changes) grid.at(change.column, change.row) = change.after;
+}
+
+void mergeChanges(CellChanges& changes, std::span<const CellChange> later)
+{
+    // Where each cell's first change sits in merged: one lookup per change, no search.
+    constexpr int kNone = -1;
+    std::array<int, kCellCount> slotOfCell;
+    slotOfCell.fill(kNone);
+    CellChanges merged;
+    merged.reserve(changes.size() + later.size());
+    const auto fold = [&](const CellChange& change) {
+        int& slot = slotOfCell[(change.row - 1) * kColumns + (change.column - 1)];
+        if (slot == kNone) {
+            slot = static_cast<int>(merged.size());
+            merged.push_back(change);
+        } else {
+            merged[static_cast<std::size_t>(slot)].after = change.after;
+        }
+    };
+    for (const CellChange& change : changes) fold(change);
+    for (const CellChange& change : later) fold(change);
+    std::erase_if(merged, [](const CellChange& change) { return change.before == change.after; });
+    changes = std::move(merged);
+}
+
+}  // namespace opaltint
