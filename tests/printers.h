@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "model/cell_change.h"
+#include "model/geometry.h"
 #include "model/grid.h"
 
 namespace opaltint {
@@ -14,6 +15,11 @@ inline void PrintTo(const Cell& cell, std::ostream* os)
 }
 
 inline void PrintTo(const CellPosition& cell, std::ostream* os) { *os << "(" << cell.column << "," << cell.row << ")"; }
+
+inline void PrintTo(const CellRect& rect, std::ostream* os)
+{
+    *os << "columns " << rect.left << ".." << rect.right << ", rows " << rect.top << ".." << rect.bottom;
+}
 
 inline void PrintTo(const CellChange& change, std::ostream* os)
 {
