@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "model/block.h"
 #include "model/cell_change.h"
 #include "model/geometry.h"
 #include "model/grid.h"
@@ -27,6 +28,17 @@ inline void PrintTo(const CellChange& change, std::ostream* os)
     PrintTo(change.before, os);
     *os << " -> ";
     PrintTo(change.after, os);
+}
+
+inline void PrintTo(const Block& block, std::ostream* os)
+{
+    constexpr std::size_t kShownCells = 12;
+    *os << "block " << block.width() << " x " << block.height() << " {";
+    for (std::size_t i = 0; i < block.cells().size() && i < kShownCells; ++i) {
+        *os << " ";
+        PrintTo(block.cells()[i], os);
+    }
+    *os << (block.cells().size() > kShownCells ? " ... }" : " }");
 }
 
 // The cells that differ from the default cell.
