@@ -32,13 +32,17 @@ test-sanitize: deps
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
 
-# Builds the file reader's fuzzer with clang and runs it for FUZZ_SECONDS on the committed corpus.
+# Builds the readers' fuzzers with clang and runs each for FUZZ_SECONDS on its committed corpus.
+FUZZ_TARGETS ?= drawing_file cell_clipboard
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOPALTINT_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target drawing_file_fuzz
-	mkdir -p $(FUZZ_BUILD)/corpus && cp -n tests/fuzz/corpus/drawing_file/* $(FUZZ_BUILD)/corpus/ 2>/dev/null || true
-	./$(FUZZ_BUILD)/tests/fuzz/drawing_file_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	  -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addsuffix _fuzz,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t && cp -n tests/fuzz/corpus/$$t/* $(FUZZ_BUILD)/corpus/$$t/ 2>/dev/null; \
+	  echo "== $$t"; \
+	  ./$(FUZZ_BUILD)/tests/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/$$t- $(FUZZ_BUILD)/corpus/$$t || exit 1; \
+	done
 
 install: build
 	cmake --install $(BUILD)
