@@ -1,6 +1,9 @@
 // Grid edits with their exact record of changes.
 #include "model/cell_change.h"
 
+#include <array>
+#include <utility>
+
 namespace opaltint {
 
 void paintCells(Grid& grid, std::span<const CellPosition> positions, Cell cell, CellChanges& changes)
@@ -12,6 +15,17 @@ void paintCells(Grid& grid, std::span<const CellPosition> positions, Cell cell, 
         changes.push_back({static_cast<std::uint8_t>(at.column), static_cast<std::uint8_t>(at.row), target, cell});
         target = cell;
     }
+}
+
+bool setCell(Grid& grid, CellPosition position, Cell cell, CellChanges& changes)
+{
+    if (!Grid::contains(position.column, position.row)) return false;
+    Cell& target = grid.at(position.column, position.row);
+    if (target == cell) return false;
+    changes.push_back(
+        {static_cast<std::uint8_t>(position.column), static_cast<std::uint8_t>(position.row), target, cell});
+    target = cell;
+    return true;
 }
 
 void replaceCells(Grid& grid, const Grid& target, CellChanges& changes)
@@ -36,6 +50,29 @@ void undoChanges(Grid& grid, std::span<const CellChange> changes)
 void redoChanges(Grid& grid, std::span<const CellChange> changes)
 {
     for (const CellChange& change : changes) grid.at(change.column, change.row) = change.after;
+}
+
+void mergeChanges(CellChanges& changes, std::span<const CellChange> later)
+{
+    // Where each cell's first change sits in merged: one lookup per change, no search.
+    constexpr int kNone = -1;
+    std::array<int, kCellCount> slotOfCell;
+    slotOfCell.fill(kNone);
+    CellChanges merged;
+    merged.reserve(changes.size() + later.size());
+    const auto fold = [&](const CellChange& change) {
+        int& slot = slotOfCell[(change.row - 1) * kColumns + (change.column - 1)];
+        if (slot == kNone) {
+            slot = static_cast<int>(merged.size());
+            merged.push_back(change);
+        } else {
+            merged[static_cast<std::size_t>(slot)].after = change.after;
+        }
+    };
+    for (const CellChange& change : changes) fold(change);
+    for (const CellChange& change : later) fold(change);
+    std::erase_if(merged, [](const CellChange& change) { return change.before == change.after; });
+    changes = std::move(merged);
 }
 
 }  // namespace opaltint

@@ -24,6 +24,13 @@ struct CellChange {
     Cell after;
 };
 
+constexpr bool operator==(const CellChange& a, const CellChange& b)
+{
+    return a.column == b.column && a.row == b.row && a.before == b.before && a.after == b.after;
+}
+static_assert(kColumns <= UINT8_MAX && kRows <= UINT8_MAX, "a position must fit CellChange");
+static_assert(sizeof(CellChange) <= 28, "the undo history keeps many of these");
+
 using CellChanges = std::vector<CellChange>;
 
 // Sets each position inside the grid to cell and appends to changes the cells that really changed;
@@ -33,8 +40,17 @@ void paintCells(Grid& grid, std::span<const CellPosition> positions, Cell cell, 
 // Makes the grid hold target and appends every cell that differed.
 void replaceCells(Grid& grid, const Grid& target, CellChanges& changes);
 
+// Sets one cell like paintCells: appends the change and returns true, or returns false and appends
+// nothing when the position lies outside the grid or the cell already holds cell.
+bool setCell(Grid& grid, CellPosition position, Cell cell, CellChanges& changes);
+
 // Puts the cells back as they were before the changes, or as they were after them.
 void undoChanges(Grid& grid, std::span<const CellChange> changes);
 void redoChanges(Grid& grid, std::span<const CellChange> changes);
+
+// Folds later changes into earlier ones, as when a run of typing becomes one undo step: a cell
+// changed twice keeps its first before and its last after, in the place of its first change, and a
+// cell back at its first value is dropped. Either list may hold a cell more than once.
+void mergeChanges(CellChanges& changes, std::span<const CellChange> later);
 
 }  // namespace opaltint

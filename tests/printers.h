@@ -3,6 +3,9 @@
 
 #include <ostream>
 
+#include "model/block.h"
+#include "model/cell_change.h"
+#include "model/geometry.h"
 #include "model/grid.h"
 
 namespace opaltint {
@@ -10,6 +13,32 @@ namespace opaltint {
 inline void PrintTo(const Cell& cell, std::ostream* os)
 {
     *os << "{fg " << cell.fg << ", bg " << cell.bg << ", ch " << int(cell.ch) << "}";
+}
+
+inline void PrintTo(const CellPosition& cell, std::ostream* os) { *os << "(" << cell.column << "," << cell.row << ")"; }
+
+inline void PrintTo(const CellRect& rect, std::ostream* os)
+{
+    *os << "columns " << rect.left << ".." << rect.right << ", rows " << rect.top << ".." << rect.bottom;
+}
+
+inline void PrintTo(const CellChange& change, std::ostream* os)
+{
+    *os << "(" << int(change.column) << "," << int(change.row) << ") ";
+    PrintTo(change.before, os);
+    *os << " -> ";
+    PrintTo(change.after, os);
+}
+
+inline void PrintTo(const Block& block, std::ostream* os)
+{
+    constexpr std::size_t kShownCells = 12;
+    *os << "block " << block.width() << " x " << block.height() << " {";
+    for (std::size_t i = 0; i < block.cells().size() && i < kShownCells; ++i) {
+        *os << " ";
+        PrintTo(block.cells()[i], os);
+    }
+    *os << (block.cells().size() > kShownCells ? " ... }" : " }");
 }
 
 // The cells that differ from the default cell.

@@ -1,6 +1,8 @@
 // Grid edits that record exactly what they changed.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "model/cell_change.h"
 #include "tests/printers.h"
 
@@ -32,4 +34,109 @@ TEST(CellChange, OnlyCellsThatReallyChangeAreRecordedAndUndoRestoresThemInOrder)
     EXPECT_EQ(replaced.size(), 3u);
     undoChanges(grid, replaced);
     EXPECT_EQ(grid.at(1, 1), b);
+}
+
+TEST(CellChange, SetCellRecordsOneRealChange)
+{
+    const Cell ink{12, 3, '*'};
+    struct Case {
+        const char* name;
+        CellPosition position;
+        Cell cell;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"top-left corner", {1, 1}, ink, true},           {"bottom-right corner", {80, 40}, ink, true},
+        {"already equal", {40, 20}, kDefaultCell, false}, {"left of the grid", {0, 1}, ink, false},
+        {"right of the grid", {81, 40}, ink, false},      {"above the grid", {1, 0}, ink, false},
+        {"below the grid", {80, 41}, ink, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid grid;
+        CellChanges changes;
+        EXPECT_EQ(setCell(grid, c.position, c.cell, changes), c.changed);
+        if (c.changed) {
+            EXPECT_EQ(
+                changes,
+                (CellChanges{{std::uint8_t(c.position.column), std::uint8_t(c.position.row), kDefaultCell, c.cell}}));
+            EXPECT_EQ(grid.at(c.position.column, c.position.row), c.cell);
+        } else {
+            EXPECT_TRUE(changes.empty());
+            EXPECT_EQ(grid, Grid{});
+        }
+    }
+}
+
+TEST(CellChange, UndoAndRedoWalkALongHistoryBackAndForth)
+{
+    std::mt19937 random(5);
+    Grid grid;
+    grid.at(40, 20) = {1, 1, 'x'};
+    std::vector<CellChanges> history;
+    std::vector<Grid> states{grid};
+    for (int step = 0; step < 200; ++step) {
+        std::vector<CellPosition> positions;
+        for (int n = 1 + int(random() % 6); n > 0; --n)  // near each other, so that edits overlap
+            positions.push_back({1 + int(random() % 4) + (step % 3) * 38, 1 + int(random() % 3) + (step % 2) * 37});
+        const Cell cell{int(random() % 3), int(random() % 2), static_cast<unsigned char>('a' + random() % 2)};
+        CellChanges changes;
+        paintCells(grid, positions, cell, changes);
+        history.push_back(std::move(changes));
+        states.push_back(grid);
+    }
+    for (std::size_t i = history.size(); i-- > 0;) {
+        undoChanges(grid, history[i]);
+        ASSERT_EQ(grid, states[i]) << "undo of step " << i;
+    }
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        redoChanges(grid, history[i]);
+        ASSERT_EQ(grid, states[i + 1]) << "redo of step " << i;
+    }
+}
+
+TEST(CellChange, MergeKeepsTheFirstBeforeAndTheLastAfterOfEachCell)
+{
+    const Cell a{1, 2, 'a'}, b{1, 2, 'b'}, c{1, 2, 'c'};
+    struct Case {
+        const char* name;
+        CellChanges earlier;
+        CellChanges later;
+        CellChanges merged;
+    };
+    const Case cases[] = {
+        {"apart",
+         {{1, 1, kDefaultCell, a}},
+         {{2, 1, kDefaultCell, b}},
+         {{1, 1, kDefaultCell, a}, {2, 1, kDefaultCell, b}}},
+        {"typed over",
+         {{1, 1, kDefaultCell, a}, {2, 1, kDefaultCell, b}},
+         {{1, 1, a, c}},
+         {{1, 1, kDefaultCell, c}, {2, 1, kDefaultCell, b}}},
+        {"typed and rubbed out",
+         {{80, 40, kDefaultCell, a}, {79, 40, kDefaultCell, b}},
+         {{80, 40, a, kDefaultCell}},
+         {{79, 40, kDefaultCell, b}}},
+        {"repeats within one list",
+         {{3, 3, kDefaultCell, a}, {3, 3, a, b}},
+         {{3, 3, b, c}, {3, 3, c, a}},
+         {{3, 3, kDefaultCell, a}}},
+        {"nothing earlier", {}, {{80, 1, kDefaultCell, c}}, {{80, 1, kDefaultCell, c}}},
+        {"nothing later", {{1, 40, kDefaultCell, b}}, {}, {{1, 40, kDefaultCell, b}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CellChanges merged = c.earlier;
+        mergeChanges(merged, c.later);
+        EXPECT_EQ(merged, c.merged);
+
+        Grid grid;  // the merged step undoes and redoes like the two steps it replaces
+        redoChanges(grid, c.earlier);
+        redoChanges(grid, c.later);
+        const Grid after = grid;
+        undoChanges(grid, merged);
+        EXPECT_EQ(grid, Grid{});
+        redoChanges(grid, merged);
+        EXPECT_EQ(grid, after);
+    }
 }

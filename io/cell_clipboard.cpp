@@ -1,0 +1,105 @@
+// Writing and strictly reading the clipboard's byte form of a block.
+#include "io/cell_clipboard.h"
+
+#include <algorithm>
+
+namespace opaltint {
+
+namespace {
+
+void putUint16(std::string& bytes, std::uint16_t value)
+{
+    bytes += char(value & 0xff);
+    bytes += char(value >> 8);
+}
+
+std::uint16_t uint16At(std::string_view bytes, std::size_t offset)
+{
+    return std::uint16_t(std::uint8_t(bytes[offset]) | std::uint8_t(bytes[offset + 1]) << 8);
+}
+
+char indexByte(std::int32_t index) { return char(std::clamp(index, 0, kCellClipboardLargestIndex)); }
+
+std::uint16_t checkedSize(std::string_view bytes, std::size_t offset, const char* what, int largest)
+{
+    const std::uint16_t size = uint16At(bytes, offset);
+    if (size < 1 || size > largest)
+        throw CellClipboardError(
+            std::string(what) + " " + std::to_string(size) + " is outside 1.." + std::to_string(largest), offset);
+    return size;
+}
+
+std::int32_t checkedIndex(std::string_view bytes, std::size_t offset, const char* what)
+{
+    const int index = std::uint8_t(bytes[offset]);
+    if (index > kCellClipboardLargestIndex)
+        throw CellClipboardError(std::string(what) + " index " + std::to_string(index) + " is outside 0.." +
+                                     std::to_string(kCellClipboardLargestIndex),
+                                 offset);
+    return index;
+}
+
+}  // namespace
+
+std::string writeCellClipboard(const Block& block)
+{
+    std::string bytes;
+    bytes.reserve(kCellClipboardHeaderSize + kCellClipboardBytesPerCell * block.cells().size());
+    bytes += kCellClipboardMagic;
+    putUint16(bytes, kCellClipboardVersion);
+    putUint16(bytes, std::uint16_t(block.width()));
+    putUint16(bytes, std::uint16_t(block.height()));
+    for (const Cell& cell : block.cells()) {
+        bytes += char(cell.ch);
+        bytes += indexByte(cell.fg);
+        bytes += indexByte(cell.bg);
+    }
+    return bytes;
+}
+
+Block readCellClipboard(std::string_view bytes)
+{
+    const std::size_t magicShown = std::min(bytes.size(), kCellClipboardMagic.size());
+    const auto wrong =
+        std::mismatch(kCellClipboardMagic.begin(), kCellClipboardMagic.begin() + magicShown, bytes.begin());
+    if (wrong.first != kCellClipboardMagic.begin() + magicShown)
+        throw CellClipboardError("not a block of OpalTint cells", std::size_t(wrong.second - bytes.begin()));
+    if (bytes.size() < kCellClipboardHeaderSize)
+        throw CellClipboardError("the data ends inside the header", bytes.size());
+
+    const std::uint16_t version = uint16At(bytes, kCellClipboardVersionOffset);
+    if (version != kCellClipboardVersion)
+        throw CellClipboardError("version " + std::to_string(version) + " is not the version this editor reads (" +
+                                     std::to_string(kCellClipboardVersion) + ")",
+                                 kCellClipboardVersionOffset);
+    const int width = checkedSize(bytes, kCellClipboardWidthOffset, "width", kColumns);
+    const int height = checkedSize(bytes, kCellClipboardHeightOffset, "height", kRows);
+
+    const std::size_t cellCount = std::size_t(width) * std::size_t(height);
+    const std::size_t expected = kCellClipboardHeaderSize + kCellClipboardBytesPerCell * cellCount;
+    if (bytes.size() < expected) {
+        const std::size_t cut = (bytes.size() - kCellClipboardHeaderSize) / kCellClipboardBytesPerCell + 1;
+        throw CellClipboardError("the data ends before cell " + std::to_string(cut) + " of " +
+                                     std::to_string(cellCount) + " is complete",
+                                 bytes.size());
+    }
+    if (bytes.size() > expected) {
+        const std::size_t extra = bytes.size() - expected;
+        throw CellClipboardError(
+            std::to_string(extra) + (extra == 1 ? " byte follows" : " bytes follow") + " the last cell", expected);
+    }
+
+    Block block(width, height);
+    std::size_t offset = kCellClipboardHeaderSize;
+    for (int row = 1; row <= height; ++row) {
+        for (int column = 1; column <= width; ++column, offset += kCellClipboardBytesPerCell) {
+            Cell& cell = block.at(column, row);
+            cell.ch = std::uint8_t(bytes[offset]);
+            cell.fg = checkedIndex(bytes, offset + 1, "foreground");
+            cell.bg = checkedIndex(bytes, offset + 2, "background");
+        }
+    }
+    return block;
+}
+
+}  // namespace opaltint
