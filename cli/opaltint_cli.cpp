@@ -19,7 +19,7 @@
 #include "io/import_text.h"
 #include "model/charset.h"
 #include "model/palette.h"
-#include "ui/cell_renderer.h"
+#include "render/cell_renderer.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "model/grid.h"
-#include "ui/cell_renderer.h"
+#include "render/cell_renderer.h"
 
 class Tdraw : public QWidget {
     Q_OBJECT

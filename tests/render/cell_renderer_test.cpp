@@ -5,7 +5,7 @@
 #include <QImage>
 #include <random>
 
-#include "ui/cell_renderer.h"
+#include "render/cell_renderer.h"
 
 using namespace opaltint;
 

@@ -1,6 +1,6 @@
 // The cell renderer. A cell is painted once per character and colour pair and then copied
 // line by line, which keeps a full redraw within a few fills of the whole image.
-#include "ui/cell_renderer.h"
+#include "render/cell_renderer.h"
 
 #include <QFontMetrics>
 #include <QPainter>
