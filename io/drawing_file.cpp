@@ -71,7 +71,7 @@ private:
         if (ended_) throw formatError(line, 1, "the file ends before this line");
         const std::size_t start = pos_;
         for (int column = 1; column <= kColumns; ++column) {
-            TCell& cell = grid.at(column, row);
+            Cell& cell = grid.at(column, row);
             const std::size_t at = start + 3 * (column - 1);
             cell.bg = digitAt(at, start, line);
             cell.fg = digitAt(at + 1, start, line);
@@ -127,7 +127,7 @@ std::string writeDrawing(const Grid& grid)
     at = std::copy(kLineEnd.begin(), kLineEnd.end(), at);
     for (int row = 1; row <= kRows; ++row) {
         for (int column = 1; column <= kColumns; ++column) {
-            const TCell& cell = grid.at(column, row);
+            const Cell& cell = grid.at(column, row);
             *at++ = digitFor(cell.bg);
             *at++ = digitFor(cell.fg);
             *at++ = static_cast<char>(cell.ch);

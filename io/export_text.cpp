@@ -69,7 +69,7 @@ public:
     std::optional<std::string> run(const Grid& grid)
     {
         for (int row = 1; row <= kRows; ++row) {
-            const TCell* cells = &grid.at(1, row);  // a row's cells stand side by side
+            const Cell* cells = &grid.at(1, row);  // a row's cells stand side by side
             for (int column = 0; column < kColumns; ++column) {
                 if (!encodeCell(cells[column])) return std::nullopt;
             }
@@ -81,7 +81,7 @@ public:
     }
 
 private:
-    [[gnu::always_inline]] bool encodeCell(const TCell& cell)
+    [[gnu::always_inline]] bool encodeCell(const Cell& cell)
     {
         const int bg = clampIndex(cell.bg);
         const int fg = clampIndex(cell.fg);

@@ -10,16 +10,16 @@ inline constexpr int kColumns = 80;
 inline constexpr int kRows = 40;
 inline constexpr int kCellCount = kColumns * kRows;
 
-struct TCell {
+struct Cell {
     std::int32_t fg;  // foreground palette index
     std::int32_t bg;  // background palette index
     unsigned char ch;  // a byte of the 8-bit character set, stored and shown unchanged
 
-    friend constexpr bool operator==(const TCell&, const TCell&) = default;
+    friend constexpr bool operator==(const Cell&, const Cell&) = default;
 };
 
 // Every cell at start and after Clear Drawing: an invisible white space on black.
-inline constexpr TCell kDefaultCell{8, 1, ' '};
+inline constexpr Cell kDefaultCell{8, 1, ' '};
 
 class Grid {
 public:
@@ -31,8 +31,8 @@ public:
     }
 
     // The caller keeps (column, row) inside the grid; see contains().
-    constexpr TCell& at(int column, int row) { return cells_[index(column, row)]; }
-    constexpr const TCell& at(int column, int row) const { return cells_[index(column, row)]; }
+    constexpr Cell& at(int column, int row) { return cells_[index(column, row)]; }
+    constexpr const Cell& at(int column, int row) const { return cells_[index(column, row)]; }
 
     constexpr void clear() { cells_.fill(kDefaultCell); }
 
@@ -41,7 +41,7 @@ public:
 private:
     static constexpr int index(int column, int row) { return (row - 1) * kColumns + (column - 1); }
 
-    std::array<TCell, kCellCount> cells_{};
+    std::array<Cell, kCellCount> cells_{};
 };
 
 }  // namespace opaltint

@@ -133,7 +133,7 @@ void CellRenderer::drawGrid(QImage& target, const Grid& grid, const PaletteColor
         std::array<std::array<CellOffsets*, 16>, 16> pairs{};
         for (int row = 1; row <= kRows; ++row) {
             for (int column = 1; column <= kColumns; ++column) {
-                const TCell& cell = grid.at(column, row);
+                const Cell& cell = grid.at(column, row);
                 const int fg = clampIndex(cell.fg) - 1;
                 const int bg = clampIndex(cell.bg) - 1;
                 CellOffsets*& offsets = pairs[fg][bg];
@@ -153,7 +153,7 @@ void CellRenderer::drawGridPlain(QImage& target, const Grid& grid, const Palette
         painter.setFont(font_);
         for (int row = 1; row <= kRows; ++row) {
             for (int column = 1; column <= kColumns; ++column) {
-                const TCell& cell = grid.at(column, row);
+                const Cell& cell = grid.at(column, row);
                 paintCell(painter, cellRect(column, row), cell.ch, colors.fg(cell.fg), colors.bg(cell.bg));
             }
         }

@@ -7,7 +7,7 @@
 
 namespace opaltint {
 
-inline void PrintTo(const TCell& cell, std::ostream* os)
+inline void PrintTo(const Cell& cell, std::ostream* os)
 {
     *os << "{fg " << cell.fg << ", bg " << cell.bg << ", ch " << int(cell.ch) << "}";
 }

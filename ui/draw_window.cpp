@@ -56,7 +56,7 @@ std::optional<QPoint> Tdraw::PixelToCell(int x, int y) const
 
 void Tdraw::DrawCell(int column, int row)
 {
-    const opaltint::TCell& cell = Grid.at(column, row);
+    const opaltint::Cell& cell = Grid.at(column, row);
     renderer_.drawCell(BackBuffer, column, row, cell.ch, options->FGColor(cell.fg).rgb(),
                        options->BGColor(cell.bg).rgb());
     update(renderer_.cellRect(column, row));
@@ -93,7 +93,7 @@ void Tdraw::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
     const auto cell = PixelToCell(x, y);
     if (!cell || !opaltint::Grid::contains(cell->x(), cell->y())) return;
-    opaltint::TCell& target = Grid.at(cell->x(), cell->y());
+    opaltint::Cell& target = Grid.at(cell->x(), cell->y());
     target.bg = options->BGIndex;
     target.fg = options->FGIndex;
     target.ch = options->currentChar();

@@ -16,7 +16,7 @@ namespace {
 struct Expect {
     int column;
     int row;
-    TCell cell;
+    Cell cell;
 };
 
 std::string importError(std::string_view text)
@@ -118,8 +118,8 @@ TEST(ImportText, ShowsEveryPicturePaintedWithTheBrushAsItWasPainted)
         const Grid shown = importText(*text, back);
         for (int row = 1; row <= kRows; ++row) {
             for (int column = 1; column <= kColumns; ++column) {
-                const TCell& painted = grid.at(column, row);
-                const TCell& seen = shown.at(column, row);
+                const Cell& painted = grid.at(column, row);
+                const Cell& seen = shown.at(column, row);
                 ASSERT_EQ(seen.ch, painted.ch)
                     << "seed " << seed << " trial " << trial << " at " << column << "," << row;
                 ASSERT_EQ(seen.bg, painted.bg)

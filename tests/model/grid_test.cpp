@@ -9,7 +9,7 @@ using namespace opaltint;
 TEST(Grid, StartsWithDefaultCellsAndClearsBackToThem)
 {
     Grid grid;
-    EXPECT_EQ(grid.at(1, 1), (TCell{8, 1, ' '}));
+    EXPECT_EQ(grid.at(1, 1), (Cell{8, 1, ' '}));
     grid.at(80, 40) = {0, 0, 'x'};
     grid.at(1, 2) = {16, 9, 0};
     EXPECT_EQ(grid.at(80, 40).ch, 'x');

@@ -96,7 +96,7 @@ TEST_F(DrawWindow, EveryButtonPaintsAndReportsTheCell)
     for (const auto button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         draw->Grid.clear();
         clickCell(3, 7, button);
-        EXPECT_EQ(draw->Grid.at(3, 7), (opaltint::TCell{8, 1, '#'})) << button;
+        EXPECT_EQ(draw->Grid.at(3, 7), (opaltint::Cell{8, 1, '#'})) << button;
         EXPECT_EQ(options->status->text(), "Drew pixel at 3, 7 with FG 8 and BG 1");
     }
     options->FGIndex = 16;

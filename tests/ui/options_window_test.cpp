@@ -132,7 +132,7 @@ TEST_F(OptionsWindow, SwatchClicksPickTheBrushThatTheNextCellGets)
     EXPECT_EQ(options->brushf->color(), QColor(255, 0, 0));
     EXPECT_EQ(options->brush->color(), QColor(0, 128, 0));
     clickCell(7, 8);
-    EXPECT_EQ(draw->Grid.at(7, 8), (opaltint::TCell{5, 3, '#'}));
+    EXPECT_EQ(draw->Grid.at(7, 8), (opaltint::Cell{5, 3, '#'}));
     EXPECT_EQ(options->status->text(), "Drew pixel at 7, 8 with FG 5 and BG 3");
 }
 
