@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/grid.h"
+#include "render/picture_geometry.h"
 
 class QPainter;
 
@@ -62,6 +63,9 @@ public:
 
     // A black back buffer of the picture's device size, carrying the device pixel ratio.
     QImage makeBackBuffer() const;
+
+    // Where the cells lie on screen at a zoom of the back buffer, at this cell size and ratio.
+    PictureGeometry geometry(int zoom = kActualSize) const { return {deviceCellSize_, devicePixelRatio_, zoom}; }
 
     // One cell, its background filling the cell and its character drawn in the foreground colour
     // with its top-left corner at the cell's, nothing outside the cell. The target's coordinates are
