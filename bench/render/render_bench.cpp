@@ -1,9 +1,11 @@
-// Rendering costs of the drawing window: a full redraw against a plain fill, and one click.
+// Rendering costs of the drawing window: a full redraw against a plain fill, at a zoom, and one click.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <random>
 
+#include "render/picture_geometry.h"
+#include "render/zoomed_picture.h"
 #include "ui/draw_window.h"
 #include "ui/options_window.h"
 #include "ui/startup.h"
@@ -38,6 +40,23 @@ void BM_RedrawAll(benchmark::State& state)
     draw->Grid.clear();
 }
 BENCHMARK(BM_RedrawAll);
+
+// A full redraw at a zoom: the picture rendered into the back buffer, then what the window shows
+// of it zoomed, as a paint of the whole window makes it: all of it at 50 %, a window's worth at 200 %.
+void BM_ZoomedRedraw(benchmark::State& state)
+{
+    const int zoom = int(state.range(0));
+    randomPicture(draw->Grid);
+    const opaltint::PictureGeometry geometry(QSize(draw->CellWidth(), draw->CellHeight()), 1, zoom);
+    const QRect shown = geometry.zoomedDeviceRectForWidget(draw->rect());
+    for (auto _ : state) {
+        draw->RedrawAll();
+        const QImage zoomed = opaltint::zoomedPicture(draw->BackBuffer, zoom, shown);
+        benchmark::DoNotOptimize(zoomed.constBits());
+    }
+    draw->Grid.clear();
+}
+BENCHMARK(BM_ZoomedRedraw)->Arg(200)->Arg(50);
 
 void BM_ClickCell(benchmark::State& state)
 {
