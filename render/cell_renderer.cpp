@@ -24,7 +24,14 @@ constexpr int kChunk = 8;  // pixels composed at once: one byte of mask bits
 
 QRgb toQRgb(Rgb c) { return qRgb(c.r, c.g, c.b); }
 
-// Eight pixels from eight mask bits: fg where a bit is set, bg elsewhere.
+// A cell's two colours as composing reads them: bg, and fg ^ bg, what turns a pixel from bg to fg.
+struct alignas(8) ChunkColors {
+    QRgb bg = 0;
+    QRgb flip = 0;
+    ChunkColors() = default;
+    ChunkColors(QRgb fg, QRgb background) : bg(background), flip(fg ^ background) {}
+};
+
 #if defined(__SSE2__)
 // For each byte of mask bits, the eight pixels' lane masks: all ones where the bit is set.
 struct LaneMasks {
@@ -37,17 +44,12 @@ alignas(64) constexpr std::array<LaneMasks, kMaskBytes> kLaneMasks = [] {
         for (int i = 0; i < kChunk; ++i) table[bits].lanes[i] = (bits >> i) & 1 ? 0xFFFFFFFFu : 0u;
     return table;
 }();
+#endif
 
-// A cell's two colours as composing reads them: bg, and fg ^ bg, what turns a pixel from bg to fg.
-struct alignas(8) ChunkColors {
-    QRgb bg = 0;
-    QRgb flip = 0;
-    ChunkColors() = default;
-    ChunkColors(QRgb f, QRgb b) : bg(b), flip(f ^ b) {}
-};
-
+// Eight pixels from eight mask bits: fg where a bit is set, bg elsewhere.
 inline void composeChunk(QRgb* out, std::uint8_t bits, const ChunkColors& colors)
 {
+#if defined(__SSE2__)
     // One load for both colours, spread over the lanes by shuffles.
     const __m128i pair = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&colors));
     const __m128i bg = _mm_shuffle_epi32(pair, 0x00);
@@ -56,20 +58,10 @@ inline void composeChunk(QRgb* out, std::uint8_t bits, const ChunkColors& colors
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_xor_si128(bg, _mm_and_si128(flip, _mm_load_si128(lanes))));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4),
                      _mm_xor_si128(bg, _mm_and_si128(flip, _mm_load_si128(lanes + 1))));
-}
 #else
-struct ChunkColors {
-    QRgb bg = 0;
-    QRgb flip = 0;
-    ChunkColors() = default;
-    ChunkColors(QRgb f, QRgb b) : bg(b), flip(f ^ b) {}
-};
-
-inline void composeChunk(QRgb* out, std::uint8_t bits, const ChunkColors& colors)
-{
     for (int i = 0; i < kChunk; ++i) out[i] = colors.bg ^ ((bits >> i) & 1 ? colors.flip : 0);
-}
 #endif
+}
 
 // One channel of fg laid over bg at a coverage of 0..255, rounded as the raster engine blends text.
 inline std::uint32_t blendChannel(std::uint32_t fg, std::uint32_t bg, std::uint32_t coverage)
