@@ -5,7 +5,7 @@ FUZZ_BUILD  ?= build-fuzz
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build run test test-sanitize bench fuzz install format clean
+.PHONY: deps configure build run test test-sanitize bench bench-startup fuzz install format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -31,6 +31,10 @@ test-sanitize: deps
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
+
+# Start-up time and memory of the editor against a bare Qt program showing two empty windows.
+bench-startup: build
+	bash bench/startup/compare-startup.sh $(BUILD)/opaltint $(BUILD)/bench/bare_windows
 
 # Builds every reader's fuzz target with clang and runs each for FUZZ_SECONDS, starting from its
 # committed corpus. What the fuzzers add, and any failing input, stay in the fuzz build folder.

@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <iomanip>
 #include <cstring>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
 #include <iterator>
 #include <limits>
@@ -29,7 +29,7 @@
 #include "io/import_text.h"
 #include "model/charset.h"
 #include "model/palette.h"
-#include "ui/cell_renderer.h"
+#include "render/cell_renderer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <span>
 
 #include "model/cell_change.h"
-#include "ui/cell_renderer.h"
+#include "render/cell_renderer.h"
 
 namespace opaltint {
 class Document;

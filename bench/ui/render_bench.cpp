@@ -7,6 +7,8 @@
 #include <QUndoStack>
 #include <random>
 
+#include "render/picture_geometry.h"
+#include "render/zoomed_picture.h"
 #include "ui/canvas.h"
 #include "ui/draw_window.h"
 #include "ui/editor.h"
@@ -58,6 +60,24 @@ void BM_RedrawAll(benchmark::State& state)
     bench->clear();
 }
 BENCHMARK(BM_RedrawAll);
+
+// A full redraw at a zoom: the picture rendered into the back buffer, then what the window shows
+// of it zoomed, as a paint of the whole window makes it: all of it at 50 %, a window's worth at 200 %.
+void BM_ZoomedRedraw(benchmark::State& state)
+{
+    const int zoom = int(state.range(0));
+    Canvas* canvas = bench->canvas();
+    bench->editor.document().replacePicture(randomPicture(), QStringLiteral("Load"));
+    const opaltint::PictureGeometry geometry(canvas->cellSize(), 1, zoom);
+    const QRect shown = geometry.zoomedDeviceRectForWidget(canvas->rect());
+    for (auto _ : state) {
+        canvas->redrawAll();
+        const QImage zoomed = opaltint::zoomedPicture(canvas->backBuffer(), zoom, shown);
+        benchmark::DoNotOptimize(zoomed.constBits());
+    }
+    bench->clear();
+}
+BENCHMARK(BM_ZoomedRedraw)->Arg(200)->Arg(50);
 
 void BM_ClickCell(benchmark::State& state)
 {

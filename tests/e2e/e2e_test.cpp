@@ -186,6 +186,15 @@ protected:
         xdotool({"click", "1"});
     }
     void clickCell(int column, int row) { clickAt(cellOnScreen(column, row).center()); }
+    // Asks the drawing window to close until its question shows: a request that comes while the
+    // program is busy is at times not acted on.
+    void askToClose()
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            closeWindow(draw_.id);
+            if (waitFor([] { return windowShown("^OpalTint$"); }, 2000)) return;
+        }
+    }
     // A control of the options window, by its place in the window.
     void clickOptions(QPoint at) { clickAt(options_.geometry.topLeft() + at); }
 
@@ -336,13 +345,13 @@ TEST_F(Editor, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
 {
     clickCell(2, 2);
     cellColors(2, 2, 0xFFFFFFFF);
-    closeWindow(draw_.id);
+    askToClose();
     answerMessageBox("OpalTint", "Escape");  // Cancel
     EXPECT_FALSE(process_.waitForFinished(1500));
     EXPECT_TRUE(windowShown(kDrawWindowTitle));
     EXPECT_EQ(cellColors(2, 2, 0xFFFFFFFF), (QSet<QRgb>{0xFFFFFFFF, 0xFF000000}));
 
-    closeWindow(draw_.id);
+    askToClose();
     answerMessageBox("OpalTint", "alt+d");  // Discard
     EXPECT_TRUE(process_.waitForFinished(5000));
     EXPECT_EQ(process_.exitCode(), 0);

@@ -1,0 +1,11 @@
+// Runs the renderer's tests inside a GUI application, which drawing text needs; no window opens.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QGuiApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
