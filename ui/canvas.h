@@ -1,7 +1,9 @@
-// The picture on screen: an off-screen copy of the grid and its border, repainted from that copy,
-// with the active tool's overlay drawn over it. Mouse and key gestures go to the active tool.
+// The picture on screen: an off-screen copy of the grid and its border at the screen's device
+// pixels, shown at a zoom with the back colour around it and the active tool's overlay over it.
+// Mouse and key gestures go to the active tool.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QWidget>
@@ -10,6 +12,7 @@
 
 #include "model/cell_change.h"
 #include "render/cell_renderer.h"
+#include "render/picture_geometry.h"
 
 namespace opaltint {
 class Document;
@@ -22,42 +25,62 @@ class Canvas : public QWidget {
 public:
     Canvas(opaltint::Document& document, opaltint::SharedBrush& brush, QWidget* parent = nullptr);
 
-    // The size the picture needs: the grid and its border.
+    // The picture as shown, the grid and its border at the zoom, in widget points: the least size
+    // of the canvas.
     QSize pictureSize() const;
+    // A cell at 100 %, in widget points (rounded up where the device pixel ratio does not divide it).
     QSize cellSize() const { return renderer_.cellSize(); }
+    // Where the cells lie on the canvas, at its zoom and device pixel ratio.
+    opaltint::PictureGeometry pictureGeometry() const { return renderer_.geometry(zoom_); }
 
-    // The cell under a point of the canvas; it may lie beyond the grid.
-    std::optional<opaltint::CellPosition> cellAt(QPoint at) const;
+    int zoom() const { return zoom_; }
+    void setZoom(int zoom);
+
+    // The cell shown under a point of the canvas; it may lie beyond the grid.
+    std::optional<opaltint::CellPosition> cellAt(QPointF at) const;
+    // The points of the canvas whose clicks hit the cell: the cell as shown, at any zoom. Tool
+    // overlays are drawn through this mapping.
     QRect cellRect(opaltint::CellPosition cell) const;
 
-    // What the canvas shows, every cell rendered; every paint is a copy of it.
+    // The picture at device pixels, every cell rendered; every paint shows it.
     const QImage& backBuffer();
 
     // Renders every cell and the border into the back buffer and shows it.
     void redrawAll();
 
     const QFont& drawingFont() const { return renderer_.font(); }
-    // Cells drawn from now on, and the mapping of clicks, take the new cell size at once; the
-    // picture on show moves to it at the next full redraw.
+    // Renders the whole picture at once in the new font, at its cell size.
     void setDrawingFont(const QFont& font);
-    QColor backColor() const;
+    // The colour around the picture.
+    QColor backColor() const { return backColor_; }
     void setBackColor(QColor color);
 
     void setTool(opaltint::Tool* tool);
 
+signals:
+    // The picture's size on screen changed: a new font, zoom or device pixel ratio.
+    void pictureSizeChanged();
+    void zoomChanged(int zoom);
+    // Ctrl+wheel: zoom by that many steps (up is in) around the point of the canvas.
+    void zoomStepsRequested(int steps, QPointF at);
+    void backColorChanged(QColor color);
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;  // Tab is a character here, not a focus move
 
 private:
     void drawChangedCells(std::span<const opaltint::CellChange> changes);
     void renderPending();
-    opaltint::CellPosition cellOrOutside(QPoint at) const;
+    void matchDevicePixelRatio();
+    void remakePicture();
+    opaltint::CellPosition cellOrOutside(QPointF at) const;
     void typeCharacter(const QString& text);
 
     opaltint::Document& document_;
@@ -65,5 +88,8 @@ private:
     opaltint::CellRenderer renderer_;
     QImage backBuffer_;
     bool fullRedrawPending_ = false;
+    int zoom_ = opaltint::kActualSize;
+    QColor backColor_ = Qt::black;
+    int wheelAngle_ = 0;  // of a Ctrl+wheel turn, not yet a whole step
     opaltint::Tool* tool_ = nullptr;
 };

@@ -3,9 +3,12 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <algorithm>
 
@@ -14,17 +17,49 @@
 
 namespace {
 constexpr int kMessageMilliseconds = 10000;
+
+// The back colour fills the view wherever the picture does not, from the first paint of any new area on.
+void showBackColor(QWidget* widget, QColor color)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, color);
+    p.setColor(QPalette::Base, color);
+    widget->setPalette(p);
 }
+}  // namespace
 
 DrawWindow::DrawWindow(opaltint::Document& document, opaltint::SharedBrush& brush) : document_(document)
 {
     setObjectName(QStringLiteral("drawWindow"));
-    canvas_ = new Canvas(document, brush, this);
-    setCentralWidget(canvas_);
+    canvas_ = new Canvas(document, brush);
+    pictureArea_ = new QScrollArea(this);
+    pictureArea_->setObjectName(QStringLiteral("pictureArea"));
+    pictureArea_->setFrameShape(QFrame::NoFrame);  // at 100 % the picture starts where the window's inside does
+    pictureArea_->setWidgetResizable(true);  // the canvas fills the view, and is never smaller than the picture
+    pictureArea_->setWidget(canvas_);
+    pictureArea_->viewport()->setAutoFillBackground(true);
+    showBackColor(pictureArea_, canvas_->backColor());
+    showBackColor(pictureArea_->viewport(), canvas_->backColor());
+    setCentralWidget(pictureArea_);
     statusBar()->setObjectName(QStringLiteral("statusBar"));
+    zoomLabel_ = new QLabel(this);
+    zoomLabel_->setObjectName(QStringLiteral("zoomLabel"));
+    statusBar()->addPermanentWidget(zoomLabel_);
+    showZoom(canvas_->zoom());
     menuBar()->setObjectName(QStringLiteral("menuBar"));
     canvas_->setFocus();
 
+    connect(canvas_, &Canvas::zoomChanged, this, &DrawWindow::showZoom);
+    connect(canvas_, &Canvas::zoomChanged, this, &DrawWindow::zoomChanged);
+    connect(canvas_, &Canvas::zoomStepsRequested, this, [this](int steps, QPointF at) {
+        int zoom = canvas_->zoom();
+        for (int i = 0; i < std::abs(steps); ++i) zoom = steps > 0 ? opaltint::zoomIn(zoom) : opaltint::zoomOut(zoom);
+        zoomAround(zoom, canvas_->mapTo(pictureArea_->viewport(), at));
+    });
+    connect(canvas_, &Canvas::backColorChanged, this, [this](QColor color) {
+        showBackColor(pictureArea_, color);
+        showBackColor(pictureArea_->viewport(), color);
+    });
     connect(&document_, &opaltint::Document::filePathChanged, this, &DrawWindow::showTitle);
     connect(&document_, &opaltint::Document::modifiedChanged, this, &QWidget::setWindowModified);
     showTitle();
@@ -38,23 +73,68 @@ void DrawWindow::showTitle()
 
 void DrawWindow::showMessage(const QString& text) { statusBar()->showMessage(text, kMessageMilliseconds); }
 
-void DrawWindow::placeOnScreen(QMargins frame)
+void DrawWindow::showZoom(int zoom) { zoomLabel_->setText(QStringLiteral("%1%").arg(zoom)); }
+
+QSize DrawWindow::chromeSize()
 {
-    // The whole picture shows at start, even where the grid needs more than the usual size.
-    canvas_->setMinimumSize(0, 0);
-    const QSize picture = kPictureArea.expandedTo(canvas_->pictureSize());
     // The menu bar and the status bar take what the laid-out window shows of them.
     ensurePolished();
     layout()->activate();
-    resize(picture + (size() - canvas_->size()));
-    QPoint at = kPosition;
-    if (const QScreen* shown = screen()) {
-        const QRect room = shown->availableGeometry();
-        const QSize whole = frameGeometry().size().grownBy(frameGeometry() == geometry() ? frame : QMargins());
-        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - whole.width())));
-        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - whole.height())));
-    }
-    move(at);
+    return size() - pictureArea_->size();
+}
+
+int DrawWindow::zoom() const { return canvas_->zoom(); }
+
+void DrawWindow::setZoom(int zoom)
+{
+    const QSize view = pictureArea_->viewport()->size();
+    zoomAround(zoom, QPointF(view.width() / 2.0, view.height() / 2.0));
+}
+
+void DrawWindow::zoomAround(int zoom, QPointF viewPoint)
+{
+    QScrollBar* across = pictureArea_->horizontalScrollBar();
+    QScrollBar* down = pictureArea_->verticalScrollBar();
+    const QPoint kept =
+        canvas_->pictureGeometry().scrollKeeping(viewPoint, QPoint(across->value(), down->value()), zoom);
+    canvas_->setZoom(zoom);
+    layOutPicture();
+    across->setValue(kept.x());
+    down->setValue(kept.y());
+}
+
+void DrawWindow::zoomIn() { setZoom(opaltint::zoomIn(zoom())); }
+
+void DrawWindow::zoomOut() { setZoom(opaltint::zoomOut(zoom())); }
+
+void DrawWindow::fitToWindow() { setZoom(canvas_->pictureGeometry().fitZoom(pictureArea_->maximumViewportSize())); }
+
+// The canvas and the scroll bars take the picture's new size now, not at the next turn of the event loop.
+void DrawWindow::layOutPicture() { pictureArea_->setWidgetResizable(true); }
+
+void DrawWindow::setDrawingFont(const QFont& font)
+{
+    canvas_->setDrawingFont(font);
+    layOutPicture();
+    growToShowPicture();
+}
+
+// As at start: the window grows until the whole picture shows, as far as its screen has room,
+// and moves where it must to stay whole on the screen. It never shrinks.
+void DrawWindow::growToShowPicture()
+{
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QSize wanted = size().expandedTo(chromeSize() + canvas_->pictureSize());
+    if (wanted == size()) return;
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    const QRect room = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), wanted.grownBy(frame));
+    resize(wanted.boundedTo(room.size().shrunkBy(frame)).expandedTo(size()));
+    const QSize whole = size().grownBy(frame);
+    move(std::max(room.left(), std::min(pos().x(), room.right() + 1 - whole.width())),
+         std::max(room.top(), std::min(pos().y(), room.bottom() + 1 - whole.height())));
 }
 
 // Closing the drawing window ends the program, once unsaved work has been dealt with.

@@ -1,4 +1,5 @@
-// The drawing window: the picture, the menus and a status bar for the program's own messages.
+// The drawing window: the picture in a scroll area, the menus, and a status bar for the program's
+// own messages and the zoom.
 #pragma once
 
 #include <QMainWindow>
@@ -6,7 +7,9 @@
 #include <functional>
 
 class Canvas;
+class QLabel;
 class QMenu;
+class QScrollArea;
 
 namespace opaltint {
 class Document;
@@ -17,29 +20,49 @@ class DrawWindow : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr QPoint kPosition{42, 476};
-    // The picture's area when the window opens, grown where the grid needs more.
+    // The picture's area when the window opens where there is room, grown where the grid needs more.
     static constexpr QSize kPictureArea{844, 576};
 
     DrawWindow(opaltint::Document& document, opaltint::SharedBrush& brush);
 
     Canvas* canvas() const { return canvas_; }
+    QScrollArea* pictureArea() const { return pictureArea_; }
 
     // Asked before the window closes; the window stays open when it answers false.
     void setCloseGuard(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
 
     void showMessage(const QString& text);
 
-    // Opens where a smaller screen still shows it whole, at the usual place where there is room;
-    // frame is what the window system will add around it, while it is not yet known.
-    void placeOnScreen(QMargins frame = {});
+    // What the window's inside holds besides the picture area: the menu bar and the status bar.
+    QSize chromeSize();
+
+    int zoom() const;
+    // Zooms keeping the middle of the view in place; around a point of the view for zoomAround.
+    void setZoom(int zoom);
+    void zoomAround(int zoom, QPointF viewPoint);
+    void zoomIn();
+    void zoomOut();
+    // The largest step at which the whole picture shows in the window as it is.
+    void fitToWindow();
+
+    // Draws the picture in the new font at once, and grows to show all of it where the screen has room.
+    void setDrawingFont(const QFont& font);
+
+signals:
+    void zoomChanged(int zoom);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void showTitle();
+    void showZoom(int zoom);
+    void layOutPicture();
+    void growToShowPicture();
 
     opaltint::Document& document_;
+    QScrollArea* pictureArea_;
     Canvas* canvas_;
+    QLabel* zoomLabel_;
     std::function<bool()> mayClose_;
 };

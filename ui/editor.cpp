@@ -24,6 +24,7 @@
 #include "ui/canvas.h"
 #include "ui/draw_window.h"
 #include "ui/options_window.h"
+#include "ui/window_places.h"
 
 namespace {
 
@@ -62,7 +63,11 @@ Editor::Editor() : toolContext_{document_, brush_}, paintTool_(toolContext_)
     toolContext_.reportStatus = [this](const QString& text) { optionsWindow_->setStatusText(text); };
     toolContext_.showMessage = [this](const QString& text) { drawWindow_->showMessage(text); };
     drawWindow_->canvas()->setTool(&paintTool_);
-    drawWindow_->setCloseGuard([this] { return maySetPictureAside(); });
+    drawWindow_->setCloseGuard([this] {
+        if (!maySetPictureAside()) return false;
+        rememberWindowPlaces(*optionsWindow_, *drawWindow_);
+        return true;
+    });
 
     // Open: a typed name need not exist. Save: replaces without asking, as the options window always has.
     openDialog_ = fileDialog(optionsWindow_.get(), QStringLiteral("openDialog"),
@@ -77,10 +82,11 @@ Editor::Editor() : toolContext_{document_, brush_}, paintTool_(toolContext_)
     connect(options, &OptionsWindow::saveRequested, this, [this] { saveAs(false); });
     connect(options, &OptionsWindow::loadRequested, this, &Editor::openDrawing);
     connect(options, &OptionsWindow::backColorChosen, drawWindow_->canvas(), &Canvas::setBackColor);
-    connect(options, &OptionsWindow::fontChosen, drawWindow_->canvas(), &Canvas::setDrawingFont);
+    connect(options, &OptionsWindow::fontChosen, drawWindow_.get(), &DrawWindow::setDrawingFont);
 
     createActions();
     createMenus();
+    createZoomActions();
 }
 
 Editor::~Editor()
@@ -91,16 +97,7 @@ Editor::~Editor()
     disconnect(&document_, nullptr, this, nullptr);
 }
 
-void Editor::show()
-{
-    optionsWindow_->show();
-    // The options window, shown first, tells how much frame the window system puts around a window.
-    const QRect inner = optionsWindow_->geometry();
-    const QRect outer = optionsWindow_->frameGeometry();
-    drawWindow_->placeOnScreen(QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                                        outer.right() - inner.right(), outer.bottom() - inner.bottom()));
-    drawWindow_->show();
-}
+void Editor::show() { showWindowsInPlace(*optionsWindow_, *drawWindow_); }
 
 void Editor::createActions()
 {
@@ -142,6 +139,40 @@ void Editor::createActions()
     });
     action("shortcutsAction", tr("&Keyboard Shortcuts"), {}, [this] { showShortcuts(); });
     action("aboutAction", tr("&About OpalTint"), {}, [this] { showAbout(); });
+}
+
+// View > Zoom In, Zoom Out, Actual Size and Fit to Window; in and out only while they can change the zoom.
+void Editor::createZoomActions()
+{
+    DrawWindow* draw = drawWindow_.get();
+    auto action = [this, draw](const QString& name, const QString& text, QList<QKeySequence> keys, auto command) {
+        auto* a = new QAction(text, draw);
+        a->setObjectName(name);
+        a->setShortcuts(keys);
+        connect(a, &QAction::triggered, this, [command] { guarded(command); });
+        draw->addAction(a);
+        optionsWindow_->addAction(a);
+        actions_ << a;
+        return a;
+    };
+    QAction* in = action("zoomInAction", tr("Zoom &In"),
+                         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                         [draw] { draw->zoomIn(); });
+    QAction* out =
+        action("zoomOutAction", tr("Zoom &Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [draw] { draw->zoomOut(); });
+    QAction* actual = action("actualSizeAction", tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                             [draw] { draw->setZoom(opaltint::kActualSize); });
+    QAction* fit = action("fitToWindowAction", tr("&Fit to Window"), {}, [draw] { draw->fitToWindow(); });
+    auto showZoomLimits = [in, out](int zoom) {
+        in->setEnabled(zoom < opaltint::kMaxZoom);
+        out->setEnabled(zoom > opaltint::kMinZoom);
+    };
+    connect(draw, &DrawWindow::zoomChanged, this, showZoomLimits);
+    showZoomLimits(draw->zoom());
+
+    QMenu* view = draw->menuBar()->findChild<QMenu*>(QStringLiteral("viewMenu"));
+    view->addSeparator();
+    view->addActions({in, out, actual, fit});
 }
 
 void Editor::createMenus()

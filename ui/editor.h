@@ -54,6 +54,7 @@ public:
 private:
     void createActions();
     void createMenus();
+    void createZoomActions();
     bool writeTo(const QString& path);
     bool loadFrom(const QString& path);
     void rememberRecent(const QString& path);

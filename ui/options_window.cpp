@@ -12,6 +12,7 @@
 #include "document/shared_brush.h"
 #include "model/charset.h"
 #include "model/palette.h"
+#include "render/cell_renderer.h"
 #include "ui/application.h"
 #include "ui/swatch.h"
 
@@ -75,7 +76,7 @@ OptionsWindow::OptionsWindow(opaltint::SharedBrush& brush, QWidget* parent) : QW
     setFont(windowFont());
     setAttribute(Qt::WA_QuitOnClose, false);  // closing only hides it; the drawing window rules
     move(kPosition);
-    resize(kSize);
+    setFixedSize(kSize);  // the controls stand at fixed places: a smaller window would cut them off
 
     auto label = [this](const QString& name, const QString& text, QPoint at) {
         auto* l = new QLabel(text, this);
@@ -136,7 +137,7 @@ OptionsWindow::OptionsWindow(opaltint::SharedBrush& brush, QWidget* parent) : QW
     fontDialog_ = new QFontDialog(this);
     fontDialog_->setObjectName(QStringLiteral("fontDialog"));
     fontDialog_->setOption(QFontDialog::DontUseNativeDialog);
-    confirmedFont_ = windowFont();
+    confirmedFont_ = opaltint::startDrawingFont();
 
     inverseButton_ = button(QStringLiteral("inverseButton"), kInverseOff, QRect({216, 176}, kButtonSize),
                             std::mem_fn(&OptionsWindow::toggleInverse));

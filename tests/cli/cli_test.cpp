@@ -294,9 +294,7 @@ TEST_F(Cli, RenderDrawsWhatTheDrawingWindowShows)
     editor.document().replacePicture(grid, QStringLiteral("Load"));
     editor.document().undoStack()->setClean();
     Canvas* canvas = editor.drawWindow()->canvas();
-    const QSize picture = canvas->pictureSize();
-    EXPECT_EQ(rendered.size(), picture);
-    EXPECT_EQ(rendered, canvas->backBuffer().copy(QRect(QPoint(0, 0), picture)));
+    EXPECT_EQ(rendered, canvas->backBuffer());  // the picture at its own size, whatever the zoom shown
 
     const Result big =
         cli({"render", path("p.drw"), "-o", path("big.png"), "--font", "DejaVu Sans Mono", "--size", "24"});

@@ -2,6 +2,8 @@
 #include "tests/ui/gui_test.h"
 
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -33,7 +35,9 @@ TEST_F(DrawingWindow, StartsBlankWithBorderRightOfAndBelowTheGrid)
     for (int y = 0; y < bottom; ++y) ASSERT_EQ(pixel(right, y), kWhite) << y;
     for (int x = 1; x <= right; ++x) ASSERT_EQ(pixel(x, bottom), kWhite) << x;
     EXPECT_EQ(pixel(0, bottom), kBlack);
-    EXPECT_EQ(pixel(right + 1, 0), kBlack);
+    // The back buffer holds the picture; beyond it the window shows the back colour, black at start.
+    EXPECT_EQ(backBuffer().size(), QSize(right + 1, bottom + 1));
+    EXPECT_EQ(canvas()->grab().toImage().pixel(right + 1, 0), kBlack);
     EXPECT_EQ(draw()->windowTitle(), "untitled[*] \u2014 OpalTint");
     EXPECT_FALSE(draw()->isWindowModified());
 }
@@ -150,14 +154,21 @@ TEST_F(DrawingWindow, ShrinkingAndEnlargingBringsThePictureBackFromTheGrid)
     const QSize full = draw()->size();
     setBrush(3, 1);
     for (int i = 1; i <= 40; ++i) clickCell(2 * i, i);
+    // Shrunk, the window shows part of the picture, and its scroll bars reach the rest.
     draw()->resize(100, 60);
     QCoreApplication::processEvents();
-    EXPECT_EQ(backBuffer().size(), canvas()->size());
-    EXPECT_LE(canvas()->width(), 100);
-    EXPECT_LT(canvas()->height(), 60);
+    QScrollArea* view = draw()->pictureArea();
+    EXPECT_LE(view->viewport()->width(), 100);
+    EXPECT_LT(view->viewport()->height(), 60);
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), canvas()->pictureSize().width() - view->viewport()->width());
+    EXPECT_EQ(view->verticalScrollBar()->maximum(), canvas()->pictureSize().height() - view->viewport()->height());
     draw()->resize(full);
     QCoreApplication::processEvents();
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
     EXPECT_EQ(backBuffer(), referencePicture());
+    const QImage shown = canvas()->grab(QRect(QPoint(0, 0), backBuffer().size())).toImage();
+    EXPECT_EQ(shown.convertToFormat(opaltint::CellRenderer::kFormat), referencePicture());
 }
 
 TEST_F(DrawingWindow, RepaintShowsTheBackBuffer)

@@ -1,13 +1,46 @@
-// Runs the GUI tests inside the editor's own application object.
+// Runs the GUI tests inside the editor's own application object, on an offscreen screen of a
+// known size: OPALTINT_TEST_SCREEN as WIDTHxHEIGHT, else 1600x1300, the end-to-end X server's.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "ui/application.h"
+
+namespace {
+
+const char* const kDefaultScreen = "1600x1300";
+
+// The offscreen platform takes its screens from a file.
+bool useOffscreenScreen(const QTemporaryDir& folder)
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && platform != "offscreen") return true;  // a platform of the caller's own
+    const QString size = qEnvironmentVariable("OPALTINT_TEST_SCREEN", QString::fromLatin1(kDefaultScreen));
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(size);
+    if (!match.hasMatch() || !folder.isValid()) return false;
+    QFile config(folder.filePath(QStringLiteral("screen.json")));
+    if (!config.open(QIODevice::WriteOnly)) return false;
+    config.write(QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %2}]})")
+                     .arg(match.captured(1), match.captured(2))
+                     .toUtf8());
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    const QTemporaryDir folder;
+    if (!useOffscreenScreen(folder)) {
+        fprintf(stderr, "OPALTINT_TEST_SCREEN must be WIDTHxHEIGHT\n");
+        return 2;
+    }
     // Settings (recent files, window places) go to a test folder, never the user's.
     QStandardPaths::setTestModeEnabled(true);
     Application app(argc, argv);

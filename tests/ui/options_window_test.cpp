@@ -4,6 +4,8 @@
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QScreen>
+#include <QScrollArea>
 
 #include "model/palette.h"
 
@@ -251,12 +253,12 @@ TEST_F(Options, ColourDialogSetsTheBackColourNotTheBackIndex)
     EXPECT_EQ(preset, QColor(10, 20, 30));
 }
 
-TEST_F(Options, ConfirmedFontChangesTheCellSizeButRendersNothingUntilTheNextRedraw)
+TEST_F(Options, ConfirmedFontRedrawsThePictureAtOnceAndTheWindowGrowsToShowIt)
 {
-    QFont chosen(QStringLiteral("DejaVu Sans Mono"), 20);
+    QFont chosen(QStringLiteral("DejaVu Sans Mono"), 14);
     const QSize oldCell = canvas()->cellSize();
+    setBrush(5, 2);
     clickCell(1, 1);
-    const QImage before = backBuffer();
 
     QFont preset;
     onModal([&](QWidget* modal) {
@@ -267,28 +269,32 @@ TEST_F(Options, ConfirmedFontChangesTheCellSizeButRendersNothingUntilTheNextRedr
         dialog->accept();
     });
     clickWidget(button("fontButton"));
-    EXPECT_EQ(QFontInfo(preset).family(), QFontInfo(options()->font()).family());  // the window's font
-    EXPECT_EQ(QFontInfo(preset).pixelSize(), 11);
+    // At the first use the dialog opens on the drawing font.
+    EXPECT_EQ(QFontInfo(preset).family(), QFontInfo(opaltint::startDrawingFont()).family());
+    EXPECT_EQ(QFontInfo(preset).pixelSize(), 13);
     EXPECT_EQ(QFontInfo(canvas()->drawingFont()).family(), "DejaVu Sans Mono");
     EXPECT_EQ(child<QLabel>("fontSample")->font(), canvas()->drawingFont());
     EXPECT_EQ(characterBox()->font(), canvas()->drawingFont());
     EXPECT_GE(child<QLabel>("fontSample")->width(), child<QLabel>("fontSample")->sizeHint().width());
     const QSize newCell = canvas()->cellSize();
     ASSERT_NE(newCell, oldCell);
-    EXPECT_EQ(backBuffer(), before);
 
-    // The next click maps and draws in the new cell size at once.
-    const QPoint at(newCell.width() * 2 + 1, newCell.height() * 3 + 1);
-    clickAt(at);
-    EXPECT_EQ(grid().at(3, 4).ch, '#');
-    const QRect newCellRect(QPoint(newCell.width() * 2, newCell.height() * 3), newCell);
-    EXPECT_NE(backBuffer().copy(newCellRect), before.copy(newCellRect));
-
-    // A resize re-renders the whole picture in the new layout.
-    draw()->resize(draw()->width() + newCell.width() * 40, draw()->height() + newCell.height() * 20);
+    // The whole picture at once in the new cell size, and the window grown to show all of it.
+    EXPECT_EQ(backBuffer().size(), QSize(80 * newCell.width() + 1, 40 * newCell.height() + 1));
+    EXPECT_EQ(backBuffer(), referencePicture());
     QCoreApplication::processEvents();
-    EXPECT_EQ(backBuffer().copy(0, 0, 80 * newCell.width() + 1, 40 * newCell.height() + 1),
-              referencePicture().copy(0, 0, 80 * newCell.width() + 1, 40 * newCell.height() + 1));
+    const QSize view = draw()->pictureArea()->viewport()->size();
+    EXPECT_GE(view.width(), backBuffer().width());
+    EXPECT_GE(view.height(), backBuffer().height());
+    EXPECT_TRUE(draw()->screen()->availableGeometry().contains(draw()->frameGeometry()));
+    const QImage shown = canvas()->grab(QRect(QPoint(0, 0), backBuffer().size())).toImage();
+    EXPECT_EQ(shown.convertToFormat(opaltint::CellRenderer::kFormat), referencePicture());
+
+    // A click on the cell shown at (5, 2) paints that cell.
+    clickAt(QPoint(newCell.width() * 4 + 1, newCell.height() + 1));
+    EXPECT_EQ(grid().at(5, 2).ch, '#');
+    EXPECT_EQ(statusLine()->text(), "Drew pixel at 5, 2 with FG 5 and BG 2");
+    EXPECT_EQ(backBuffer(), referencePicture());
 
     // Cancelling leaves everything, and the next opening is preset to the font confirmed.
     const QFont current = canvas()->drawingFont();
@@ -315,6 +321,13 @@ TEST_F(Options, CharacterBoxAlwaysHoldsOneCharacter)
     clickCell(1, 1);
     EXPECT_EQ(grid().at(1, 1).ch, ' ');
     EXPECT_EQ(grid().at(1, 1).fg, 8);
+}
+
+TEST_F(Options, TheWindowCannotBeResizedSmallerThanItsControls)
+{
+    options()->resize(200, 100);
+    EXPECT_EQ(options()->size(), QSize(560, 300));
+    EXPECT_EQ(options()->minimumSize(), QSize(560, 300));
 }
 
 TEST_F(Options, ClearDrawingResetsThePictureOnly)
