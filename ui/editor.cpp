@@ -10,11 +10,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "io/drawing_file.h"
@@ -45,13 +47,40 @@ QFileDialog* fileDialog(QWidget* parent, const QString& name, const QString& tit
     return dialog;
 }
 
+// The name in a file dialog comes up selected once the dialog shows, so that a typed name replaces it.
+void selectNameWhenShown(QFileDialog* dialog)
+{
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name) QTimer::singleShot(0, name, &QLineEdit::selectAll);
+}
+
 // Each dialog starts with the name last confirmed in it.
 std::optional<QString> runFileDialog(QFileDialog* dialog, QString& lastName)
 {
-    if (!lastName.isEmpty()) dialog->selectFile(lastName);
+    if (!lastName.isEmpty()) {
+        dialog->selectFile(lastName);
+        selectNameWhenShown(dialog);
+    }
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
     lastName = dialog->selectedFiles().constFirst();
     return lastName;
+}
+
+// A file that is not a drawing: its own box, or the run-time error box for a wrong digit, each with
+// where and why as its details ("PATH:LINE:COLUMN: REASON", as the command-line check says it).
+void showRefusedLoad(const QString& path, const opaltint::DrawingReadError& failure)
+{
+    const bool format = failure.kind == opaltint::DrawingReadError::Kind::Format;
+    QMessageBox box(format ? QMessageBox::NoIcon : QMessageBox::Critical,
+                    format ? QStringLiteral("OpalTint Error") : QGuiApplication::applicationDisplayName(),
+                    format ? QString::fromUtf8(opaltint::kNotADrawing) : QString::fromUtf8(failure.what()) + '.',
+                    QMessageBox::Ok);
+    box.setDetailedText(QStringLiteral("%1:%2:%3: %4")
+                            .arg(path)
+                            .arg(failure.line)
+                            .arg(failure.column)
+                            .arg(QString::fromStdString(failure.reason)));
+    box.exec();
 }
 
 }  // namespace
@@ -297,16 +326,13 @@ bool Editor::loadFrom(const QString& path)
     try {
         document_.open(path);
     } catch (const opaltint::DrawingReadError& failure) {
-        if (failure.kind != opaltint::DrawingReadError::Kind::Format) throw;
-        // The box keeps its one plain sentence; where and why go to the status bar.
+        // The box keeps its one plain sentence; where and why go to the status bar and its details.
         drawWindow_->showMessage(tr("%1, line %2, column %3: %4")
                                      .arg(QFileInfo(path).fileName())
                                      .arg(failure.line)
                                      .arg(failure.column)
                                      .arg(QString::fromStdString(failure.reason)));
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("OpalTint Error"),
-                        QString::fromUtf8(opaltint::kNotADrawing), QMessageBox::Ok);
-        box.exec();
+        showRefusedLoad(path, failure);
         return false;
     }
     rememberRecent(path);

@@ -4,6 +4,8 @@
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -128,6 +130,7 @@ OptionsWindow::OptionsWindow(opaltint::SharedBrush& brush, QWidget* parent) : QW
     characterBox_->setMaxLength(1);
     characterBox_->setValidator(new CharsetValidator(characterBox_));
     connect(characterBox_, &QLineEdit::textChanged, this, [this] { keepOneCharacter(); });
+    characterBox_->installEventFilter(this);
 
     auto* fontButton = button(QStringLiteral("fontButton"), QStringLiteral("Font:"), QRect({352, 16}, kButtonSize),
                               std::mem_fn(&OptionsWindow::chooseFont));
@@ -239,6 +242,20 @@ void OptionsWindow::chooseFont()
     fontSample_->adjustSize();
     characterBox_->setFont(confirmedFont_);
     emit fontChosen(confirmedFont_);
+}
+
+// A character typed into the box replaces the one it holds, wherever the cursor stands.
+bool OptionsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == characterBox_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool typed = !key->text().isEmpty() && key->text().front().isPrint() &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (typed) characterBox_->selectAll();
+    } else if (watched == characterBox_ && event->type() == QEvent::InputMethod) {
+        if (!static_cast<const QInputMethodEvent*>(event)->commitString().isEmpty()) characterBox_->selectAll();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // The box always holds exactly one character: emptied, it holds a blank.

@@ -39,6 +39,9 @@ signals:
     void backColorChosen(QColor color);
     void fontChosen(const QFont& font);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showBrush();
     void pickForeground(int index);

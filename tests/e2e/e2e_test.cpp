@@ -275,15 +275,17 @@ TEST_F(Editor, CopyToClipPutsTheExportOnTheXClipboard)
     EXPECT_EQ(text.toStdString(), "%ch%cw#[x(79)]%r%b%b%cr#[x(77)]%r");
 }
 
-// Types a name into the file dialog with that title and confirms it.
-void answerFileDialog(const QString& title, const QString& name)
+// Types a name into the file dialog with that title and confirms it; first selects what the name
+// box holds, unless told that typing replaces it anyway.
+enum class NameBox { SelectFirst, TypeOver };
+void answerFileDialog(const QString& title, const QString& name, NameBox box = NameBox::SelectFirst)
 {
     const Window dialog = findWindow(title);
     ASSERT_NE(dialog.id, 0u) << title.toStdString();
     xdotool({"mousemove", "--sync", QString::number(dialog.geometry.center().x()),
              QString::number(dialog.geometry.center().y())});
     xdotool({"windowfocus", "--sync", QString::number(dialog.id)});
-    xdotool({"key", "ctrl+a"});
+    if (box == NameBox::SelectFirst) xdotool({"key", "ctrl+a"});
     xdotool({"type", "--delay", "5", name});
     // Enter may first take the name completer's suggestion; the next one confirms the dialog.
     for (int press = 0; press < 3; ++press) {
@@ -328,6 +330,19 @@ TEST_F(Editor, SaveClearAndLoadBringsThePictureBack)
     answerFileDialog("Open OpalTint File...", "picture");  // the dialog adds the suffix
     cellColors(70, 30, 0xFF00FF00);
     EXPECT_EQ(screenshot().copy(picture), painted);
+}
+
+TEST_F(Editor, ASecondSaveShowsTheNameSelectedSoThatATypedNameReplacesIt)
+{
+    clickCell(3, 3);
+    cellColors(3, 3, 0xFFFFFFFF);
+    clickOptions({336 + 37, 176 + 12});  // Save...
+    answerFileDialog("Save OpalTint File..", "first.drw");
+    ASSERT_TRUE(waitFor([&] { return QFile(folder_.filePath("first.drw")).size() == 21 + 40 * 242; }));
+    clickOptions({336 + 37, 176 + 12});
+    answerFileDialog("Save OpalTint File..", "second.drw", NameBox::TypeOver);
+    EXPECT_TRUE(waitFor([&] { return QFile(folder_.filePath("second.drw")).size() == 21 + 40 * 242; }));
+    EXPECT_FALSE(windowShown("^OpalTint$")) << "an error box";
 }
 
 TEST_F(Editor, CtrlZRestoresThePaintedCell)

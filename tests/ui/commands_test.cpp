@@ -136,18 +136,23 @@ TEST_F(Commands, FailedLoadsShowWhyAndChangeNothing)
     writeBytes(path("digit.drw"), badDigit);
     writeBytes(path("short.drw"), opaltint::writeDrawing(opaltint::Grid()).substr(0, 21 + 242 * 39));
 
+    // A file that is not a drawing says where and why in the box's details, as the command-line
+    // check does; a file that is not there has nothing more to say.
     struct Case {
         QString name;
         QString text;
         QString caption;
         QMessageBox::Icon icon;
+        QString details;
     };
     const Case cases[] = {
-        {"header.drw", "Not an OpalTint file, or incorrect format.", "OpalTint Error", QMessageBox::NoIcon},
-        {"short.drw", "Not an OpalTint file, or incorrect format.", "OpalTint Error", QMessageBox::NoIcon},
+        {"header.drw", "Not an OpalTint file, or incorrect format.", "OpalTint Error", QMessageBox::NoIcon,
+         path("header.drw") + ":1:1: the first line is not \"OpalTint Format 1.0\""},
+        {"short.drw", "Not an OpalTint file, or incorrect format.", "OpalTint Error", QMessageBox::NoIcon,
+         path("short.drw") + ":41:1: the line ends after 0 of its 240 bytes"},
         {"digit.drw", "'H' is not a valid integer value.", QGuiApplication::applicationDisplayName(),
-         QMessageBox::Critical},
-        {"missing.drw", "File not found.", QGuiApplication::applicationDisplayName(), QMessageBox::Critical},
+         QMessageBox::Critical, path("digit.drw") + ":22:31: 'H' where a colour index digit (0-9, A-G) belongs"},
+        {"missing.drw", "File not found.", QGuiApplication::applicationDisplayName(), QMessageBox::Critical, ""},
     };
     paintSome();
     editor().document().undoStack()->setClean();  // as if saved: no question before each load
@@ -161,7 +166,8 @@ TEST_F(Commands, FailedLoadsShowWhyAndChangeNothing)
         EXPECT_EQ(seen->text, c.text);
         EXPECT_EQ(seen->caption, c.caption);
         EXPECT_EQ(seen->icon, c.icon);
-        EXPECT_EQ(seen->buttons, QStringList{"OK"});
+        EXPECT_EQ(seen->details, c.details);
+        EXPECT_TRUE(seen->buttons.contains("OK"));
         EXPECT_EQ(grid(), painted) << c.name.toStdString();
         EXPECT_EQ(backBuffer(), shown);
     }
@@ -202,4 +208,57 @@ TEST_F(Commands, AFailedSaveIsReportedAndKeepsTheOldFile)
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"old.drw"});
     EXPECT_EQ(grid(), painted);
+}
+
+TEST_F(Commands, EachDialogShowsTheNameItLastTookSelectedSoThatTypingReplacesIt)
+{
+    opaltint::saveDrawingFile(path("first.drw").toStdString(), opaltint::Grid());
+    struct Case {
+        const char* button;
+        const char* dialog;
+    };
+    for (const Case& c : {Case{"saveButton", "saveDialog"}, Case{"loadButton", "openDialog"}}) {
+        // The first time the name is typed and confirmed with Enter, the name box keeping the focus.
+        onModal<QFileDialog>([&](QWidget* modal) {
+            auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus();
+            edit->setText(path("first.drw"));
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        clickWidget(button(c.button));
+        // The second time: the remembered name shows selected, and a typed key replaces it.
+        QString shown;
+        QString selected;
+        QString afterKey;
+        onModal<QFileDialog>([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            shown = edit->text();
+            selected = edit->selectedText();
+            QTest::keyClick(edit, Qt::Key_S);
+            afterKey = edit->text();
+            dialog->reject();
+        });
+        clickWidget(button(c.button));
+        EXPECT_EQ(options()->findChild<QFileDialog*>(c.dialog)->objectName(), c.dialog);
+        EXPECT_EQ(shown, "first.drw") << c.dialog;
+        EXPECT_EQ(selected, "first.drw") << c.dialog;
+        EXPECT_EQ(afterKey, "s") << c.dialog;
+    }
+}
+
+TEST_F(Commands, SavingIntoAFolderThatIsNotThereNamesTheFolder)
+{
+    paintSome();
+    const QString folder = path("not/there");
+    answerFileDialog(folder + "/picture.drw");
+    const auto seen = answerNextMessageBox();
+    clickWidget(button("saveButton"));
+    ASSERT_TRUE(seen->shown);
+    EXPECT_EQ(seen->text, "No such folder: " + folder + ".");
+    EXPECT_EQ(seen->icon, QMessageBox::Critical);
+    EXPECT_TRUE(editor().document().isModified());
+    EXPECT_TRUE(QDir(folder_.path()).isEmpty());
 }

@@ -54,6 +54,7 @@ struct SeenMessage {
     bool shown = false;
     QString text;
     QString caption;
+    QString details;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
 };
@@ -71,6 +72,7 @@ inline std::shared_ptr<SeenMessage> answerNextMessageBox()
         seen->shown = true;
         seen->text = box->text();
         seen->caption = box->windowTitle();
+        seen->details = box->detailedText();
         seen->icon = box->icon();
         for (QAbstractButton* b : box->buttons()) seen->buttons << b->text().remove(QLatin1Char('&'));
         box->button(QMessageBox::Ok)->click();

@@ -314,13 +314,45 @@ TEST_F(Options, CharacterBoxAlwaysHoldsOneCharacter)
 {
     characterBox()->setFocus();
     characterBox()->end(false);
-    QTest::keyClicks(characterBox(), "b");
-    EXPECT_EQ(characterBox()->text(), "#");
     QTest::keyClick(characterBox(), Qt::Key_Backspace);
     EXPECT_EQ(characterBox()->text(), " ");
     clickCell(1, 1);
     EXPECT_EQ(grid().at(1, 1).ch, ' ');
     EXPECT_EQ(grid().at(1, 1).fg, 8);
+}
+
+TEST_F(Options, ACharacterTypedIntoTheBoxReplacesTheOneItHolds)
+{
+    characterBox()->setFocus();
+    struct Case {
+        const char* keys;
+        bool cursorAtStart;
+        const char* holds;
+    };
+    const Case cases[] = {
+        {"H", false, "H"},  // after the character
+        {"e", true, "e"},  // before it
+        {"llo", false, "o"},  // one after another, the last one stays
+        {" ", false, " "},
+    };
+    for (const Case& c : cases) {
+        if (c.cursorAtStart)
+            characterBox()->home(false);
+        else
+            characterBox()->end(false);
+        QTest::keyClicks(characterBox(), c.keys);
+        EXPECT_EQ(characterBox()->text(), c.holds) << c.keys;
+        EXPECT_EQ(brush().character(), QString(c.holds).toLatin1().front()) << c.keys;
+    }
+
+    // After Backspace the blank is replaced in turn; a character no cell can hold changes nothing.
+    QTest::keyClick(characterBox(), Qt::Key_Backspace);
+    QTest::keyClicks(characterBox(), "x");
+    EXPECT_EQ(characterBox()->text(), "x");
+    QTest::sendKeyEvent(QTest::Click, characterBox(), Qt::Key_A, QString(QChar(0x0101)), Qt::NoModifier);
+    EXPECT_EQ(characterBox()->text(), "x");
+    clickCell(2, 2);
+    EXPECT_EQ(grid().at(2, 2).ch, 'x');
 }
 
 TEST_F(Options, TheWindowCannotBeResizedSmallerThanItsControls)
