@@ -219,9 +219,10 @@ protected:
             QApplication::sendEvent(canvas(), &event);
         }
     }
+    // A click just inside the cell's top left corner as shown, at any zoom and device pixel ratio.
     void clickCell(int column, int row, Qt::MouseButton button = Qt::LeftButton)
     {
-        clickAt(cellOrigin(column, row) + QPoint(1, 1), button);
+        clickAt(canvas()->cellRect({column, row}).topLeft() + QPoint(1, 1), button);
     }
     static void clickWidget(QWidget* widget)
     {
@@ -236,7 +237,7 @@ protected:
     {
         QImage reference(backBuffer().size(), opaltint::CellRenderer::kFormat);
         reference.fill(Qt::black);
-        opaltint::CellRenderer(canvas()->drawingFont())
+        opaltint::CellRenderer(canvas()->drawingFont(), canvas()->devicePixelRatioF())
             .drawGridPlain(reference, grid(), opaltint::PaletteColors::standard());
         return reference;
     }

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -41,8 +42,11 @@ int main(int argc, char** argv)
         fprintf(stderr, "OPALTINT_TEST_SCREEN must be WIDTHxHEIGHT\n");
         return 2;
     }
-    // Settings (recent files, window places) go to a test folder, never the user's.
+    // Settings (recent files, window places) go to a test folder, never the user's, and to one of
+    // this run's own: test runs side by side must not clear each other's.
     QStandardPaths::setTestModeEnabled(true);
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, folder.filePath(QStringLiteral("settings")));
     Application app(argc, argv);
     return RUN_ALL_TESTS();
 }
