@@ -16,6 +16,7 @@
 #include <xcb/xcb.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -119,6 +120,10 @@ protected:
     {
         ASSERT_TRUE(folder_.isValid());
         process_.setWorkingDirectory(folder_.path());  // where the file dialogs open
+        // Settings (recent files, window places) of this test's own, never the user's.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", folder_.filePath(".config"));
+        process_.setProcessEnvironment(environment);
         start({});
     }
 
@@ -130,6 +135,7 @@ protected:
         options_ = findWindow("Options");
         ASSERT_NE(draw_.id, 0u);
         ASSERT_NE(options_.id, 0u);
+        if (!measuresCells_) return;
         // The blank picture shows only its border: the cell size is where the border lines stand.
         ASSERT_TRUE(waitFor([&] { return measureCells(screenshot()); }))
             << "no border on screen: " << picture_.x() << "," << picture_.y() << " " << cell_.width() << "x"
@@ -223,6 +229,7 @@ protected:
         return true;
     }
 
+    bool measuresCells_ = true;  // at 100 %, where the whole border shows in pure white
     QTemporaryDir folder_;
     QProcess process_;
     Window draw_;
@@ -389,6 +396,124 @@ TEST_F(Editor, AFileNamedOnTheCommandLineOpensAtStart)
     EXPECT_TRUE(windowShown("^some\\.drw .*OpalTint$"));
     EXPECT_TRUE(cellColors(5, 2, 0xFF000080).contains(0xFF000080));
     EXPECT_EQ(cellColors(6, 2, 0xFF000000), QSet<QRgb>{0xFF000000});
+}
+
+// Start-up on screens of any size: no border is measured, since the picture may show zoomed.
+class StartUp : public Editor {
+protected:
+    void SetUp() override
+    {
+        measuresCells_ = false;
+        Editor::SetUp();
+    }
+
+    static bool bright(QRgb c) { return qGray(c) >= 100; }
+    static bool dark(QRgb c) { return qGray(c) < 40; }
+
+    // Where the picture starts: the first dark line below the menu bar, at the window's left edge.
+    QPoint pictureCorner(const QImage& shot) const
+    {
+        const QRect window = draw_.geometry;
+        int top = window.top();
+        while (top < window.bottom() && !dark(shot.pixel(window.left() + 2, top))) ++top;
+        return QPoint(window.left(), top);
+    }
+
+    // A line of the border, walking into the window from its edge: past what is not dark (the status
+    // bar, a scroll bar, or the border itself where it lies against them), then past the dark beyond
+    // the picture to a thin bright line with the grid behind it; where there is none, the line just
+    // before the first dark one.
+    std::optional<QPoint> borderFrom(const QImage& shot, QPoint from, QPoint step) const
+    {
+        const QRect window = draw_.geometry;
+        const auto shows = [&](QPoint p, bool (*test)(QRgb)) { return window.contains(p) && test(shot.pixel(p)); };
+        QPoint p = from;
+        while (window.contains(p) && !dark(shot.pixel(p))) p += step;
+        if (!window.contains(p)) return std::nullopt;
+        const QPoint firstDark = p;
+        while (shows(p, dark)) p += step;
+        if (shows(p, bright))
+            for (int i = 1; i <= 3; ++i)
+                if (shows(p + i * step, dark)) return p;
+        return firstDark - step;
+    }
+
+    // The wheel turned down and right, over a point, until the view can scroll no further.
+    static void scrollToTheEnd(QPoint at)
+    {
+        constexpr int kNotches = 30;
+        xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+        for (const char* button : {"5", "7"})  // down, right
+            xdotool({"click", "--repeat", QString::number(kNotches), "--delay", "5", button});
+    }
+};
+
+TEST_F(StartUp, BothWindowsShowWholeAndApartAndEveryCellCanBeReached)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    SCOPED_TRACE(QString("screen %1x%2").arg(screen.width()).arg(screen.height()).toStdString());
+    EXPECT_TRUE(screen.contains(options_.geometry));
+    EXPECT_TRUE(screen.contains(draw_.geometry));
+    EXPECT_FALSE(options_.geometry.intersects(draw_.geometry));
+    if (screen.height() >= 1300) {
+        EXPECT_EQ(options_.geometry.topLeft(), QPoint(204, 152));
+        EXPECT_EQ(draw_.geometry.topLeft(), QPoint(42, 476));
+    }
+
+    // The first cell is at the picture's top left corner, the last one just inside the border's
+    // corner once the wheel has scrolled the view to its end, down and right.
+    QPoint corner;
+    ASSERT_TRUE(waitFor([&] {
+        corner = pictureCorner(screenshot());
+        return corner.y() < draw_.geometry.center().y();
+    }));
+    clickAt(corner + QPoint(1, 1));
+    scrollToTheEnd(draw_.geometry.center());
+    QThread::msleep(300);
+    const QImage shot = screenshot();
+    const auto bottom = borderFrom(shot, QPoint(corner.x() + 20, draw_.geometry.bottom()), QPoint(0, -1));
+    ASSERT_TRUE(bottom);
+    const auto right = borderFrom(shot, QPoint(draw_.geometry.right(), bottom->y() - 3), QPoint(-1, 0));
+    ASSERT_TRUE(right);
+    clickAt(QPoint(right->x(), bottom->y()) - QPoint(3, 3));
+
+    xdotool({"windowfocus", "--sync", QString::number(draw_.id)});
+    xdotool({"key", "ctrl+s"});
+    answerFileDialog("Save OpalTint File..", "reach.drw");
+    const QString file = folder_.filePath("reach.drw");
+    ASSERT_TRUE(waitFor([&] { return QFile(file).size() == 21 + 40 * 242; }));
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QByteArray expected = "OpalTint Format 1.0\r\n" + (QByteArray("18 ").repeated(80) + "\r\n").repeated(40);
+    expected.replace(21, 3, "18#");
+    expected.replace(21 + 39 * 242 + 79 * 3, 3, "18#");
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST_F(StartUp, TheNextStartOpensEachWindowWhereItWasLeft)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint optionsAt = screen.topLeft() + QPoint(40, 10);
+    const QPoint drawAt = optionsAt + QPoint(20, options_.geometry.height() + 20);
+    xdotool({"windowmove", "--sync", QString::number(options_.id), QString::number(optionsAt.x()),
+             QString::number(optionsAt.y())});
+    xdotool({"windowsize", "--sync", QString::number(draw_.id), "400", "220"});
+    xdotool(
+        {"windowmove", "--sync", QString::number(draw_.id), QString::number(drawAt.x()), QString::number(drawAt.y())});
+    ASSERT_TRUE(
+        waitFor([&] { return findWindowMatching(kDrawWindowTitle).geometry == QRect(drawAt, QSize(400, 220)); }));
+    // Nothing painted: no question. Asked again where a request comes while the program is busy.
+    bool ended = false;
+    for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
+        closeWindow(draw_.id);
+        ended = process_.waitForFinished(3000);
+    }
+    ASSERT_TRUE(ended);
+
+    start({});
+    EXPECT_EQ(options_.geometry.topLeft(), optionsAt);
+    EXPECT_EQ(draw_.geometry, QRect(drawAt, QSize(400, 220)));
 }
 
 }  // namespace
