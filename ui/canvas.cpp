@@ -49,7 +49,6 @@ void Canvas::setZoom(int zoom)
     zoom_ = zoom;
     setMinimumSize(pictureSize());
     update();
-    emit pictureSizeChanged();
     emit zoomChanged(zoom_);
 }
 
@@ -97,7 +96,6 @@ void Canvas::remakePicture()
     renderPending();
     setMinimumSize(pictureSize());
     update();
-    emit pictureSizeChanged();
 }
 
 void Canvas::matchDevicePixelRatio()

@@ -58,8 +58,6 @@ public:
     void setTool(opaltint::Tool* tool);
 
 signals:
-    // The picture's size on screen changed: a new font, zoom or device pixel ratio.
-    void pictureSizeChanged();
     void zoomChanged(int zoom);
     // Ctrl+wheel: zoom by that many steps (up is in) around the point of the canvas.
     void zoomStepsRequested(int steps, QPointF at);

@@ -2,6 +2,7 @@
 // and 2 in the run with QT_SCALE_FACTOR=2, which also sets OPALTINT_TEST_RATIO to the ratio it expects.
 #include "tests/ui/gui_test.h"
 
+#include <QScreen>
 #include <QScrollArea>
 
 namespace {
@@ -95,4 +96,26 @@ TEST_F(DevicePixels, APaintedCellIsTheCellClickedAndLooksAsTheRendererDrawsIt)
     opaltint::CellRenderer(canvas()->drawingFont(), ratio())
         .drawGridPlain(reference, expected, opaltint::PaletteColors::standard());
     EXPECT_EQ(backBuffer(), reference);
+}
+
+// Run with a second screen of another ratio (OPALTINT_TEST_SECOND_SCREEN_RATIO).
+TEST_F(DevicePixels, MovedToAScreenOfAnotherRatioThePictureIsDrawnAtItsPixels)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2) GTEST_SKIP() << "one screen only";
+    QScreen* other = screens.at(1);
+    setBrush(5, 2);
+    clickCell(7, 3);
+    for (QScreen* screen : {other, screens.at(0)}) {
+        draw()->move(screen->availableGeometry().topLeft() + QPoint(20, 20));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(draw()->screen(), screen);
+        EXPECT_EQ(ratio(), screen->devicePixelRatio());
+        EXPECT_EQ(backBuffer().devicePixelRatio(), screen->devicePixelRatio());
+        EXPECT_EQ(backBuffer().size(), opaltint::CellRenderer(canvas()->drawingFont(), ratio()).devicePictureSize());
+        EXPECT_EQ(backBuffer(), referencePicture());
+        clickCell(9, 4);
+        EXPECT_EQ(grid().at(9, 4), (opaltint::Cell{5, 2, '#'}));
+        setPicture(opaltint::Grid());
+    }
 }

@@ -1,5 +1,7 @@
 // Runs the GUI tests inside the editor's own application object, on an offscreen screen of a
 // known size: OPALTINT_TEST_SCREEN as WIDTHxHEIGHT, else 1600x1300, the end-to-end X server's.
+// OPALTINT_TEST_SECOND_SCREEN_RATIO adds a second screen of that size right of the first, with that
+// device pixel ratio.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -24,9 +26,13 @@ bool useOffscreenScreen(const QTemporaryDir& folder)
     if (!match.hasMatch() || !folder.isValid()) return false;
     QFile config(folder.filePath(QStringLiteral("screen.json")));
     if (!config.open(QIODevice::WriteOnly)) return false;
-    config.write(QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %2}]})")
-                     .arg(match.captured(1), match.captured(2))
-                     .toUtf8());
+    const QString screen = QStringLiteral(R"({"name": "%1", "x": %2, "y": 0, "width": %3, "height": %4, "dpr": %5})");
+    const QString width = match.captured(1);
+    const QString height = match.captured(2);
+    QStringList screens{screen.arg("test", "0", width, height, "1")};
+    const QString secondRatio = qEnvironmentVariable("OPALTINT_TEST_SECOND_SCREEN_RATIO");
+    if (!secondRatio.isEmpty()) screens << screen.arg("second", width, width, height, secondRatio);
+    config.write(QStringLiteral(R"({"screens": [%1]})").arg(screens.join(',')).toUtf8());
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
     return true;
