@@ -10,18 +10,19 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include "io/copy_report.h"
 #include "io/drawing_file.h"
 #include "io/export_text.h"
 #include "model/charset.h"
 #include "ui/application.h"
 #include "ui/canvas.h"
+#include "ui/copy_parts_window.h"
 #include "ui/draw_window.h"
 #include "ui/options_window.h"
 
@@ -31,8 +32,6 @@ const QString kDrawingFilter = QStringLiteral("OpalTint files (*.drw)");
 const QString kDrawingSuffix = QStringLiteral("drw");
 const QString kRecentFilesKey = QStringLiteral("recentFiles");
 constexpr int kRecentFilesKept = 8;
-
-QString withThousands(qsizetype n) { return QLocale(QLocale::English).toString(n); }
 
 QFileDialog* fileDialog(QWidget* parent, const QString& name, const QString& title, QFileDialog::AcceptMode mode)
 {
@@ -119,6 +118,7 @@ void Editor::createActions()
     action("saveAsAction", tr("Save &As..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { saveAs(); });
     action("copyToClipAction", tr("&Copy to Clip"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
            [this] { copyToClipboard(); });
+    action("copyInPartsAction", tr("Copy in &Parts..."), {}, [this] { showCopyInParts(); });
     action("quitAction", tr("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { quit(); });
 
     QAction* undo = action("undoAction", tr("&Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { this->undo(); });
@@ -160,6 +160,7 @@ void Editor::createMenus()
     file->addAction(find("saveAsAction"));
     file->addSeparator();
     file->addAction(find("copyToClipAction"));
+    file->addAction(find("copyInPartsAction"));
     file->addSeparator();
     file->addAction(find("quitAction"));
 
@@ -189,7 +190,7 @@ void Editor::copyToClipboard()
     }
     const QString shown = QString::fromUtf8(opaltint::utf8FromBytes(*text));
     QGuiApplication::clipboard()->setText(shown);
-    drawWindow_->showMessage(tr("Copied %1 characters").arg(withThousands(shown.size())));
+    drawWindow_->showMessage(copyReportOf(*text));
 }
 
 void Editor::clearDrawing() { document_.clearDrawing(); }
@@ -357,4 +358,30 @@ void Editor::showAbout()
                        tr("<b>OpalTint %1</b><p>An editor for colour text pictures: 80 x 40 character cells, "
                           "saved as drawing files and copied as percent-code text.</p>")
                            .arg(QCoreApplication::applicationVersion()));
+}
+
+// What Copy to Clip tells: the size against the line limit of Copy in Parts, and the cells that
+// the receiver will not show as they are.
+QString Editor::copyReportOf(const std::string& text) const
+{
+    return QString::fromStdString(
+        opaltint::copyReport(text, opaltint::countCaveats(document_.grid()), CopyPartsWindow::lineLimit()));
+}
+
+void Editor::showCopyInParts()
+{
+    if (copyPartsWindow_ == nullptr) {
+        copyPartsWindow_ = new CopyPartsWindow(document_, brush_, drawWindow_.get());
+        connect(copyPartsWindow_, &CopyPartsWindow::partCopied, drawWindow_.get(), &DrawWindow::showMessage);
+    }
+    showWindow(copyPartsWindow_);
+}
+
+// The shortcuts work in every window of the editor.
+void Editor::showWindow(QWidget* window)
+{
+    if (window->actions().isEmpty()) window->addActions(actions_);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }

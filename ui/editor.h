@@ -6,12 +6,14 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string>
 
 #include "document/document.h"
 #include "document/shared_brush.h"
 #include "tools/paint_tool.h"
 #include "tools/tool.h"
 
+class CopyPartsWindow;
 class DrawWindow;
 class OptionsWindow;
 class QAction;
@@ -60,6 +62,9 @@ private:
     void fillRecentMenu();
     void showShortcuts();
     void showAbout();
+    QString copyReportOf(const std::string& text) const;
+    void showCopyInParts();
+    void showWindow(QWidget* window);
 
     opaltint::Document document_;
     opaltint::SharedBrush brush_;
@@ -72,5 +77,7 @@ private:
     QString openName_;
     QString saveName_;
     QMenu* recentMenu_ = nullptr;
+    // Made when first asked for; the drawing window owns them.
+    CopyPartsWindow* copyPartsWindow_ = nullptr;
     QList<QAction*> actions_;
 };
