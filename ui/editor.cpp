@@ -22,6 +22,7 @@
 #include "model/charset.h"
 #include "ui/application.h"
 #include "ui/canvas.h"
+#include "ui/characters_window.h"
 #include "ui/copy_parts_window.h"
 #include "ui/draw_window.h"
 #include "ui/options_window.h"
@@ -135,6 +136,7 @@ void Editor::createActions()
     connect(stack, &QUndoStack::indexChanged, this, showUndoState);
     showUndoState();
     action("clearAction", tr("C&lear Drawing"), {}, [this] { clearDrawing(); });
+    action("charactersAction", tr("C&haracters..."), {}, [this] { showCharacters(); });
     action("optionsWindowAction", tr("&Options Window"), {}, [this] {
         optionsWindow_->show();
         optionsWindow_->raise();
@@ -170,6 +172,8 @@ void Editor::createMenus()
     edit->addAction(find("redoAction"));
     edit->addSeparator();
     edit->addAction(find("clearAction"));
+    edit->addSeparator();
+    edit->addAction(find("charactersAction"));
 
     QMenu* view = bar->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("viewMenu"));
@@ -375,6 +379,15 @@ void Editor::showCopyInParts()
         connect(copyPartsWindow_, &CopyPartsWindow::partCopied, drawWindow_.get(), &DrawWindow::showMessage);
     }
     showWindow(copyPartsWindow_);
+}
+
+void Editor::showCharacters()
+{
+    if (charactersWindow_ == nullptr) {
+        charactersWindow_ = new CharactersWindow(brush_, drawWindow_->canvas()->drawingFont(), drawWindow_.get());
+        connect(optionsWindow_.get(), &OptionsWindow::fontChosen, charactersWindow_, &CharactersWindow::setDrawingFont);
+    }
+    showWindow(charactersWindow_);
 }
 
 // The shortcuts work in every window of the editor.

@@ -13,6 +13,7 @@
 #include "tools/paint_tool.h"
 #include "tools/tool.h"
 
+class CharactersWindow;
 class CopyPartsWindow;
 class DrawWindow;
 class OptionsWindow;
@@ -64,6 +65,7 @@ private:
     void showAbout();
     QString copyReportOf(const std::string& text) const;
     void showCopyInParts();
+    void showCharacters();
     void showWindow(QWidget* window);
 
     opaltint::Document document_;
@@ -79,5 +81,6 @@ private:
     QMenu* recentMenu_ = nullptr;
     // Made when first asked for; the drawing window owns them.
     CopyPartsWindow* copyPartsWindow_ = nullptr;
+    CharactersWindow* charactersWindow_ = nullptr;
     QList<QAction*> actions_;
 };
