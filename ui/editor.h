@@ -6,12 +6,15 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string>
 
 #include "document/document.h"
 #include "document/shared_brush.h"
 #include "tools/paint_tool.h"
 #include "tools/tool.h"
 
+class CharactersWindow;
+class CopyPartsWindow;
 class DrawWindow;
 class OptionsWindow;
 class QAction;
@@ -61,6 +64,10 @@ private:
     void fillRecentMenu();
     void showShortcuts();
     void showAbout();
+    QString copyReportOf(const std::string& text) const;
+    void showCopyInParts();
+    void showCharacters();
+    void showWindow(QWidget* window);
 
     opaltint::Document document_;
     opaltint::SharedBrush brush_;
@@ -73,5 +80,8 @@ private:
     QString openName_;
     QString saveName_;
     QMenu* recentMenu_ = nullptr;
+    // Made when first asked for; the drawing window owns them.
+    CopyPartsWindow* copyPartsWindow_ = nullptr;
+    CharactersWindow* charactersWindow_ = nullptr;
     QList<QAction*> actions_;
 };

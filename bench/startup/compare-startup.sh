@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time and memory of the editor against a bare Qt program that shows two empty windows.
 # Each program is started RUNS times (after one warm-up) in one X server; the time runs from the
-# start until both windows ("... OpalTint" and "Options") are mapped, the memory is the resident set
+# start until both windows ("OpalTint" and "Options") are mapped, the memory is the resident set
 # then. Prints the medians and the editor's ratios to the bare program.
 # Usage: compare-startup.sh EDITOR BARE_PROGRAM [RUNS]
 set -euo pipefail
@@ -16,7 +16,6 @@ editor=$1
 bare=$2
 runs=${3:-9}
 
-# The drawing window's title ends with the program's name, after the picture's ("untitled — OpalTint").
 both_windows_shown() {
   xdotool search --onlyvisible --name 'OpalTint$' >/dev/null 2>&1 &&
     xdotool search --onlyvisible --name '^Options$' >/dev/null 2>&1

@@ -100,8 +100,22 @@ void BM_ClickCell(benchmark::State& state)
 }
 BENCHMARK(BM_ClickCell);
 
-// Undo and redo of a step that replaced all 3,200 cells, each shown again in the back buffer.
+// Undo and redo of a step that replaced all 3,200 cells, then the picture shown again: as in the
+// window, a full redraw waits for the next paint. BM_UndoRedoWholePictureShownTwice paints between.
 void BM_UndoRedoWholePicture(benchmark::State& state)
+{
+    opaltint::Document& document = bench->editor.document();
+    document.replacePicture(randomPicture(), QStringLiteral("Load"));
+    for (auto _ : state) {
+        document.undoStack()->undo();
+        document.undoStack()->redo();
+        benchmark::DoNotOptimize(bench->canvas()->backBuffer().constBits());
+    }
+    bench->clear();
+}
+BENCHMARK(BM_UndoRedoWholePicture);
+
+void BM_UndoRedoWholePictureShownTwice(benchmark::State& state)
 {
     opaltint::Document& document = bench->editor.document();
     document.replacePicture(randomPicture(), QStringLiteral("Load"));
@@ -113,12 +127,14 @@ void BM_UndoRedoWholePicture(benchmark::State& state)
     }
     bench->clear();
 }
-BENCHMARK(BM_UndoRedoWholePicture);
+BENCHMARK(BM_UndoRedoWholePictureShownTwice);
 
-// Undo and redo of one painted cell, redrawn in the back buffer.
+// Undo and redo of one painted cell in the middle of a history, redrawn in the back buffer.
 void BM_UndoRedoCell(benchmark::State& state)
 {
     opaltint::Document& document = bench->editor.document();
+    const opaltint::CellPosition first[] = {{4, 5}};
+    document.paint(first, opaltint::Cell{3, 2, '@'}, QStringLiteral("Paint"));
     const opaltint::CellPosition cell[] = {{5, 5}};
     document.paint(cell, opaltint::Cell{3, 2, '@'}, QStringLiteral("Paint"));
     for (auto _ : state) {
