@@ -100,6 +100,33 @@ void BM_ClickCell(benchmark::State& state)
 }
 BENCHMARK(BM_ClickCell);
 
+// The same with every click changing its cell (a new character on each pass over the picture), so
+// that the document reports each one, as while the picture is being drawn.
+void BM_ClickCellChanging(benchmark::State& state)
+{
+    Canvas* canvas = bench->canvas();
+    const QSize cell = canvas->cellSize();
+    int i = 0;
+    for (auto _ : state) {
+        if (i % opaltint::kCellCount == 0) {
+            const auto ch = static_cast<unsigned char>('a' + (i / opaltint::kCellCount) % 26);
+            bench->editor.brush().change([ch](opaltint::Brush& brush) { brush.setCharacter(ch); });
+        }
+        const QPointF at((i % opaltint::kColumns) * cell.width(),
+                         ((i / opaltint::kColumns) % opaltint::kRows) * cell.height());
+        QMouseEvent press(QEvent::MouseButtonPress, at, canvas->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(canvas, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, canvas->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(canvas, &release);
+        ++i;
+    }
+    QCoreApplication::processEvents();
+    bench->clear();
+}
+BENCHMARK(BM_ClickCellChanging);
+
 // Undo and redo of a step that replaced all 3,200 cells, each shown again in the back buffer.
 void BM_UndoRedoWholePicture(benchmark::State& state)
 {
