@@ -90,8 +90,9 @@ TEST_F(EditorCore, TitleShowsTheFileAndTheUnsavedMark)
     clickCell(2, 1);
     action("saveAction")->trigger();  // a name: no dialog
     EXPECT_FALSE(draw()->isWindowModified());
-    EXPECT_EQ(QByteArray::fromStdString(opaltint::readFile(path("house.drw").toStdString(), opaltint::kDrawingFileReadLimit)),
-              QByteArray::fromStdString(opaltint::writeDrawing(grid())));
+    EXPECT_EQ(
+        QByteArray::fromStdString(opaltint::readFile(path("house.drw").toStdString(), opaltint::kDrawingFileReadLimit)),
+        QByteArray::fromStdString(opaltint::writeDrawing(grid())));
 }
 
 TEST_F(EditorCore, ClosingWithUnsavedChangesAsks)
