@@ -1,12 +1,14 @@
 // Rendering and editing costs of the drawing window: a full redraw against a plain fill, one click,
-// and undo and redo of a whole-picture step and of a one-cell step.
+// undo and redo of a whole-picture step and of a one-cell step, and a recovery copy's write.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QUndoStack>
 #include <random>
 
+#include "document/recovery_keeper.h"
 #include "render/picture_geometry.h"
 #include "render/zoomed_picture.h"
 #include "ui/canvas.h"
@@ -26,9 +28,11 @@ opaltint::Grid randomPicture()
     return grid;
 }
 
-// The running editor every benchmark works on.
+// The running editor every benchmark works on. Its recovery copy, pending from the first click
+// that changes a cell until the event loop runs after the measured loop, goes to a folder of its own.
 struct Bench {
-    Editor editor;
+    QTemporaryDir recoveryFolder;
+    Editor editor{recoveryFolder.path()};
     Canvas* canvas() { return editor.drawWindow()->canvas(); }
     void clear()
     {
@@ -156,6 +160,18 @@ void BM_UndoRedoCell(benchmark::State& state)
     bench->clear();
 }
 BENCHMARK(BM_UndoRedoCell);
+
+// What a pause in the work costs: the recovery copy of a full picture written, note and picture,
+// each through an atomic replace with its flush to the disk.
+void BM_WriteRecoveryCopy(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    opaltint::Document document;
+    opaltint::RecoveryKeeper keeper(document, folder.path());
+    document.replacePicture(randomPicture(), QStringLiteral("Load"));
+    for (auto _ : state) keeper.writeNow();
+}
+BENCHMARK(BM_WriteRecoveryCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
