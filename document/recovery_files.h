@@ -36,7 +36,6 @@ public:
     // Removes the picture and its note; the lock stays until the end.
     void remove();
 
-    bool exists() const { return written_; }  // written, and not removed since
     QString picturePath() const;
 
 private:
