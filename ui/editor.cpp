@@ -55,7 +55,7 @@ std::optional<QString> runFileDialog(QFileDialog* dialog, QString& lastName)
 
 }  // namespace
 
-Editor::Editor() : toolContext_{document_, brush_}, paintTool_(toolContext_)
+Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_}, paintTool_(toolContext_)
 {
     drawWindow_ = std::make_unique<DrawWindow>(document_, brush_);
     optionsWindow_ = std::make_unique<OptionsWindow>(brush_);
@@ -81,6 +81,7 @@ Editor::Editor() : toolContext_{document_, brush_}, paintTool_(toolContext_)
 
     createActions();
     createMenus();
+    keepRecoveryCopies(recoveryFolder);
 }
 
 Editor::~Editor()
@@ -230,6 +231,7 @@ bool Editor::maySetPictureAside()
     case QMessageBox::Save:
         return save();
     case QMessageBox::Discard:
+        recoveryKeeper_->discard();
         return true;
     default:
         return false;
@@ -290,6 +292,7 @@ bool Editor::loadFrom(const QString& path)
 bool Editor::save()
 {
     if (document_.filePath().isEmpty()) return saveAs();
+    if (!mayOverwriteChangedFile()) return false;
     return writeTo(document_.filePath());
 }
 
