@@ -3,7 +3,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <chrono>
 
 #include "io/file_access.h"
 
@@ -21,22 +20,17 @@ RecoveryKeeper::RecoveryKeeper(Document& document, const QString& folder, QObjec
     });
 }
 
-// Called for every click that changes a cell: it only notes the time, and sets the timer when
-// none is running. The timer, when it fires, looks whether more changes came and waits on.
+// Called for every click that changes a cell: it sets a flag, and the timer when none runs.
 void RecoveryKeeper::noteChange()
 {
-    schedule_.changed(RecoverySchedule::Clock::now());
-    if (!timer_.isActive()) {
-        timer_.start(std::chrono::ceil<std::chrono::milliseconds>(schedule_.due() - RecoverySchedule::Clock::now()));
-    }
+    if (schedule_.changed()) timer_.start(RecoverySchedule::kPause);
 }
 
 void RecoveryKeeper::writeWhenDue()
 {
     if (!schedule_.pending()) return;
-    const auto now = RecoverySchedule::Clock::now();
-    if (now < schedule_.due()) {
-        timer_.start(std::chrono::ceil<std::chrono::milliseconds>(schedule_.due() - now));
+    if (!schedule_.dueAtTick()) {
+        timer_.start(RecoverySchedule::kPause);
         return;
     }
     try {
@@ -55,7 +49,7 @@ bool RecoveryKeeper::hasUnsavedChanges() const
 
 void RecoveryKeeper::writeNow()
 {
-    schedule_.written();
+    schedule_.settled();
     timer_.stop();
     if (!hasUnsavedChanges()) {
         copy_.remove();
@@ -71,7 +65,7 @@ void RecoveryKeeper::writeNow()
 
 void RecoveryKeeper::discard()
 {
-    schedule_.written();
+    schedule_.settled();
     timer_.stop();
     copy_.remove();
 }

@@ -97,32 +97,42 @@ protected:
 
 TEST(RecoverySchedule, WritesAtAPauseAndNeverLaterThanTheLongestWait)
 {
-    using Clock = RecoverySchedule::Clock;
-    const Clock::time_point t0{};
+    // c: a change, t: the timer's tick a pause after the first change or the last tick. What each
+    // does: A sets the timer, - leaves it; W writes the copy, . waits for the next tick.
     struct Case {
         const char* name;
-        std::vector<Clock::duration> changes;  // after t0
-        Clock::duration due;
+        std::string events;
+        std::string outcomes;
     };
     const Case cases[] = {
-        {"one change", {0ms}, 1000ms},
-        {"a burst of clicks", {0ms, 100ms, 200ms, 300ms}, 1300ms},
-        {"a pause just too short", {0ms, 999ms}, 1999ms},
-        {"busy work", {0ms, 500ms, 1000ms, 1500ms, 2000ms, 2500ms, 3000ms, 3500ms}, 4000ms},
-        {"busy work, the last change after the bound", {0ms, 900ms, 1800ms, 2700ms, 3600ms, 4500ms}, 4000ms},
+        {"one change", "ct", "AW"},
+        {"a burst of clicks: written a whole pause after it", "cccctt", "A---.W"},
+        {"work that pauses after two ticks", "cctctt", "A-.-.W"},
+        {"busy work: written at the fourth tick", "cctctctctct", "A-.-.-.-WAW"},
+        {"each pause written once", "ctctct", "AWAWAW"},
+        {"a tick after the copy was written", "ctt", "AW."},
     };
     for (const Case& c : cases) {
         RecoverySchedule schedule;
-        EXPECT_FALSE(schedule.pending());
-        for (const auto at : c.changes) schedule.changed(t0 + at);
-        EXPECT_TRUE(schedule.pending()) << c.name;
-        EXPECT_EQ(schedule.due() - t0, c.due) << c.name;
-        // After the write, the next change starts afresh.
-        schedule.written();
-        EXPECT_FALSE(schedule.pending());
-        schedule.changed(t0 + 10s);
-        EXPECT_EQ(schedule.due() - t0, 11s) << c.name;
+        std::string outcomes;
+        for (const char event : c.events) {
+            if (event == 'c') {
+                outcomes += schedule.changed() ? 'A' : '-';
+            } else if (!schedule.pending()) {
+                outcomes += '.';  // nothing to write: the keeper ignores a stray tick
+            } else {
+                outcomes += schedule.dueAtTick() ? 'W' : '.';
+            }
+        }
+        EXPECT_EQ(outcomes, c.outcomes) << c.name;
+        EXPECT_FALSE(schedule.pending()) << c.name;
     }
+    EXPECT_EQ(RecoverySchedule::kPause * RecoverySchedule::kLongestWaitInPauses, 4s);  // within five with the write
+    RecoverySchedule settled;
+    settled.changed();
+    settled.settled();  // written at once, or removed
+    EXPECT_FALSE(settled.pending());
+    EXPECT_TRUE(settled.changed());
 }
 
 TEST_F(Recovery, ACopyIsWrittenAfterAChangeAndRemovedBySavingOrGoingBackToTheSavedState)
