@@ -85,7 +85,7 @@ void showRefusedLoad(const QString& path, const opaltint::DrawingReadError& fail
 
 }  // namespace
 
-Editor::Editor() : toolContext_{document_, brush_}, paintTool_(toolContext_)
+Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_}, paintTool_(toolContext_)
 {
     drawWindow_ = std::make_unique<DrawWindow>(document_, brush_);
     optionsWindow_ = std::make_unique<OptionsWindow>(brush_);
@@ -116,6 +116,7 @@ Editor::Editor() : toolContext_{document_, brush_}, paintTool_(toolContext_)
     createActions();
     createMenus();
     createZoomActions();
+    keepRecoveryCopies(recoveryFolder);
 }
 
 Editor::~Editor()
@@ -290,6 +291,7 @@ bool Editor::maySetPictureAside()
     case QMessageBox::Save:
         return save();
     case QMessageBox::Discard:
+        recoveryKeeper_->discard();
         return true;
     default:
         return false;
@@ -347,6 +349,7 @@ bool Editor::loadFrom(const QString& path)
 bool Editor::save()
 {
     if (document_.filePath().isEmpty()) return saveAs();
+    if (!mayOverwriteChangedFile()) return false;
     return writeTo(document_.filePath());
 }
 

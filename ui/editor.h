@@ -9,6 +9,8 @@
 #include <string>
 
 #include "document/document.h"
+#include "document/recovery_files.h"
+#include "document/recovery_keeper.h"
 #include "document/shared_brush.h"
 #include "tools/paint_tool.h"
 #include "tools/tool.h"
@@ -25,8 +27,12 @@ class QSettings;
 class Editor : public QObject {
     Q_OBJECT
 public:
-    Editor();
+    // Recovery copies of unsaved changes go to recoveryFolder.
+    explicit Editor(const QString& recoveryFolder = defaultRecoveryFolder());
     ~Editor() override;
+
+    // The application's data folder, "recovery".
+    static QString defaultRecoveryFolder();
 
     // Shows both windows, the options window first.
     void show();
@@ -52,6 +58,10 @@ public:
     // Save, Discard or Cancel for unsaved changes; whether the caller may go on.
     bool maySetPictureAside();
 
+    // Offers, one after another, the unsaved changes that editors no longer running left behind.
+    void offerRecovery();
+    const opaltint::RecoveryKeeper& recoveryKeeper() const { return *recoveryKeeper_; }
+
     QStringList recentFiles() const;
 
 private:
@@ -68,6 +78,10 @@ private:
     void showCopyInParts();
     void showCharacters();
     void showWindow(QWidget* window);
+    // Keeping unsaved work (ui/unsaved_work.cpp).
+    void keepRecoveryCopies(const QString& folder);
+    void offerLeftCopy(opaltint::LeftRecoveryCopy& copy);
+    bool mayOverwriteChangedFile();
 
     opaltint::Document document_;
     opaltint::SharedBrush brush_;
@@ -84,4 +98,6 @@ private:
     CopyPartsWindow* copyPartsWindow_ = nullptr;
     CharactersWindow* charactersWindow_ = nullptr;
     QList<QAction*> actions_;
+    QString recoveryFolder_;
+    std::unique_ptr<opaltint::RecoveryKeeper> recoveryKeeper_;  // first to go, so its copy goes at any end
 };

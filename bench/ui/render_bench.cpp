@@ -1,12 +1,14 @@
 // Rendering and editing costs of the drawing window: a full redraw against a plain fill, one click,
-// and undo and redo of a whole-picture step and of a one-cell step.
+// undo and redo of a whole-picture step and of a one-cell step, and a recovery copy's write.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QUndoStack>
 #include <random>
 
+#include "document/recovery_keeper.h"
 #include "render/picture_geometry.h"
 #include "render/zoomed_picture.h"
 #include "ui/canvas.h"
@@ -26,9 +28,11 @@ opaltint::Grid randomPicture()
     return grid;
 }
 
-// The running editor every benchmark works on.
+// The running editor every benchmark works on. Its recovery copy, pending from the first click
+// that changes a cell until the event loop runs after the measured loop, goes to a folder of its own.
 struct Bench {
-    Editor editor;
+    QTemporaryDir recoveryFolder;
+    Editor editor{recoveryFolder.path()};
     Canvas* canvas() { return editor.drawWindow()->canvas(); }
     void clear()
     {
@@ -100,6 +104,33 @@ void BM_ClickCell(benchmark::State& state)
 }
 BENCHMARK(BM_ClickCell);
 
+// The same with every click changing its cell (a new character on each pass over the picture), so
+// that the document reports each one, as while the picture is being drawn.
+void BM_ClickCellChanging(benchmark::State& state)
+{
+    Canvas* canvas = bench->canvas();
+    const QSize cell = canvas->cellSize();
+    int i = 0;
+    for (auto _ : state) {
+        if (i % opaltint::kCellCount == 0) {
+            const auto ch = static_cast<unsigned char>('a' + (i / opaltint::kCellCount) % 26);
+            bench->editor.brush().change([ch](opaltint::Brush& brush) { brush.setCharacter(ch); });
+        }
+        const QPointF at((i % opaltint::kColumns) * cell.width(),
+                         ((i / opaltint::kColumns) % opaltint::kRows) * cell.height());
+        QMouseEvent press(QEvent::MouseButtonPress, at, canvas->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(canvas, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, canvas->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(canvas, &release);
+        ++i;
+    }
+    QCoreApplication::processEvents();
+    bench->clear();
+}
+BENCHMARK(BM_ClickCellChanging);
+
 // Undo and redo of a step that replaced all 3,200 cells, then the picture shown again: as in the
 // window, a full redraw waits for the next paint. BM_UndoRedoWholePictureShownTwice paints between.
 void BM_UndoRedoWholePicture(benchmark::State& state)
@@ -145,6 +176,18 @@ void BM_UndoRedoCell(benchmark::State& state)
     bench->clear();
 }
 BENCHMARK(BM_UndoRedoCell);
+
+// What a pause in the work costs: the recovery copy of a full picture written, note and picture,
+// each through an atomic replace with its flush to the disk.
+void BM_WriteRecoveryCopy(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    opaltint::Document document;
+    opaltint::RecoveryKeeper keeper(document, folder.path());
+    document.replacePicture(randomPicture(), QStringLiteral("Load"));
+    for (auto _ : state) keeper.writeNow();
+}
+BENCHMARK(BM_WriteRecoveryCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
