@@ -185,7 +185,13 @@ protected:
         xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
         xdotool({"click", "1"});
     }
-    void clickCell(int column, int row) { clickAt(cellOnScreen(column, row).center()); }
+    // Then takes the pointer off the windows: the outline of the cell under it would show in screenshots.
+    void clickCell(int column, int row)
+    {
+        clickAt(cellOnScreen(column, row).center());
+        movePointerAway();
+    }
+    static void movePointerAway() { xdotool({"mousemove", "--sync", "5", "5"}); }
     // Asks the drawing window to close until its question shows: a request that comes while the
     // program is busy is at times not acted on.
     void askToClose()
