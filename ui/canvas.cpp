@@ -215,6 +215,7 @@ void Canvas::mousePressEvent(QMouseEvent* event)
     const auto cell = cellAt(at);
     if (!tool_ || !cell) return;
     gestureButton_ = event->button();
+    gestureCell_ = *cell;
     tool_->press(*cell, event->button());
 }
 
@@ -223,12 +224,13 @@ void Canvas::mouseMoveEvent(QMouseEvent* event)
     const QPoint at = event->position().toPoint();
     showPointerAt(at);
     if (gestureButton_ == Qt::NoButton) return;
-    // The release went elsewhere (another window took the mouse): the gesture ends here.
+    // The release went elsewhere (another window took the mouse): the gesture ends where it was last.
     if (!(event->buttons() & gestureButton_)) {
-        endGesture(at);
+        endGesture(gestureCell_);
         return;
     }
-    tool_->move(cellOrOutside(at));
+    gestureCell_ = cellOrOutside(at);
+    tool_->move(gestureCell_);
 }
 
 // The canvas keeps the mouse while a button is held, so a release beyond the window comes here too.
@@ -236,13 +238,13 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
     showPointerAt(at);
-    if (event->button() == gestureButton_) endGesture(at);
+    if (event->button() == gestureButton_) endGesture(cellOrOutside(at));
 }
 
-void Canvas::endGesture(QPoint at)
+void Canvas::endGesture(CellPosition cell)
 {
     gestureButton_ = Qt::NoButton;
-    if (tool_) tool_->release(cellOrOutside(at));
+    if (tool_) tool_->release(cell);
 }
 
 void Canvas::leaveEvent(QEvent*) { showPointerAt(std::nullopt); }

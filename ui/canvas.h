@@ -72,7 +72,7 @@ private:
     opaltint::CellPosition cellOrOutside(QPoint at) const;
     void typeCharacter(const QString& text);
     void showPointerAt(std::optional<QPoint> at);
-    void endGesture(QPoint at);
+    void endGesture(opaltint::CellPosition cell);
     void updateCells(QRect cells);
     void paintOverlays(QPainter& painter);
     class Overlay;
@@ -85,6 +85,7 @@ private:
     opaltint::Tool* tool_ = nullptr;
     // The button whose press began the gesture the tool is in, until its release.
     Qt::MouseButton gestureButton_ = Qt::NoButton;
+    opaltint::CellPosition gestureCell_;  // where the gesture was last sent
     std::optional<opaltint::CellPosition> pointerCell_;
     bool mirrorGuide_ = false;
     // The last cell an overlay drew, rendered once: a preview shows many cells of one look.
