@@ -64,9 +64,10 @@ void ShapeTool::paintOverlay(CellOverlay& overlay) const
 // Only the cells that leave the preview or join it are repainted, never the whole picture.
 void ShapeTool::showPreview(std::vector<CellPosition> cells)
 {
-    overlayChangedAt(preview_);
+    std::vector<CellPosition> changed = std::move(preview_);
+    changed.insert(changed.end(), cells.begin(), cells.end());
     preview_ = std::move(cells);
-    overlayChangedAt(preview_);
+    overlayChangedAt(changed);
 }
 
 std::vector<CellPosition> LineTool::shapeCells(CellPosition from, CellPosition to) const

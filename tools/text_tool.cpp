@@ -80,7 +80,7 @@ bool TextTool::key(const QKeyEvent& event)
 void TextTool::deactivate()
 {
     typedIntoLastColumn_ = false;
-    if (caret_) emit overlayChanged(QRect(caret_->column, caret_->row, 1, 1));
+    if (caret_) emit overlayChanged(QRegion(caret_->column, caret_->row, 1, 1));
     caret_.reset();
 }
 
@@ -99,9 +99,9 @@ void TextTool::jumpTo(CellPosition cell)
 void TextTool::moveCaret(CellPosition cell)
 {
     typedIntoLastColumn_ = false;
-    if (caret_) emit overlayChanged(QRect(caret_->column, caret_->row, 1, 1));
+    if (caret_) emit overlayChanged(QRegion(caret_->column, caret_->row, 1, 1));
     caret_ = cell;
-    emit overlayChanged(QRect(cell.column, cell.row, 1, 1));
+    emit overlayChanged(QRegion(cell.column, cell.row, 1, 1));
 }
 
 void TextTool::write(Cell cell) { context_.document.paint(std::span(&*caret_, 1), cell, name(), run_); }

@@ -2,6 +2,7 @@
 #include "tools/tool.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "model/geometry.h"
 
@@ -21,21 +22,22 @@ void drawCellOutline(QPainter& painter, QRect cell)
 
 void Tool::overlayChangedAt(std::span<const CellPosition> cells)
 {
-    std::size_t first = 0;
-    while (first < cells.size()) {
-        // A run: neighbours in one row, walked left or right.
-        std::size_t last = first;
-        const int step = first + 1 < cells.size() ? cells[first + 1].column - cells[first].column : 0;
-        if (step == 1 || step == -1) {
-            while (last + 1 < cells.size() && cells[last + 1].row == cells[first].row &&
-                   cells[last + 1].column - cells[last].column == step)
-                ++last;
-        }
-        const int left = std::min(cells[first].column, cells[last].column);
-        const int right = std::max(cells[first].column, cells[last].column);
-        emit overlayChanged(QRect(QPoint(left, cells[first].row), QPoint(right, cells[first].row)));
-        first = last + 1;
+    if (cells.empty()) return;
+    // Sorted by row and then column, neighbours in a row joined: the banded rectangles a region is
+    // made of, so the canvas repaints just these cells with one update however many there are.
+    std::vector<CellPosition> sorted(cells.begin(), cells.end());
+    std::sort(sorted.begin(), sorted.end(),
+              [](CellPosition a, CellPosition b) { return a.row != b.row ? a.row < b.row : a.column < b.column; });
+    std::vector<QRect> runs;
+    for (const CellPosition& cell : sorted) {
+        if (!runs.empty() && runs.back().top() == cell.row && runs.back().right() + 1 >= cell.column)
+            runs.back().setRight(std::max(runs.back().right(), cell.column));
+        else
+            runs.push_back(QRect(cell.column, cell.row, 1, 1));
     }
+    QRegion region;
+    region.setRects(runs.data(), int(runs.size()));
+    emit overlayChanged(region);
 }
 
 std::vector<CellPosition> Tool::withMirror(std::span<const CellPosition> cells) const

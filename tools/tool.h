@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <functional>
 #include <span>
@@ -65,12 +66,12 @@ public:
 
 signals:
     // Cells whose overlay changed and must be repainted, in grid cells.
-    void overlayChanged(QRect cells);
+    void overlayChanged(const QRegion& cells);
     // The tool hands over to the tool the editor starts with.
     void leaveRequested();
 
 protected:
-    // Announces a change of the overlay over these cells, a row run of neighbours at a time.
+    // Announces a change of the overlay over these cells, as one region of row runs.
     void overlayChangedAt(std::span<const CellPosition> cells);
     // The cells inside the grid, with their mirror images while mirroring is on.
     std::vector<CellPosition> withMirror(std::span<const CellPosition> cells) const;

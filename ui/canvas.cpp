@@ -67,13 +67,12 @@ void Canvas::renderPending()
 void Canvas::drawChangedCells(std::span<const opaltint::CellChange> changes)
 {
     if (changes.empty()) return;
-    const opaltint::PaletteColors colors = opaltint::PaletteColors::standard();
+    // Drawn as the grid now holds them: after an undo, as they were before.
+    if (!fullRedrawPending_)
+        renderer_.drawCells(backBuffer_, document_.grid(), changes, opaltint::PaletteColors::standard());
     // One update of the cells' bounds: a fill's thousands of cells make one repaint, not thousands.
     int left = opaltint::kColumns, top = opaltint::kRows, right = 1, bottom = 1;
     for (const opaltint::CellChange& change : changes) {
-        const opaltint::Cell& cell = document_.grid().at(change.column, change.row);  // after an undo, the before
-        if (!fullRedrawPending_)
-            renderer_.drawCell(backBuffer_, change.column, change.row, cell.ch, colors.fg(cell.fg), colors.bg(cell.bg));
         left = std::min<int>(left, change.column);
         right = std::max<int>(right, change.column);
         top = std::min<int>(top, change.row);
@@ -118,9 +117,16 @@ void Canvas::setMirrorGuide(bool shown)
     update();
 }
 
-void Canvas::updateCells(QRect cells)
+// The cells' rectangles keep their bands and order as pixels, so they make a region in one go.
+void Canvas::updateCells(const QRegion& cells)
 {
-    update(cellRect({cells.left(), cells.top()}) | cellRect({cells.right(), cells.bottom()}));
+    std::vector<QRect> pixels;
+    pixels.reserve(std::size_t(cells.rectCount()));
+    for (const QRect& run : cells)
+        pixels.push_back(cellRect({run.left(), run.top()}) | cellRect({run.right(), run.bottom()}));
+    QRegion region;
+    region.setRects(pixels.data(), int(pixels.size()));
+    update(region);
 }
 
 // What tools draw their overlays with: the canvas's painter and its cells.
@@ -153,8 +159,7 @@ void Canvas::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     // Rectangle by rectangle: a preview's cells across the picture must not copy all of it.
     for (const QRect& rect : event->region()) painter.drawImage(rect, backBuffer_, rect);
-    painter.setClipRegion(event->region());
-    paintOverlays(painter);
+    paintOverlays(painter);  // the painter keeps to the region
 }
 
 void Canvas::paintOverlays(QPainter& painter)

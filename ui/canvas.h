@@ -73,7 +73,7 @@ private:
     void typeCharacter(const QString& text);
     void showPointerAt(std::optional<QPoint> at);
     void endGesture(opaltint::CellPosition cell);
-    void updateCells(QRect cells);
+    void updateCells(const QRegion& cells);
     void paintOverlays(QPainter& painter);
     class Overlay;
 

@@ -43,9 +43,13 @@ DrawWindow::DrawWindow(opaltint::Document& document, opaltint::SharedBrush& brus
 
     pointerCell_ = new QLabel(this);
     pointerCell_->setObjectName(QStringLiteral("pointerCellLabel"));
-    // As wide as the longest report, so that the messages beside it do not shift as the pointer moves.
-    pointerCell_->setMinimumWidth(pointerCell_->fontMetrics().horizontalAdvance(
-        cellReport({opaltint::kColumns, opaltint::kRows}, {opaltint::kLastIndex, opaltint::kLastIndex, 255})));
+    // As wide as the longest report, so that the messages beside it do not shift as the pointer
+    // moves, and of a fixed size, so that a new report lays nothing out again.
+    const QString longest =
+        cellReport({opaltint::kColumns, opaltint::kRows}, {opaltint::kLastIndex, opaltint::kLastIndex, 255});
+    pointerCell_->setText(longest);
+    pointerCell_->setFixedSize(pointerCell_->sizeHint());
+    pointerCell_->clear();
     statusBar()->addPermanentWidget(pointerCell_);
     connect(canvas_, &Canvas::pointerCellChanged, this, &DrawWindow::showPointerCell);
     // A cell that changes under the pointer is reported as it now is.

@@ -333,6 +333,38 @@ TEST_F(DrawingTools, APreviewFollowsThePointerAndEscapeDropsIt)
     EXPECT_EQ(shown(), blank);
 }
 
+// What the canvas repaints, from the paint events it gets.
+class PaintedArea : public QObject {
+public:
+    explicit PaintedArea(QWidget* canvas) { canvas->installEventFilter(this); }
+    std::int64_t pixels = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+                pixels += std::int64_t(rect.width()) * rect.height();
+        return false;
+    }
+};
+
+TEST_F(DrawingTools, APreviewMoveRepaintsTheCellsOfTheOldAndTheNewShapeOnly)
+{
+    useTool("lineToolAction");
+    pressAt(cellPoint({1, 20}));
+    moveTo(cellPoint({80, 1}));
+    QCoreApplication::processEvents();
+    PaintedArea painted(canvas());
+    moveTo(cellPoint({80, 40}));
+    QCoreApplication::processEvents();
+    const std::int64_t cell = std::int64_t(canvas()->cellSize().width()) * canvas()->cellSize().height();
+    EXPECT_GT(painted.pixels, 80 * cell);
+    // Two lines of 80 cells and the cell under the pointer, where the picture has 3,200.
+    EXPECT_LE(painted.pixels, (80 + 80 + 1) * cell);
+    releaseAt(cellPoint({80, 40}));
+}
+
 TEST_F(DrawingTools, ShapesDraggedBeyondTheGridStopAtItsEdgeOrAreCutThere)
 {
     const QPoint beyond(canvas()->width() + 30, canvas()->height() + 30);
