@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "io/drawing_file.h"
+#include "io/file_access.h"
 
 namespace opaltint {
 namespace {
@@ -72,9 +73,12 @@ void Document::clearDrawing() { replacePicture(Grid{}, QStringLiteral("Clear Dra
 void Document::open(const QString& path)
 {
     // Read and checked whole before anything changes.
-    const Grid loaded = loadDrawingFile(localPath(path));
+    const std::string bytes = readFile(localPath(path), kDrawingFileReadLimit);
+    const Grid loaded = readDrawing(bytes);
     replacePicture(loaded, QStringLiteral("Load"));
     undoStack_.setClean();
+    // Of the bytes read, so that a change made while they were read shows at the next save.
+    fileFingerprint_ = fingerprintFile(localPath(path), bytes);
     setFilePath(path);
 }
 
@@ -83,8 +87,24 @@ void Document::save() { saveAs(filePath_); }
 void Document::saveAs(const QString& path)
 {
     if (editing_) endEdit();
-    saveDrawingFile(localPath(path), grid_);
+    const std::string bytes = writeDrawing(grid_);
+    replaceFile(localPath(path), bytes);
     undoStack_.setClean();
+    fileFingerprint_ = fingerprintFile(localPath(path), bytes);
+    setFilePath(path);
+}
+
+bool Document::fileChangedOnDisk() const
+{
+    if (filePath_.isEmpty() || !fileFingerprint_) return false;
+    return compareWithFile(localPath(filePath_), *fileFingerprint_) == FileChange::Changed;
+}
+
+void Document::recover(const Grid& picture, const QString& path, const std::optional<FileFingerprint>& fileAsItWas)
+{
+    replacePicture(picture, QStringLiteral("Recover"));
+    undoStack_.resetClean();  // no step of this history is saved
+    fileFingerprint_ = fileAsItWas;
     setFilePath(path);
 }
 

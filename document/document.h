@@ -5,9 +5,11 @@
 #include <QString>
 #include <QUndoStack>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "document/edit_commands.h"
+#include "io/file_fingerprint.h"
 #include "model/cell_change.h"
 #include "model/grid.h"
 
@@ -46,6 +48,16 @@ public:
     void save();  // to filePath(), which must be set
     void saveAs(const QString& path);
 
+    // The file as the picture was opened from it or last saved to it; none before either.
+    const std::optional<FileFingerprint>& fileFingerprint() const { return fileFingerprint_; }
+    // Whether another program has changed the file since then. A file that has been removed
+    // meanwhile has not changed: a save simply writes it again.
+    bool fileChangedOnDisk() const;
+
+    // Takes back a picture from a recovery copy, as one undo step, "Recover": unsaved, and
+    // belonging to path (empty for untitled) as the file was when the copy's editor had it.
+    void recover(const Grid& picture, const QString& path, const std::optional<FileFingerprint>& fileAsItWas);
+
 signals:
     void cellsChanged(std::span<const CellChange> changes);
     void pictureReplaced();
@@ -57,6 +69,7 @@ private:
 
     Grid grid_;
     QString filePath_;
+    std::optional<FileFingerprint> fileFingerprint_;
     QUndoStack undoStack_;
     EditTarget target_;
     bool editing_ = false;

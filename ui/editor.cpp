@@ -11,7 +11,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -19,11 +18,14 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "io/copy_report.h"
 #include "io/drawing_file.h"
 #include "io/export_text.h"
 #include "model/charset.h"
 #include "ui/application.h"
 #include "ui/canvas.h"
+#include "ui/characters_window.h"
+#include "ui/copy_parts_window.h"
 #include "ui/draw_window.h"
 #include "ui/options_window.h"
 #include "ui/tool_icons.h"
@@ -34,8 +36,6 @@ const QString kDrawingFilter = QStringLiteral("OpalTint files (*.drw)");
 const QString kDrawingSuffix = QStringLiteral("drw");
 const QString kRecentFilesKey = QStringLiteral("recentFiles");
 constexpr int kRecentFilesKept = 8;
-
-QString withThousands(qsizetype n) { return QLocale(QLocale::English).toString(n); }
 
 QFileDialog* fileDialog(QWidget* parent, const QString& name, const QString& title, QFileDialog::AcceptMode mode)
 {
@@ -58,7 +58,7 @@ std::optional<QString> runFileDialog(QFileDialog* dialog, QString& lastName)
 
 }  // namespace
 
-Editor::Editor() : toolContext_{document_, brush_}, tools_(toolContext_)
+Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_}, tools_(toolContext_)
 {
     drawWindow_ = std::make_unique<DrawWindow>(document_, brush_);
     optionsWindow_ = std::make_unique<OptionsWindow>(brush_);
@@ -85,6 +85,7 @@ Editor::Editor() : toolContext_{document_, brush_}, tools_(toolContext_)
     createActions();
     createMenus();
     createTools();
+    keepRecoveryCopies(recoveryFolder);
 }
 
 Editor::~Editor()
@@ -123,6 +124,7 @@ void Editor::createActions()
     action("saveAsAction", tr("Save &As..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { saveAs(); });
     action("copyToClipAction", tr("&Copy to Clip"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
            [this] { copyToClipboard(); });
+    action("copyInPartsAction", tr("Copy in &Parts..."), {}, [this] { showCopyInParts(); });
     action("quitAction", tr("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { quit(); });
 
     QAction* undo = action("undoAction", tr("&Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { this->undo(); });
@@ -139,6 +141,7 @@ void Editor::createActions()
     connect(stack, &QUndoStack::indexChanged, this, showUndoState);
     showUndoState();
     action("clearAction", tr("C&lear Drawing"), {}, [this] { clearDrawing(); });
+    action("charactersAction", tr("C&haracters..."), {}, [this] { showCharacters(); });
     action("optionsWindowAction", tr("&Options Window"), {}, [this] {
         optionsWindow_->show();
         optionsWindow_->raise();
@@ -164,6 +167,7 @@ void Editor::createMenus()
     file->addAction(find("saveAsAction"));
     file->addSeparator();
     file->addAction(find("copyToClipAction"));
+    file->addAction(find("copyInPartsAction"));
     file->addSeparator();
     file->addAction(find("quitAction"));
 
@@ -173,6 +177,8 @@ void Editor::createMenus()
     edit->addAction(find("redoAction"));
     edit->addSeparator();
     edit->addAction(find("clearAction"));
+    edit->addSeparator();
+    edit->addAction(find("charactersAction"));
 
     QMenu* view = bar->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("viewMenu"));
@@ -261,7 +267,7 @@ void Editor::copyToClipboard()
     }
     const QString shown = QString::fromUtf8(opaltint::utf8FromBytes(*text));
     QGuiApplication::clipboard()->setText(shown);
-    drawWindow_->showMessage(tr("Copied %1 characters").arg(withThousands(shown.size())));
+    drawWindow_->showMessage(copyReportOf(*text));
 }
 
 void Editor::clearDrawing() { document_.clearDrawing(); }
@@ -297,6 +303,7 @@ bool Editor::maySetPictureAside()
     case QMessageBox::Save:
         return save();
     case QMessageBox::Discard:
+        recoveryKeeper_->discard();
         return true;
     default:
         return false;
@@ -357,6 +364,7 @@ bool Editor::loadFrom(const QString& path)
 bool Editor::save()
 {
     if (document_.filePath().isEmpty()) return saveAs();
+    if (!mayOverwriteChangedFile()) return false;
     return writeTo(document_.filePath());
 }
 
@@ -429,4 +437,39 @@ void Editor::showAbout()
                        tr("<b>OpalTint %1</b><p>An editor for colour text pictures: 80 x 40 character cells, "
                           "saved as drawing files and copied as percent-code text.</p>")
                            .arg(QCoreApplication::applicationVersion()));
+}
+
+// What Copy to Clip tells: the size against the line limit of Copy in Parts, and the cells that
+// the receiver will not show as they are.
+QString Editor::copyReportOf(const std::string& text) const
+{
+    return QString::fromStdString(
+        opaltint::copyReport(text, opaltint::countCaveats(document_.grid()), CopyPartsWindow::lineLimit()));
+}
+
+void Editor::showCopyInParts()
+{
+    if (copyPartsWindow_ == nullptr) {
+        copyPartsWindow_ = new CopyPartsWindow(document_, brush_, drawWindow_.get());
+        connect(copyPartsWindow_, &CopyPartsWindow::partCopied, drawWindow_.get(), &DrawWindow::showMessage);
+    }
+    showWindow(copyPartsWindow_);
+}
+
+void Editor::showCharacters()
+{
+    if (charactersWindow_ == nullptr) {
+        charactersWindow_ = new CharactersWindow(brush_, drawWindow_->canvas()->drawingFont(), drawWindow_.get());
+        connect(optionsWindow_.get(), &OptionsWindow::fontChosen, charactersWindow_, &CharactersWindow::setDrawingFont);
+    }
+    showWindow(charactersWindow_);
+}
+
+// The shortcuts work in every window of the editor.
+void Editor::showWindow(QWidget* window)
+{
+    if (window->actions().isEmpty()) window->addActions(actions_);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }

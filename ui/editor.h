@@ -6,12 +6,17 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string>
 
 #include "document/document.h"
+#include "document/recovery_files.h"
+#include "document/recovery_keeper.h"
 #include "document/shared_brush.h"
 #include "tools/tool.h"
 #include "tools/tool_box.h"
 
+class CharactersWindow;
+class CopyPartsWindow;
 class DrawWindow;
 class OptionsWindow;
 class QAction;
@@ -22,8 +27,12 @@ class QSettings;
 class Editor : public QObject {
     Q_OBJECT
 public:
-    Editor();
+    // Recovery copies of unsaved changes go to recoveryFolder.
+    explicit Editor(const QString& recoveryFolder = defaultRecoveryFolder());
     ~Editor() override;
+
+    // The application's data folder, "recovery".
+    static QString defaultRecoveryFolder();
 
     // Shows both windows, the options window first.
     void show();
@@ -50,6 +59,10 @@ public:
     // Save, Discard or Cancel for unsaved changes; whether the caller may go on.
     bool maySetPictureAside();
 
+    // Offers, one after another, the unsaved changes that editors no longer running left behind.
+    void offerRecovery();
+    const opaltint::RecoveryKeeper& recoveryKeeper() const { return *recoveryKeeper_; }
+
     QStringList recentFiles() const;
 
 private:
@@ -62,6 +75,14 @@ private:
     void fillRecentMenu();
     void showShortcuts();
     void showAbout();
+    QString copyReportOf(const std::string& text) const;
+    void showCopyInParts();
+    void showCharacters();
+    void showWindow(QWidget* window);
+    // Keeping unsaved work (ui/unsaved_work.cpp).
+    void keepRecoveryCopies(const QString& folder);
+    void offerLeftCopy(opaltint::LeftRecoveryCopy& copy);
+    bool mayOverwriteChangedFile();
 
     opaltint::Document document_;
     opaltint::SharedBrush brush_;
@@ -74,5 +95,10 @@ private:
     QString openName_;
     QString saveName_;
     QMenu* recentMenu_ = nullptr;
+    // Made when first asked for; the drawing window owns them.
+    CopyPartsWindow* copyPartsWindow_ = nullptr;
+    CharactersWindow* charactersWindow_ = nullptr;
     QList<QAction*> actions_;
+    QString recoveryFolder_;
+    std::unique_ptr<opaltint::RecoveryKeeper> recoveryKeeper_;  // first to go, so its copy goes at any end
 };

@@ -12,6 +12,7 @@
 #include "document/shared_brush.h"
 #include "model/charset.h"
 #include "model/palette.h"
+#include "render/cell_renderer.h"
 #include "ui/application.h"
 #include "ui/swatch.h"
 
@@ -23,6 +24,10 @@ constexpr int kSwatchLeft = 8;
 constexpr int kForegroundTop = 96;
 constexpr int kBackgroundTop = 176;
 constexpr QSize kButtonSize{75, 25};
+// The cell heights a drawing font may make, in pixels: beyond them the picture no longer fits a
+// screen, its border stays behind, and a click takes seconds to draw.
+constexpr int kSmallestCellHeight = 6;
+constexpr int kLargestCellHeight = 72;
 const QString kInverseOn = QStringLiteral("Inverse (on)");
 const QString kInverseOff = QStringLiteral("Inverse (off)");
 
@@ -232,8 +237,20 @@ void OptionsWindow::chooseFont()
     preset.setFamilies({resolved.family()});
     preset.setPointSizeF(resolved.pointSizeF());
     fontDialog_->setCurrentFont(preset);
-    if (fontDialog_->exec() != QDialog::Accepted) return;
-    confirmedFont_ = fontDialog_->selectedFont();
+    QFont chosen;
+    for (;;) {
+        if (fontDialog_->exec() != QDialog::Accepted) return;
+        chosen = fontDialog_->selectedFont();
+        const int cellHeight = opaltint::CellRenderer(chosen).cellSize().height();
+        if (cellHeight >= kSmallestCellHeight && cellHeight <= kLargestCellHeight) break;
+        showMessageBox(tr("This font makes cells %1 pixels high. Choose one whose cells are %2 to %3 pixels high.")
+                           .arg(cellHeight)
+                           .arg(kSmallestCellHeight)
+                           .arg(kLargestCellHeight),
+                       QStringLiteral("OpalTint"));
+        fontDialog_->setCurrentFont(chosen);  // back to the choice, to be made smaller or larger
+    }
+    confirmedFont_ = chosen;
     fontSample_->setFont(confirmedFont_);
     fontSample_->adjustSize();
     characterBox_->setFont(confirmedFont_);

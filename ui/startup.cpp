@@ -15,6 +15,11 @@ int runEditor(int, char**)
     const bool quitAfterShow = arguments.removeAll(QStringLiteral("--quit-after-show")) > 0;
     editor.show();
     if (!arguments.isEmpty()) editor.openAtStart(arguments.constFirst());
-    if (quitAfterShow) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    if (quitAfterShow) {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    } else {
+        // Once both windows show: the unsaved changes that ended editors left.
+        QTimer::singleShot(0, &editor, &Editor::offerRecovery);
+    }
     return QApplication::exec();
 }

@@ -17,7 +17,7 @@ bare=$2
 runs=${3:-9}
 
 both_windows_shown() {
-  xdotool search --onlyvisible --name '^OpalTint$' >/dev/null 2>&1 &&
+  xdotool search --onlyvisible --name 'OpalTint$' >/dev/null 2>&1 &&
     xdotool search --onlyvisible --name '^Options$' >/dev/null 2>&1
 }
 

@@ -1,14 +1,16 @@
 // Rendering and editing costs of the drawing window: a full redraw against a plain fill, one click,
-// undo and redo of a whole-picture step and of a one-cell step, and the drawing tools' gestures:
-// a drag's move, a fill of the whole picture and a preview's update.
+// undo and redo of a whole-picture step and of a one-cell step, a recovery copy's write, and the
+// drawing tools' gestures: a drag's move, a fill of the whole picture and a preview's update.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QUndoStack>
 #include <random>
 
+#include "document/recovery_keeper.h"
 #include "render/picture_geometry.h"
 #include "render/zoomed_picture.h"
 #include "ui/canvas.h"
@@ -28,9 +30,11 @@ opaltint::Grid randomPicture()
     return grid;
 }
 
-// The running editor every benchmark works on.
+// The running editor every benchmark works on. Its recovery copy, pending from the first click
+// that changes a cell until the event loop runs after the measured loop, goes to a folder of its own.
 struct Bench {
-    Editor editor;
+    QTemporaryDir recoveryFolder;
+    Editor editor{recoveryFolder.path()};
     Canvas* canvas() { return editor.drawWindow()->canvas(); }
     void clear()
     {
@@ -102,8 +106,49 @@ void BM_ClickCell(benchmark::State& state)
 }
 BENCHMARK(BM_ClickCell);
 
-// Undo and redo of a step that replaced all 3,200 cells, each shown again in the back buffer.
+// The same with every click changing its cell (a new character on each pass over the picture), so
+// that the document reports each one, as while the picture is being drawn.
+void BM_ClickCellChanging(benchmark::State& state)
+{
+    Canvas* canvas = bench->canvas();
+    const QSize cell = canvas->cellSize();
+    int i = 0;
+    for (auto _ : state) {
+        if (i % opaltint::kCellCount == 0) {
+            const auto ch = static_cast<unsigned char>('a' + (i / opaltint::kCellCount) % 26);
+            bench->editor.brush().change([ch](opaltint::Brush& brush) { brush.setCharacter(ch); });
+        }
+        const QPointF at((i % opaltint::kColumns) * cell.width(),
+                         ((i / opaltint::kColumns) % opaltint::kRows) * cell.height());
+        QMouseEvent press(QEvent::MouseButtonPress, at, canvas->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(canvas, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, canvas->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(canvas, &release);
+        ++i;
+    }
+    QCoreApplication::processEvents();
+    bench->clear();
+}
+BENCHMARK(BM_ClickCellChanging);
+
+// Undo and redo of a step that replaced all 3,200 cells, then the picture shown again: as in the
+// window, a full redraw waits for the next paint. BM_UndoRedoWholePictureShownTwice paints between.
 void BM_UndoRedoWholePicture(benchmark::State& state)
+{
+    opaltint::Document& document = bench->editor.document();
+    document.replacePicture(randomPicture(), QStringLiteral("Load"));
+    for (auto _ : state) {
+        document.undoStack()->undo();
+        document.undoStack()->redo();
+        benchmark::DoNotOptimize(bench->canvas()->backBuffer().constBits());
+    }
+    bench->clear();
+}
+BENCHMARK(BM_UndoRedoWholePicture);
+
+void BM_UndoRedoWholePictureShownTwice(benchmark::State& state)
 {
     opaltint::Document& document = bench->editor.document();
     document.replacePicture(randomPicture(), QStringLiteral("Load"));
@@ -115,12 +160,14 @@ void BM_UndoRedoWholePicture(benchmark::State& state)
     }
     bench->clear();
 }
-BENCHMARK(BM_UndoRedoWholePicture);
+BENCHMARK(BM_UndoRedoWholePictureShownTwice);
 
-// Undo and redo of one painted cell, redrawn in the back buffer.
+// Undo and redo of one painted cell in the middle of a history, redrawn in the back buffer.
 void BM_UndoRedoCell(benchmark::State& state)
 {
     opaltint::Document& document = bench->editor.document();
+    const opaltint::CellPosition first[] = {{4, 5}};
+    document.paint(first, opaltint::Cell{3, 2, '@'}, QStringLiteral("Paint"));
     const opaltint::CellPosition cell[] = {{5, 5}};
     document.paint(cell, opaltint::Cell{3, 2, '@'}, QStringLiteral("Paint"));
     for (auto _ : state) {
@@ -131,6 +178,18 @@ void BM_UndoRedoCell(benchmark::State& state)
     bench->clear();
 }
 BENCHMARK(BM_UndoRedoCell);
+
+// What a pause in the work costs: the recovery copy of a full picture written, note and picture,
+// each through an atomic replace with its flush to the disk.
+void BM_WriteRecoveryCopy(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    opaltint::Document document;
+    opaltint::RecoveryKeeper keeper(document, folder.path());
+    document.replacePicture(randomPicture(), QStringLiteral("Load"));
+    for (auto _ : state) keeper.writeNow();
+}
+BENCHMARK(BM_WriteRecoveryCopy)->Unit(benchmark::kMicrosecond);
 
 void sendMouse(Canvas* canvas, QEvent::Type type, opaltint::CellPosition cell, Qt::MouseButton button,
                Qt::MouseButtons held)

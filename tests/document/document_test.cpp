@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <malloc.h>
 #include <random>
+#include <sys/stat.h>
 
 #include "document/document.h"
 #include "io/drawing_file.h"
@@ -230,4 +232,48 @@ TEST(Document, OpenIsOneStepAndAFileThatDoesNotLoadChangesNothing)
     document.undoStack()->undo();
     EXPECT_EQ(document.grid(), painted);
     EXPECT_TRUE(document.isModified());
+}
+
+TEST(Document, KnowsWhenAnotherProgramChangedItsFile)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("house.drw");
+    const std::string local = path.toStdString();
+    Grid picture;
+    picture.at(5, 5) = Cell{3, 4, '@'};
+    saveDrawingFile(local, picture);
+    Document document;
+    EXPECT_FALSE(document.fileChangedOnDisk());  // no file yet
+    document.open(path);
+    EXPECT_FALSE(document.fileChangedOnDisk());
+    ASSERT_TRUE(document.fileFingerprint());
+    EXPECT_EQ(document.fileFingerprint()->size, kDrawingFileSize);
+
+    // Another program puts a picture of the same size there, and even keeps the time.
+    struct stat before {};
+    ASSERT_EQ(::stat(local.c_str(), &before), 0);
+    Grid other = picture;
+    other.at(5, 5).ch = '#';
+    replaceFile(local, writeDrawing(other));
+    const timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, local.c_str(), times, 0), 0);
+    EXPECT_TRUE(document.fileChangedOnDisk());
+
+    // Saving over it makes what is there now the file as last saved.
+    document.save();
+    EXPECT_FALSE(document.fileChangedOnDisk());
+    EXPECT_EQ(loadDrawingFile(local), picture);
+    // Removed meanwhile: not a change; a save writes it again.
+    QFile::remove(path);
+    EXPECT_FALSE(document.fileChangedOnDisk());
+    document.save();
+    EXPECT_EQ(loadDrawingFile(local), picture);
+
+    // Saved under another name, that file is the one compared.
+    const QString copy = folder.filePath("copy.drw");
+    document.saveAs(copy);
+    replaceFile(local, "changed, but no longer the picture's file");
+    EXPECT_FALSE(document.fileChangedOnDisk());
+    replaceFile(copy.toStdString(), "changed");
+    EXPECT_TRUE(document.fileChangedOnDisk());
 }

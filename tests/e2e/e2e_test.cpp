@@ -4,11 +4,13 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -119,7 +121,21 @@ protected:
     {
         ASSERT_TRUE(folder_.isValid());
         process_.setWorkingDirectory(folder_.path());  // where the file dialogs open
+        // Recovery copies go to the test's own folder: a test that ends with a kill leaves one.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", dataFolder());
+        process_.setProcessEnvironment(environment);
         start({});
+    }
+
+    QString dataFolder() const { return folder_.filePath("data"); }
+    // The recovery copies the editor keeps, wherever below its data folder they are.
+    QStringList recoveryCopies() const
+    {
+        QStringList found;
+        QDirIterator it(dataFolder(), {"*.drw"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) found << it.next();
+        return found;
     }
 
     void start(const QStringList& arguments)
@@ -459,6 +475,64 @@ TEST_F(Editor, TextTypedWithTheTextToolLandsInConsecutiveCells)
     EXPECT_EQ(bytes.mid(21 + 7 * 242, 242), blank.repeated(4) + "18H18O18M18E" + blank.repeated(72) + "\r\n");
     EXPECT_EQ(bytes.mid(21 + 6 * 242, 240), blank.repeated(80));
     EXPECT_EQ(bytes.mid(21 + 8 * 242, 240), blank.repeated(80));
+}
+
+TEST_F(Editor, WorkKilledBeforeItWasSavedComesBackCellForCell)
+{
+    clickOptions({8 + 24 * 4 + 12, 96 + 12});  // foreground 5, red
+    clickOptions({8 + 24 * 2 + 12, 176 + 12});  // background 3, green
+    for (int i = 2; i <= 12; ++i) clickCell(i * 6, i * 3);
+    clickOptions({8 + 24 * 1 + 12, 96 + 12});  // foreground 2, blue
+    for (int column = 20; column <= 40; ++column) clickCell(column, 10);
+    cellColors(40, 10, 0xFF0000FF);
+    const QRect picture(picture_, QSize(80 * cell_.width() + 1, 40 * cell_.height() + 1));
+    const QImage painted = screenshot().copy(picture);
+    // The copy is written at the pause after the last click.
+    ASSERT_TRUE(waitFor([&] { return !recoveryCopies().isEmpty(); }, 8000));
+
+    process_.kill();  // SIGKILL: nothing of the program runs any more
+    process_.waitForFinished();
+    EXPECT_EQ(process_.exitStatus(), QProcess::CrashExit);
+    ASSERT_EQ(recoveryCopies().size(), 1);
+    start({});
+    answerMessageBox("OpalTint", "Return");  // Recover, the default
+    cellColors(40, 10, 0xFF0000FF);
+    EXPECT_EQ(screenshot().copy(picture), painted);
+    EXPECT_TRUE(waitFor([] { return windowShown("^untitled\\*"); })) << "not marked unsaved";
+    // The old copy has made way for the new editor's own.
+    EXPECT_TRUE(waitFor([&] { return recoveryCopies().size() == 1; }));
+}
+
+TEST_F(Editor, SaveAsksAboutAFileChangedByAnotherProgramAndCancelLeavesItAsThatProgramWroteIt)
+{
+    const QString file = folder_.filePath("house.drw");
+    QByteArray blank = "OpalTint Format 1.0\r\n";
+    for (int row = 0; row < 40; ++row) blank += QByteArray("18 ").repeated(80) + "\r\n";
+    auto write = [&](const QByteArray& bytes) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    };
+    write(blank);
+    restart({file});
+    clickCell(5, 5);
+    cellColors(5, 5, 0xFFFFFFFF);
+    write("another program's work");
+
+    xdotool({"windowfocus", "--sync", QString::number(draw_.id)});
+    xdotool({"key", "ctrl+s"});
+    answerMessageBox("OpalTint", "Escape");  // Cancel
+    ASSERT_TRUE(waitFor([] { return !windowShown("^OpalTint$"); }));
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "another program's work");
+    EXPECT_TRUE(windowShown("^house\\.drw\\*")) << "no longer marked unsaved";
+    EXPECT_EQ(process_.state(), QProcess::Running);
+
+    xdotool({"windowfocus", "--sync", QString::number(draw_.id)});
+    xdotool({"key", "ctrl+s"});
+    answerMessageBox("OpalTint", "alt+o");  // Overwrite
+    EXPECT_TRUE(waitFor([&] { return QFile(file).size() == blank.size(); }));
 }
 
 }  // namespace

@@ -90,8 +90,9 @@ TEST_F(EditorCore, TitleShowsTheFileAndTheUnsavedMark)
     clickCell(2, 1);
     action("saveAction")->trigger();  // a name: no dialog
     EXPECT_FALSE(draw()->isWindowModified());
-    EXPECT_EQ(QByteArray::fromStdString(opaltint::readFile(path("house.drw").toStdString(), opaltint::kDrawingFileReadLimit)),
-              QByteArray::fromStdString(opaltint::writeDrawing(grid())));
+    EXPECT_EQ(
+        QByteArray::fromStdString(opaltint::readFile(path("house.drw").toStdString(), opaltint::kDrawingFileReadLimit)),
+        QByteArray::fromStdString(opaltint::writeDrawing(grid())));
 }
 
 TEST_F(EditorCore, ClosingWithUnsavedChangesAsks)
@@ -239,4 +240,34 @@ TEST_F(EditorCore, OptionsWindowComesBackFromTheViewMenu)
     EXPECT_FALSE(options()->isVisible());
     action("optionsWindowAction")->trigger();
     EXPECT_TRUE(options()->isVisible());
+}
+
+// As platform dialogs do; the options window's Save... replaces without asking (see Commands).
+TEST_F(EditorCore, SaveAsAsksBeforeReplacingAFile)
+{
+    opaltint::replaceFile(path("taken.drw").toStdString(), "another picture");
+    clickCell(1, 1);
+    for (const QString& answer : {QStringLiteral("No"), QStringLiteral("Yes")}) {
+        std::shared_ptr<SeenBox> asked;
+        onModal<QFileDialog>([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText("taken.drw");
+            asked = answerBoxWith(answer, [&] {
+                // No leaves the dialog up for another name; it is cancelled.
+                if (answer == "No")
+                    onModal<QFileDialog>([](QWidget* still) { qobject_cast<QDialog*>(still)->reject(); });
+            });
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        action("saveAsAction")->trigger();
+        ASSERT_TRUE(asked && asked->shown) << answer.toStdString();
+        EXPECT_TRUE(asked->text.startsWith("taken.drw already exists.")) << asked->text.toStdString();
+        EXPECT_TRUE(asked->buttons.contains("Yes") && asked->buttons.contains("No"));
+        if (answer == "No") {
+            EXPECT_EQ(opaltint::readFile(path("taken.drw").toStdString(), 100), "another picture");
+            EXPECT_TRUE(editor().document().isModified());
+        }
+    }
+    EXPECT_EQ(opaltint::loadDrawingFile(path("taken.drw").toStdString()), grid());
+    EXPECT_FALSE(editor().document().isModified());
 }

@@ -97,6 +97,46 @@ inline std::shared_ptr<SeenQuestion> answerQuestion(QMessageBox::StandardButton 
     return seen;
 }
 
+struct SeenBox {
+    bool shown = false;
+    QString text;
+    QString informativeText;
+    QString caption;
+    QStringList buttons;  // without their & marks
+    QString defaultButton;
+};
+
+// Answers the next message box with the button of that text (without its & mark), or with Enter
+// when the text is empty. Just before, then (when given) sets up the answer to what comes next.
+inline std::shared_ptr<SeenBox> answerBoxWith(const QString& button, std::function<void()> then = {})
+{
+    auto seen = std::make_shared<SeenBox>();
+    onModal<QMessageBox>([seen, button, then](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        seen->shown = true;
+        seen->text = box->text();
+        seen->informativeText = box->informativeText();
+        seen->caption = box->windowTitle();
+        QAbstractButton* chosen = nullptr;
+        for (QAbstractButton* b : box->buttons()) {
+            const QString text = b->text().remove(QLatin1Char('&'));
+            seen->buttons << text;
+            if (text == button) chosen = b;
+        }
+        if (box->defaultButton()) seen->defaultButton = box->defaultButton()->text().remove(QLatin1Char('&'));
+        if (then) then();
+        if (button.isEmpty()) {
+            QTest::keyClick(box, Qt::Key_Return);
+        } else if (chosen) {
+            chosen->click();
+        } else {
+            ADD_FAILURE() << "no button " << button.toStdString() << " in " << box->text().toStdString();
+            box->done(0);
+        }
+    });
+    return seen;
+}
+
 struct SeenDialog {
     bool shown = false;
     QString title;
@@ -157,7 +197,7 @@ protected:
     void TearDown() override
     {
         // Whatever a test left unsaved is let go without a question.
-        editor_->document().undoStack()->setClean();
+        if (editor_) editor_->document().undoStack()->setClean();
         editor_.reset();
     }
 

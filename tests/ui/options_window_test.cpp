@@ -339,3 +339,58 @@ TEST_F(Options, ClearDrawingResetsThePictureOnly)
     EXPECT_EQ(canvas()->backColor(), QColor(1, 2, 3));
     EXPECT_EQ(canvas()->drawingFont(), font);
 }
+
+TEST_F(Options, AFontOfCellsBeyondSixToSeventyTwoPixelsIsRefusedWithAMessage)
+{
+    const QString family = QStringLiteral("DejaVu Sans Mono");
+    auto cellHeight = [&](int points) { return opaltint::CellRenderer(QFont(family, points)).cellSize().height(); };
+    // The edges, by the renderer's own measure of a cell.
+    int largest = 1;
+    while (cellHeight(largest + 1) <= 72) ++largest;
+    int smallest = largest;
+    while (smallest > 1 && cellHeight(smallest - 1) >= 6) --smallest;
+    ASSERT_GT(smallest, 1);
+    struct Case {
+        int points;
+        bool taken;
+    };
+    const Case cases[] = {
+        {2000, false}, {largest + 1, false}, {largest, true}, {smallest - 1, false}, {smallest, true}};
+    for (const Case& c : cases) {
+        const QFont before = canvas()->drawingFont();
+        const QSize beforeCell = canvas()->cellSize();
+        const QFont sampleBefore = child<QLabel>("fontSample")->font();
+        std::shared_ptr<SeenBox> message;
+        QFont presetAgain;
+        onModal<QFontDialog>([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFontDialog*>(modal);
+            dialog->setCurrentFont(QFont(family, c.points));
+            if (!c.taken) {
+                message = answerBoxWith("OK", [&] {
+                    // The dialog comes back with the refused choice, and is cancelled.
+                    onModal<QFontDialog>([&](QWidget* again) {
+                        presetAgain = qobject_cast<QFontDialog*>(again)->currentFont();
+                        qobject_cast<QDialog*>(again)->reject();
+                    });
+                });
+            }
+            dialog->accept();
+        });
+        clickWidget(button("fontButton"));
+        if (c.taken) {
+            EXPECT_EQ(canvas()->drawingFont().pointSize(), c.points);
+            EXPECT_EQ(canvas()->cellSize().height(), cellHeight(c.points));
+            continue;
+        }
+        ASSERT_TRUE(message && message->shown) << c.points;
+        EXPECT_EQ(message->text,
+                  QStringLiteral("This font makes cells %1 pixels high. Choose one whose cells are 6 to 72 "
+                                 "pixels high.")
+                      .arg(cellHeight(c.points)));
+        EXPECT_EQ(message->caption, "OpalTint");
+        EXPECT_EQ(presetAgain.pointSize(), c.points);
+        EXPECT_EQ(canvas()->drawingFont(), before) << c.points;
+        EXPECT_EQ(canvas()->cellSize(), beforeCell);
+        EXPECT_EQ(child<QLabel>("fontSample")->font(), sampleBefore);
+    }
+}

@@ -1,0 +1,144 @@
+// The files of recovery copies, and the locks that tell whose they are.
+#include "document/recovery_files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <algorithm>
+
+#include "io/drawing_file.h"
+#include "io/file_access.h"
+
+namespace opaltint {
+namespace {
+
+std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// Held for as long as the editor runs, so never stale by age: only by its process having gone.
+std::unique_ptr<QLockFile> lockFor(const QString& path)
+{
+    auto lock = std::make_unique<QLockFile>(path);
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+QString describe(const DrawingReadError& failure)
+{
+    return QStringLiteral("%1 (line %2, column %3: %4)")
+        .arg(QString::fromUtf8(failure.what()))
+        .arg(failure.line)
+        .arg(failure.column)
+        .arg(QString::fromStdString(failure.reason));
+}
+
+}  // namespace
+
+OwnRecoveryCopy::OwnRecoveryCopy(const QString& folder) : folder_(folder) {}
+
+OwnRecoveryCopy::~OwnRecoveryCopy() { remove(); }  // and the lock goes with it
+
+QString OwnRecoveryCopy::path(const char* suffix) const { return QDir(folder_).filePath(name_ + suffix); }
+
+QString OwnRecoveryCopy::picturePath() const { return path(kRecoveryPictureSuffix); }
+
+void OwnRecoveryCopy::write(const Grid& picture, const RecoveryNote& note)
+{
+    if (!lock_) takeName();
+    written_ = true;  // whatever part of it gets written, remove() takes away
+    replaceFile(localPath(path(kRecoveryNoteSuffix)), writeRecoveryNote(note));
+    replaceFile(localPath(picturePath()), writeDrawing(picture));
+}
+
+// The lock is taken once and kept until the end, so that no other editor can take the name
+// while this one has no copy between two writes.
+void OwnRecoveryCopy::takeName()
+{
+    if (!QDir().mkpath(folder_)) throw FileError("cannot make the folder " + localPath(folder_), true);
+    const QString base = QStringLiteral("picture-%1-%2")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(QDateTime::currentMSecsSinceEpoch());
+    // Two editors of one process may start within the same millisecond.
+    constexpr int kNamesTried = 100;
+    for (int n = 1; n <= kNamesTried; ++n) {
+        name_ = n == 1 ? base : QStringLiteral("%1-%2").arg(base).arg(n);
+        auto lock = lockFor(path(kRecoveryLockSuffix));
+        if (lock->tryLock(0)) {
+            lock_ = std::move(lock);
+            return;
+        }
+        if (lock->error() != QLockFile::LockFailedError) break;
+    }
+    throw FileError("cannot lock a recovery copy in " + localPath(folder_), true);
+}
+
+void OwnRecoveryCopy::remove()
+{
+    if (!written_) return;
+    // The picture first: a note left alone holds no work and is cleared up by the next start.
+    QFile::remove(picturePath());
+    QFile::remove(path(kRecoveryNoteSuffix));
+    written_ = false;
+}
+
+QString LeftRecoveryCopy::path(const char* suffix) const { return QDir(folder_).filePath(name_ + suffix); }
+
+QString LeftRecoveryCopy::picturePath() const { return path(kRecoveryPictureSuffix); }
+
+QString LeftRecoveryCopy::filePath() const { return QFile::decodeName(QByteArray::fromStdString(note_.filePath)); }
+
+QDateTime LeftRecoveryCopy::writtenAt() const { return QDateTime::fromMSecsSinceEpoch(note_.writtenAtMs); }
+
+void LeftRecoveryCopy::discard()
+{
+    QFile::remove(picturePath());
+    QFile::remove(path(kRecoveryNoteSuffix));
+    lock_.reset();
+}
+
+std::vector<LeftRecoveryCopy> findLeftRecoveryCopies(const QString& folder)
+{
+    QSet<QString> names;
+    const QDir dir(folder);
+    for (const char* suffix : {kRecoveryPictureSuffix, kRecoveryNoteSuffix, kRecoveryLockSuffix}) {
+        const QString ending = QString::fromLatin1(suffix);
+        for (const QString& file : dir.entryList({QLatin1Char('*') + ending}, QDir::Files | QDir::Hidden))
+            names.insert(file.chopped(ending.size()));
+    }
+
+    std::vector<LeftRecoveryCopy> found;
+    for (const QString& name : names) {
+        LeftRecoveryCopy copy;
+        copy.folder_ = folder;
+        copy.name_ = name;
+        copy.lock_ = lockFor(copy.path(kRecoveryLockSuffix));
+        if (!copy.lock_->tryLock(0)) continue;  // its editor runs
+        if (!QFileInfo::exists(copy.picturePath())) {
+            copy.discard();
+            continue;
+        }
+        try {
+            copy.note_ = readRecoveryNote(readFile(localPath(copy.path(kRecoveryNoteSuffix)), kRecoveryNoteReadLimit));
+        } catch (const std::exception&) {
+            // The picture is what matters: it comes back untitled, from the time of its own file.
+            copy.note_ = RecoveryNote{};
+            copy.note_.writtenAtMs = QFileInfo(copy.picturePath()).lastModified().toMSecsSinceEpoch();
+        }
+        try {
+            copy.picture_ = loadDrawingFile(localPath(copy.picturePath()));
+        } catch (const DrawingReadError& failure) {
+            copy.failure_ = describe(failure);
+        } catch (const FileError& failure) {
+            copy.failure_ = QString::fromUtf8(failure.what());
+        }
+        found.push_back(std::move(copy));
+    }
+    std::sort(found.begin(), found.end(), [](const LeftRecoveryCopy& a, const LeftRecoveryCopy& b) {
+        return a.note_.writtenAtMs != b.note_.writtenAtMs ? a.note_.writtenAtMs < b.note_.writtenAtMs
+                                                          : a.name_ < b.name_;
+    });
+    return found;
+}
+
+}  // namespace opaltint

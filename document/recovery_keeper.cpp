@@ -1,0 +1,79 @@
+// The recovery copy's timing.
+#include "document/recovery_keeper.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <chrono>
+
+#include "io/file_access.h"
+
+namespace opaltint {
+
+RecoveryKeeper::RecoveryKeeper(Document& document, const QString& folder, QObject* parent)
+    : QObject(parent), document_(document), copy_(folder)
+{
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::writeWhenDue);
+    connect(&document_, &Document::cellsChanged, this, &RecoveryKeeper::noteChange);
+    connect(&document_, &Document::pictureReplaced, this, &RecoveryKeeper::noteChange);
+    connect(&document_, &Document::modifiedChanged, this, [this](bool modified) {
+        if (!modified && !document_.isEditing()) discard();
+    });
+}
+
+// Called for every click that changes a cell: it only notes the time, and sets the timer when
+// none is running. The timer, when it fires, looks whether more changes came and waits on.
+void RecoveryKeeper::noteChange()
+{
+    schedule_.changed(RecoverySchedule::Clock::now());
+    if (!timer_.isActive()) {
+        timer_.start(std::chrono::ceil<std::chrono::milliseconds>(schedule_.due() - RecoverySchedule::Clock::now()));
+    }
+}
+
+void RecoveryKeeper::writeWhenDue()
+{
+    if (!schedule_.pending()) return;
+    const auto now = RecoverySchedule::Clock::now();
+    if (now < schedule_.due()) {
+        timer_.start(std::chrono::ceil<std::chrono::milliseconds>(schedule_.due() - now));
+        return;
+    }
+    try {
+        writeNow();
+    } catch (const FileError& failure) {
+        // Not a box at every pause: the work goes on, and the next change tries again.
+        emit writeFailed(QString::fromUtf8(failure.what()));
+    }
+}
+
+bool RecoveryKeeper::hasUnsavedChanges() const
+{
+    // A gesture under way has changed cells before it becomes an undo step.
+    return document_.isModified() || document_.isEditing();
+}
+
+void RecoveryKeeper::writeNow()
+{
+    schedule_.written();
+    timer_.stop();
+    if (!hasUnsavedChanges()) {
+        copy_.remove();
+        return;
+    }
+    RecoveryNote note;
+    note.filePath = QFile::encodeName(document_.filePath()).toStdString();
+    note.writtenAtMs = QDateTime::currentMSecsSinceEpoch();
+    note.file = document_.fileFingerprint();
+    copy_.write(document_.grid(), note);
+    emit written();
+}
+
+void RecoveryKeeper::discard()
+{
+    schedule_.written();
+    timer_.stop();
+    copy_.remove();
+}
+
+}  // namespace opaltint

@@ -1,0 +1,43 @@
+// The note beside a recovery copy: which file the picture belongs to, when the copy was written,
+// and how that file was when the picture was opened from it or last saved to it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "io/file_fingerprint.h"
+
+namespace opaltint {
+
+inline constexpr std::string_view kRecoveryNoteHeader = "OpalTint Recovery Note 1";
+// A note is a few hundred bytes; this leaves room for the longest paths a system allows.
+inline constexpr std::size_t kRecoveryNoteReadLimit = 64 * 1024;
+
+struct RecoveryNote {
+    std::string filePath;  // as the system spells it; empty for an untitled picture
+    std::int64_t writtenAtMs = 0;  // milliseconds since the Unix epoch
+    std::optional<FileFingerprint> file;  // none when the picture was never read from or written to it
+    bool operator==(const RecoveryNote&) const = default;
+};
+
+// A note that is not one, with the line (from 1) where reading stopped.
+class RecoveryNoteError : public std::runtime_error {
+public:
+    RecoveryNoteError(const std::string& reason, int line)
+        : std::runtime_error("line " + std::to_string(line) + ": " + reason), line(line)
+    {}
+    int line;
+};
+
+// The header line, then "file PATH" (left out for an untitled picture), "written MS" and
+// "fingerprint SIZE TIME HASH" (left out without one), each line ended by LF. In the path, "%",
+// control characters and DEL are written as %XX, so that any name fits on one line.
+std::string writeRecoveryNote(const RecoveryNote& note);
+
+// The note the bytes hold; anything else throws RecoveryNoteError.
+RecoveryNote readRecoveryNote(std::string_view bytes);
+
+}  // namespace opaltint

@@ -1,0 +1,104 @@
+// Fingerprints of files, and telling a file that another program changed from one left alone.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "io/file_access.h"
+#include "io/file_fingerprint.h"
+
+using namespace opaltint;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Fingerprint : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char name[] = "/tmp/opaltint-test-XXXXXX";
+        ASSERT_NE(::mkdtemp(name), nullptr);
+        dir_ = name;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    static void put(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    // Gives the file a modification time, as a program that keeps it does.
+    static void setModified(const std::string& path, std::int64_t ns)
+    {
+        const timespec times[2] = {{0, UTIME_OMIT}, {ns / 1'000'000'000, ns % 1'000'000'000}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    }
+
+    fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(Fingerprint, HoldsTheSizeTheTimeAndTheHashOfTheBytes)
+{
+    const std::string file = path("house.drw");
+    put(file, "twelve bytes");
+    setModified(file, 1'766'412'300'123'456'789);
+    const auto fingerprint = fingerprintFile(file, "twelve bytes");
+    ASSERT_TRUE(fingerprint);
+    EXPECT_EQ(fingerprint->size, 12u);
+    EXPECT_EQ(fingerprint->modifiedNs, 1'766'412'300'123'456'789);
+    EXPECT_EQ(fingerprint->hash, contentHash("twelve bytes"));
+    EXPECT_NE(contentHash("twelve bytes"), contentHash("twelve byteS"));
+    EXPECT_EQ(contentHash(""), 14695981039346656037ull);  // FNV-1a's starting value
+    EXPECT_EQ(contentHash("a"), 0xaf63dc4c8601ec8cull);
+
+    // Through a link, the file it points to.
+    fs::create_symlink(file, path("link.drw"));
+    EXPECT_EQ(fingerprintFile(path("link.drw"), "twelve bytes"), fingerprint);
+    EXPECT_FALSE(fingerprintFile(path("missing.drw"), ""));
+}
+
+// Each of size, time and bytes on its own tells a change; the others are put back as they were.
+TEST_F(Fingerprint, AChangeOfSizeTimeOrBytesIsSeenAndARemovedFileIsToldApart)
+{
+    const std::string original = "OpalTint picture, as it was loaded";
+    constexpr std::int64_t kLoadedAt = 1'766'412'300'000'000'001;
+    struct Case {
+        const char* name;
+        std::string bytes;  // what the other program leaves
+        std::int64_t modifiedNs;
+        FileChange expected;
+    };
+    const Case cases[] = {
+        {"left alone", original, kLoadedAt, FileChange::None},
+        {"rewritten the same, time kept", original, kLoadedAt, FileChange::None},
+        {"longer, time kept", original + "!", kLoadedAt, FileChange::Changed},
+        {"shorter, time kept", original.substr(1), kLoadedAt, FileChange::Changed},
+        {"touched: only the time", original, kLoadedAt + 1, FileChange::Changed},
+        {"same size, time kept, other bytes", "OpalTint picture, as it was loadeD", kLoadedAt, FileChange::Changed},
+    };
+    for (const Case& c : cases) {
+        const std::string file = path("house.drw");
+        put(file, original);
+        setModified(file, kLoadedAt);
+        const auto known = fingerprintFile(file, original);
+        ASSERT_TRUE(known);
+        if (std::string(c.name) != "left alone") put(file, c.bytes);
+        setModified(file, c.modifiedNs);
+        EXPECT_EQ(compareWithFile(file, *known), c.expected) << c.name;
+    }
+
+    const std::string file = path("house.drw");
+    const auto known = fingerprintFile(file, readFile(file, 1024));
+    ASSERT_TRUE(known);
+    fs::remove(file);
+    EXPECT_EQ(compareWithFile(file, *known), FileChange::Removed);
+    put(path("plain"), "x");
+    EXPECT_EQ(compareWithFile(path("plain") + "/house.drw", *known), FileChange::Removed);  // a file where a folder was
+    fs::create_directory(file);
+    EXPECT_EQ(compareWithFile(file, *known), FileChange::Changed);  // a folder where the file was
+}

@@ -1,0 +1,269 @@
+// Keeping unsaved work: the recovery copy while the picture is unsaved, the copies that ended
+// editors left offered at start, and a file that another program changed asked about at Save.
+#include "tests/ui/gui_test.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "io/drawing_file.h"
+#include "io/file_access.h"
+#include "io/file_fingerprint.h"
+#include "io/recovery_note.h"
+
+namespace {
+
+std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+std::string fileBytes(const QString& path) { return opaltint::readFile(local(path), opaltint::kDrawingFileReadLimit); }
+
+opaltint::Grid pictureWith(unsigned char ch)
+{
+    opaltint::Grid grid;
+    grid.at(10, 20) = opaltint::Cell{4, 3, ch};
+    return grid;
+}
+
+// The id of a process that has ended.
+qint64 endedProcess()
+{
+    QProcess process;
+    process.start(QStringLiteral("true"), {});
+    process.waitForStarted();
+    const qint64 pid = process.processId();
+    process.waitForFinished();
+    return pid;
+}
+
+// Fails the test and closes any message box that comes up while it lives.
+class NoBoxExpected {
+public:
+    NoBoxExpected()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "unexpected question: " << box->text().toStdString();
+                box->done(0);
+            }
+        });
+        timer_.start(20);
+    }
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace
+
+class UnsavedWork : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        ASSERT_TRUE(folder_.isValid());
+        editor_ = makeEditor();
+    }
+    std::unique_ptr<Editor> makeEditor()
+    {
+        auto editor = std::make_unique<Editor>(recoveryFolder());
+        editor->show();
+        editor->optionsWindow()->findChild<QFileDialog*>("openDialog")->setDirectory(folder_.path());
+        editor->optionsWindow()->findChild<QFileDialog*>("saveDialog")->setDirectory(folder_.path());
+        QCoreApplication::processEvents();
+        return editor;
+    }
+    QString path(const QString& name) const { return folder_.filePath(name); }
+    QString recoveryFolder() const { return folder_.filePath("recovery"); }
+    QStringList recoveryFiles(const QString& pattern = "*") const
+    {
+        return QDir(recoveryFolder()).entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    QStringList copies() const { return recoveryFiles("*.drw"); }
+    bool copiesBecome(int count)
+    {
+        return QTest::qWaitFor([&] { return copies().size() == count; }, 6000);
+    }
+    // What an editor that was killed leaves: the picture, its note, and a lock naming its process.
+    QString leaveCopy(const QString& name, const std::string& picture, const opaltint::RecoveryNote& note)
+    {
+        QDir().mkpath(recoveryFolder());
+        const QString base = recoveryFolder() + "/" + name;
+        opaltint::replaceFile(local(base + ".drw"), picture);
+        opaltint::replaceFile(local(base + ".note"), opaltint::writeRecoveryNote(note));
+        opaltint::replaceFile(local(base + ".lock"), std::to_string(endedProcess()) + "\nopaltint\n\n");
+        return base + ".drw";
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(UnsavedWork, ACopyIsWrittenAfterAChangeAndSaveOrDiscardRemovesIt)
+{
+    clickCell(3, 3);
+    EXPECT_TRUE(copies().isEmpty());  // not at the click
+    ASSERT_TRUE(copiesBecome(1));
+    EXPECT_EQ(fileBytes(editor().recoveryKeeper().copy().picturePath()), opaltint::writeDrawing(grid()));
+
+    answerFileDialog("house.drw");
+    action("saveAction")->trigger();
+    EXPECT_TRUE(copies().isEmpty());
+    EXPECT_TRUE(recoveryFiles("*.note").isEmpty());
+
+    clickCell(4, 4);
+    ASSERT_TRUE(copiesBecome(1));
+    const auto discarded = answerQuestion(QMessageBox::Discard);
+    QTimer::singleShot(0, [this] { draw()->close(); });
+    EXPECT_TRUE(runsUntilQuit(5000));
+    EXPECT_TRUE(discarded->shown);
+    EXPECT_TRUE(copies().isEmpty());  // gone with the answer, before the program ends
+    editor_.reset();
+    EXPECT_EQ(recoveryFiles(), QStringList{});  // the lock too
+}
+
+TEST_F(UnsavedWork, CopiesLeftByEndedEditorsAreOfferedOneAfterAnother)
+{
+    const QString house = path("house.drw");
+    opaltint::saveDrawingFile(local(house), pictureWith('D'));
+    const auto asSaved = opaltint::fingerprintFile(local(house), opaltint::writeDrawing(pictureWith('D')));
+    const qint64 at = QDateTime(QDate(2026, 12, 22), QTime(14, 5, 30)).toMSecsSinceEpoch();
+    const opaltint::Grid first = pictureWith('A');
+    const opaltint::Grid second = pictureWith('B');
+    const QString firstCopy = leaveCopy("picture-101-1", opaltint::writeDrawing(first), {local(house), at, asSaved});
+    const QString secondCopy = leaveCopy("picture-102-2", opaltint::writeDrawing(second), {"", at + 60'000, {}});
+    const QString damagedCopy =
+        leaveCopy("picture-103-3", "OpalTint Format 1.0\r\n18", {"/elsewhere/lost.drw", at + 120'000, {}});
+
+    std::shared_ptr<SeenBox> asked[4];
+    bool firstBack = false;
+    asked[0] = answerBoxWith({}, [&] {  // Enter: Recover
+        asked[1] = answerBoxWith("Recover", [&] {
+            // The first is back, as it was, and the copy it came from is gone.
+            firstBack = grid() == first && editor().document().isModified() &&
+                editor().document().filePath() == house && draw()->windowTitle() == "house.drw[*] \u2014 OpalTint" &&
+                !QFile::exists(firstCopy) && copies().size() == 3;
+            asked[2] = answerBoxWith("Discard", [&] { asked[3] = answerBoxWith({}); });  // Enter: Keep
+        });
+    });
+    editor().offerRecovery();
+
+    ASSERT_TRUE(asked[3] && asked[3]->shown);
+    EXPECT_EQ(asked[0]->text, "OpalTint found unsaved changes from 22 Dec 2026 14:05 (house.drw).");
+    EXPECT_EQ(asked[0]->caption, "OpalTint");
+    EXPECT_EQ(asked[0]->buttons, (QStringList{"Recover", "Discard"}));
+    EXPECT_EQ(asked[0]->defaultButton, "Recover");
+    EXPECT_TRUE(firstBack);
+    EXPECT_EQ(asked[1]->text, "OpalTint found unsaved changes from 22 Dec 2026 14:06 (untitled).");
+    EXPECT_EQ(asked[2]->text, "Do you want to save the changes to house.drw?");
+    // The one that cannot be read is named, and stays.
+    EXPECT_EQ(asked[3]->text, "OpalTint found unsaved changes from 22 Dec 2026 14:07 (lost.drw).");
+    EXPECT_TRUE(asked[3]->informativeText.contains(damagedCopy)) << asked[3]->informativeText.toStdString();
+    EXPECT_TRUE(asked[3]->informativeText.contains("Not an OpalTint file, or incorrect format."));
+    EXPECT_EQ(asked[3]->buttons, (QStringList{"Keep", "Discard"}));
+    EXPECT_EQ(asked[3]->defaultButton, "Keep");
+
+    EXPECT_EQ(grid(), second);
+    EXPECT_TRUE(editor().document().isModified());
+    EXPECT_TRUE(editor().document().filePath().isEmpty());
+    EXPECT_EQ(opaltint::loadDrawingFile(local(house)), pictureWith('D'));  // the first was let go unsaved
+    EXPECT_FALSE(QFile::exists(secondCopy));
+    EXPECT_TRUE(QFile::exists(damagedCopy));
+    ASSERT_EQ(copies().size(), 2);  // the damaged one, and this editor's own of the second picture
+    EXPECT_EQ(fileBytes(editor().recoveryKeeper().copy().picturePath()), opaltint::writeDrawing(second));
+
+    // Offered again at the next start, the damaged copy can be let go.
+    const auto again = answerBoxWith("Discard");
+    editor().offerRecovery();
+    EXPECT_EQ(again->text, asked[3]->text);
+    EXPECT_FALSE(QFile::exists(damagedCopy));
+    NoBoxExpected none;
+    editor().offerRecovery();
+}
+
+TEST_F(UnsavedWork, ARecoveredPictureSavesToItsFileAndAsksWhenAnotherProgramChangedItMeanwhile)
+{
+    const QString house = path("house.drw");
+    opaltint::saveDrawingFile(local(house), pictureWith('D'));
+    const auto asSaved = opaltint::fingerprintFile(local(house), opaltint::writeDrawing(pictureWith('D')));
+    leaveCopy("picture-101-1", opaltint::writeDrawing(pictureWith('A')), {local(house), 1'766'412'300'000, asSaved});
+    answerBoxWith({});
+    editor().offerRecovery();
+    ASSERT_EQ(grid(), pictureWith('A'));
+
+    opaltint::replaceFile(local(house), "another program's work");
+    const auto cancelled = answerBoxWith("Cancel");
+    action("saveAction")->trigger();
+    EXPECT_EQ(cancelled->text, "house.drw was changed by another program since it was opened.");
+    EXPECT_EQ(fileBytes(house), "another program's work");
+    EXPECT_TRUE(editor().document().isModified());
+
+    answerBoxWith("Overwrite");
+    action("saveAction")->trigger();
+    EXPECT_EQ(opaltint::loadDrawingFile(local(house)), pictureWith('A'));
+    EXPECT_FALSE(editor().document().isModified());
+    EXPECT_TRUE(copies().isEmpty());
+}
+
+TEST_F(UnsavedWork, SaveAsksAboutAFileAnotherProgramChangedAndCancelWritesNothing)
+{
+    const QString house = path("house.drw");
+    opaltint::saveDrawingFile(local(house), opaltint::Grid{});
+    editor().openFile(house);
+    clickCell(2, 2);
+    opaltint::replaceFile(local(house), "another program's work");
+
+    const auto cancelled = answerBoxWith("Cancel");
+    action("saveAction")->trigger();
+    ASSERT_TRUE(cancelled->shown);
+    EXPECT_EQ(cancelled->text, "house.drw was changed by another program since it was opened.");
+    EXPECT_EQ(cancelled->caption, "OpalTint");
+    EXPECT_EQ(cancelled->buttons, (QStringList{"Overwrite", "Cancel"}));
+    EXPECT_EQ(cancelled->defaultButton, "Cancel");
+    EXPECT_EQ(fileBytes(house), "another program's work");
+    EXPECT_TRUE(draw()->isWindowModified());
+
+    // From the question at closing, too: Cancel there keeps the window.
+    answerQuestion(QMessageBox::Save);
+    const auto atClose = answerBoxWith("Cancel");
+    QTimer::singleShot(0, [this] { draw()->close(); });
+    EXPECT_FALSE(runsUntilQuit(1500));
+    EXPECT_TRUE(atClose->shown);
+    EXPECT_TRUE(draw()->isVisible());
+    EXPECT_EQ(fileBytes(house), "another program's work");
+
+    answerBoxWith("Overwrite");
+    action("saveAction")->trigger();
+    EXPECT_EQ(opaltint::loadDrawingFile(local(house)), grid());
+    EXPECT_FALSE(draw()->isWindowModified());
+
+    // Saved, it asks nothing; removed meanwhile, it is simply written again.
+    clickCell(3, 2);
+    {
+        NoBoxExpected none;
+        action("saveAction")->trigger();
+        QFile::remove(house);
+        clickCell(4, 2);
+        action("saveAction")->trigger();
+    }
+    EXPECT_EQ(opaltint::loadDrawingFile(local(house)), grid());
+}
+
+TEST_F(UnsavedWork, TwoEditorsKeepACopyEachAndNeverTakeEachOthers)
+{
+    std::unique_ptr<Editor> other = makeEditor();
+    clickCell(1, 1);
+    other->document().paint(std::vector<opaltint::CellPosition>{{2, 2}}, opaltint::Cell{3, 3, 'O'}, "Paint");
+    ASSERT_TRUE(copiesBecome(2));
+    {
+        NoBoxExpected none;
+        editor().offerRecovery();
+        other->offerRecovery();
+    }
+    EXPECT_EQ(copies().size(), 2);
+
+    other->document().undoStack()->setClean();  // as if saved
+    EXPECT_EQ(copies(), QStringList{QFileInfo(editor().recoveryKeeper().copy().picturePath()).fileName()});
+    other.reset();
+    EXPECT_EQ(copies().size(), 1);
+}

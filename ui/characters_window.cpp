@@ -1,0 +1,238 @@
+// The Characters window.
+#include "ui/characters_window.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygon>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "document/shared_brush.h"
+#include "model/brush.h"
+#include "model/charset.h"
+
+namespace {
+
+constexpr int kPadding = 4;  // between a box's edge and its glyph; the mark sits in it
+constexpr int kGap = 1;  // the grid line between boxes
+constexpr int kMarkSize = 6;
+constexpr int kLegibleCellHeight = 24;  // small drawing fonts are shown larger, by a whole factor
+constexpr QRgb kGridLine = 0xff505050;
+constexpr int kLastByte = 255;
+
+const opaltint::PaletteColors& colors()
+{
+    static const opaltint::PaletteColors standard = opaltint::PaletteColors::standard();
+    return standard;
+}
+QRgb glyphColor() { return colors().fg(opaltint::kStartFGIndex); }
+QRgb boxColor() { return colors().bg(opaltint::kStartBGIndex); }
+
+std::optional<QRgb> markOf(opaltint::CharacterCaveat caveat)
+{
+    if (opaltint::sentAsBlank(caveat)) return CharacterTable::kBlankMark;
+    if (opaltint::notShownOnLatin1(caveat)) return CharacterTable::kLatin1Mark;
+    if (caveat == opaltint::CharacterCaveat::DroppedOnUtf8) return CharacterTable::kUtf8Mark;
+    return std::nullopt;
+}
+
+// The drawing font, enlarged by a whole factor while its cells are smaller than legible.
+QFont tableFont(const QFont& drawingFont)
+{
+    const int height = opaltint::CellRenderer(drawingFont).deviceCellSize().height();
+    const int factor = std::max(1, (kLegibleCellHeight + height - 1) / std::max(1, height));
+    return opaltint::fontAtDeviceRatio(drawingFont, factor);
+}
+
+QString hex(unsigned value, int digits) { return QString::number(value, 16).toUpper().rightJustified(digits, '0'); }
+
+QString markSpan(QRgb color)
+{
+    return QStringLiteral("<span style=\"color:%1\">\u25E5</span>").arg(QColor(color).name());
+}
+
+}  // namespace
+
+QString describeByte(unsigned char byte)
+{
+    const char32_t c = opaltint::unicodeFromByte(byte);
+    const QString character = QString::fromUcs4(&c, 1);
+    QString text = QStringLiteral("Byte %1 (0x%2)").arg(byte).arg(hex(byte, 2));
+    if (character.at(0).isPrint() && c != U' ') text += QStringLiteral(": ") + character;
+    text += QStringLiteral(", U+%1").arg(hex(unsigned(c), 4));
+    const QString reason = QString::fromUtf8(opaltint::caveatReason(opaltint::caveatOf(byte)));
+    if (!reason.isEmpty()) text += QLatin1Char('\n') + reason.at(0).toUpper() + reason.mid(1);
+    return text;
+}
+
+CharacterTable::CharacterTable(opaltint::SharedBrush& brush, const QFont& drawingFont, QWidget* parent)
+    : QWidget(parent), brush_(brush), drawingFont_(drawingFont), renderer_(tableFont(drawingFont))
+{
+    setObjectName(QStringLiteral("characterTable"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    prepareGlyphs();
+    connect(&brush_, &opaltint::SharedBrush::changed, this, qOverload<>(&QWidget::update));
+}
+
+void CharacterTable::setDrawingFont(const QFont& font)
+{
+    drawingFont_ = font;
+    prepareGlyphs();
+    updateGeometry();
+    update();
+}
+
+// All 256 glyphs are drawn once per font and screen; a paint only copies them.
+void CharacterTable::prepareGlyphs()
+{
+    renderer_.setFont(tableFont(drawingFont_), devicePixelRatioF());
+    glyphs_ = QImage(renderer_.deviceCellSize() * kSide, opaltint::CellRenderer::kFormat);
+    for (int byte = 0; byte <= kLastByte; ++byte)
+        renderer_.drawCell(glyphs_, byte % kSide + 1, byte / kSide + 1, static_cast<unsigned char>(byte), glyphColor(),
+                           boxColor());
+    pickedGlyph_ = QImage(renderer_.deviceCellSize(), opaltint::CellRenderer::kFormat);
+    pickedGlyphByte_.reset();
+    box_ = renderer_.cellSize() + QSize(2 * kPadding, 2 * kPadding);
+}
+
+QRect CharacterTable::boxOf(unsigned char byte) const
+{
+    const int column = byte % kSide;
+    const int row = byte / kSide;
+    return {kGap + column * (box_.width() + kGap), kGap + row * (box_.height() + kGap), box_.width(), box_.height()};
+}
+
+std::optional<unsigned char> CharacterTable::byteAt(QPoint at) const
+{
+    if (at.x() < 0 || at.y() < 0) return std::nullopt;
+    const int column = at.x() / (box_.width() + kGap);
+    const int row = at.y() / (box_.height() + kGap);
+    if (column >= kSide || row >= kSide) return std::nullopt;
+    const auto byte = static_cast<unsigned char>(row * kSide + column);
+    if (!boxOf(byte).contains(at)) return std::nullopt;  // on a grid line
+    return byte;
+}
+
+QSize CharacterTable::sizeHint() const
+{
+    return {kGap + kSide * (box_.width() + kGap), kGap + kSide * (box_.height() + kGap)};
+}
+
+bool CharacterTable::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    if (const auto byte = byteAt(help->pos())) {
+        QToolTip::showText(help->globalPos(), describeByte(*byte), this, boxOf(*byte));
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
+
+void CharacterTable::paintEvent(QPaintEvent*)
+{
+    if (renderer_.devicePixelRatio() != devicePixelRatioF()) prepareGlyphs();
+    const unsigned char picked = brush_.get().character();
+    if (pickedGlyphByte_ != picked) {
+        renderer_.drawCell(pickedGlyph_, 1, 1, picked, boxColor(), glyphColor());
+        pickedGlyphByte_ = picked;
+    }
+
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgb(kGridLine));
+    const QSizeF cell = QSizeF(renderer_.deviceCellSize()) / renderer_.devicePixelRatio();
+    for (int byte = 0; byte <= kLastByte; ++byte) {
+        const auto ch = static_cast<unsigned char>(byte);
+        const QRect box = boxOf(ch);
+        const QRectF glyph(QPointF(box.topLeft() + QPoint(kPadding, kPadding)), cell);
+        if (ch == picked) {
+            painter.fillRect(box, QColor::fromRgb(glyphColor()));
+            painter.drawImage(glyph, pickedGlyph_);
+        } else {
+            painter.fillRect(box, QColor::fromRgb(boxColor()));
+            painter.drawImage(glyph, glyphs_, QRectF(renderer_.deviceCellRect(byte % kSide + 1, byte / kSide + 1)));
+        }
+        if (const auto mark = markOf(opaltint::caveatOf(ch))) {
+            const QPoint corner = box.topRight();
+            const QPolygon triangle(
+                {corner + QPoint(1 - kMarkSize, 0), corner + QPoint(1, 0), corner + QPoint(1, kMarkSize - 1)});
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor::fromRgb(*mark));
+            painter.drawPolygon(triangle);
+        }
+    }
+}
+
+void CharacterTable::mousePressEvent(QMouseEvent* event)
+{
+    if (const auto byte = byteAt(event->position().toPoint())) pick(*byte);
+}
+
+// The arrows move the brush character through the table.
+void CharacterTable::keyPressEvent(QKeyEvent* event)
+{
+    const int at = brush_.get().character();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        pick(at - 1);
+        break;
+    case Qt::Key_Right:
+        pick(at + 1);
+        break;
+    case Qt::Key_Up:
+        pick(at - kSide);
+        break;
+    case Qt::Key_Down:
+        pick(at + kSide);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void CharacterTable::pick(int byte)
+{
+    const auto ch = static_cast<unsigned char>(std::clamp(byte, 0, kLastByte));
+    brush_.change([ch](opaltint::Brush& b) { b.setCharacter(ch); });
+}
+
+CharactersWindow::CharactersWindow(opaltint::SharedBrush& brush, const QFont& drawingFont, QWidget* parent)
+    : QWidget(parent, Qt::Tool), brush_(brush)
+{
+    setObjectName(QStringLiteral("charactersWindow"));
+    setWindowTitle(tr("Characters"));
+
+    table_ = new CharacterTable(brush, drawingFont, this);
+    brushCharacter_ = new QLabel(this);
+    brushCharacter_->setObjectName(QStringLiteral("brushCharacterLabel"));
+    auto* legend = new QLabel(this);
+    legend->setObjectName(QStringLiteral("markLegend"));
+    legend->setTextFormat(Qt::RichText);
+    legend->setText(tr("%1 sent as a blank<br>%2 not shown as it is by a Latin-1 connection<br>"
+                       "%3 dropped by a UTF-8 connection")
+                        .arg(markSpan(CharacterTable::kBlankMark), markSpan(CharacterTable::kLatin1Mark),
+                             markSpan(CharacterTable::kUtf8Mark)));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(table_);
+    layout->addWidget(brushCharacter_);
+    layout->addWidget(legend);
+
+    connect(&brush_, &opaltint::SharedBrush::changed, this, &CharactersWindow::showBrushCharacter);
+    showBrushCharacter();
+}
+
+void CharactersWindow::setDrawingFont(const QFont& font) { table_->setDrawingFont(font); }
+
+void CharactersWindow::showBrushCharacter()
+{
+    brushCharacter_->setText(tr("Brush character: %1").arg(describeByte(brush_.get().character())));
+}

@@ -1,0 +1,75 @@
+// Edit > Characters: all 256 bytes in the drawing font, 16 by 16, a click making one the brush
+// character; bytes that the export or a receiver's connection will not show as they are carry a mark.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QRgb>
+#include <QWidget>
+#include <optional>
+
+#include "io/character_caveats.h"
+#include "render/cell_renderer.h"
+
+class QLabel;
+
+namespace opaltint {
+class SharedBrush;
+}
+
+// The table itself: each byte in a box of its own, the brush character's box shown inverted.
+class CharacterTable : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kSide = 16;  // 16 by 16 bytes
+    static constexpr QRgb kBlankMark = 0xffe04040;  // the export sends a blank
+    static constexpr QRgb kLatin1Mark = 0xffe8a020;  // a Latin-1 connection drops it or shows another
+    static constexpr QRgb kUtf8Mark = 0xff40a0f0;  // a UTF-8 connection drops it
+
+    CharacterTable(opaltint::SharedBrush& brush, const QFont& drawingFont, QWidget* parent = nullptr);
+
+    void setDrawingFont(const QFont& font);
+
+    // The box of a byte, and the byte of a point.
+    QRect boxOf(unsigned char byte) const;
+    std::optional<unsigned char> byteAt(QPoint at) const;
+
+    QSize sizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void prepareGlyphs();
+    void pick(int byte);
+
+    opaltint::SharedBrush& brush_;
+    QFont drawingFont_;
+    opaltint::CellRenderer renderer_;
+    QImage glyphs_;  // the 256 bytes as cells, 16 by 16, with no room between them
+    QImage pickedGlyph_;  // the brush character, colours swapped
+    std::optional<unsigned char> pickedGlyphByte_;
+    QSize box_;
+};
+
+// One line on a byte: its number, its character, and the caveat's reason when it has one.
+QString describeByte(unsigned char byte);
+
+class CharactersWindow : public QWidget {
+    Q_OBJECT
+public:
+    CharactersWindow(opaltint::SharedBrush& brush, const QFont& drawingFont, QWidget* parent = nullptr);
+
+    CharacterTable* table() const { return table_; }
+    void setDrawingFont(const QFont& font);
+
+private:
+    void showBrushCharacter();
+
+    opaltint::SharedBrush& brush_;
+    CharacterTable* table_;
+    QLabel* brushCharacter_;
+};
