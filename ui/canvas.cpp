@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "document/document.h"
 #include "document/shared_brush.h"
@@ -18,6 +19,7 @@ Canvas::Canvas(opaltint::Document& document, opaltint::SharedBrush& brush, QWidg
     setObjectName(QStringLiteral("canvas"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);  // for the outline and the report of the cell under the pointer
     setBackColor(Qt::black);
     backBuffer_ = QImage(QSize(1, 1), opaltint::CellRenderer::kFormat);
     backBuffer_.fill(Qt::black);
@@ -64,16 +66,26 @@ void Canvas::renderPending()
 
 void Canvas::drawChangedCells(std::span<const opaltint::CellChange> changes)
 {
-    const opaltint::PaletteColors colors = opaltint::PaletteColors::standard();
+    if (changes.empty()) return;
+    // Drawn as the grid now holds them: after an undo, as they were before.
+    if (!fullRedrawPending_)
+        renderer_.drawCells(backBuffer_, document_.grid(), changes, opaltint::PaletteColors::standard());
+    // One update of the cells' bounds: a fill's thousands of cells make one repaint, not thousands.
+    int left = opaltint::kColumns, top = opaltint::kRows, right = 1, bottom = 1;
     for (const opaltint::CellChange& change : changes) {
-        const opaltint::Cell& cell = document_.grid().at(change.column, change.row);  // after an undo, the before
-        if (!fullRedrawPending_)
-            renderer_.drawCell(backBuffer_, change.column, change.row, cell.ch, colors.fg(cell.fg), colors.bg(cell.bg));
-        update(renderer_.cellRect(change.column, change.row));
+        left = std::min<int>(left, change.column);
+        right = std::max<int>(right, change.column);
+        top = std::min<int>(top, change.row);
+        bottom = std::max<int>(bottom, change.row);
     }
+    update(cellRect({left, top}) | cellRect({right, bottom}));
 }
 
-void Canvas::setDrawingFont(const QFont& font) { renderer_.setFont(font); }
+void Canvas::setDrawingFont(const QFont& font)
+{
+    renderer_.setFont(font);
+    overlayCellLook_.reset();
+}
 
 QColor Canvas::backColor() const { return palette().color(QPalette::Window); }
 
@@ -91,23 +103,90 @@ void Canvas::setTool(opaltint::Tool* tool)
         tool_->deactivate();
         disconnect(tool_, nullptr, this, nullptr);
     }
+    // A gesture in progress ended with the tool; the rest of it goes to no one.
+    gestureButton_ = Qt::NoButton;
     tool_ = tool;
-    if (tool_) {
-        connect(tool_, &opaltint::Tool::overlayChanged, this, [this](QRect cells) {
-            const QRect first = cellRect({cells.left(), cells.top()});
-            const QRect last = cellRect({cells.right(), cells.bottom()});
-            update((first | last).adjusted(-1, -1, 1, 1));
-        });
-    }
+    if (tool_) connect(tool_, &opaltint::Tool::overlayChanged, this, &Canvas::updateCells);
     update();
 }
+
+void Canvas::setMirrorGuide(bool shown)
+{
+    if (shown == mirrorGuide_) return;
+    mirrorGuide_ = shown;
+    update();
+}
+
+// The cells' rectangles keep their bands and order as pixels, so they make a region in one go.
+void Canvas::updateCells(const QRegion& cells)
+{
+    std::vector<QRect> pixels;
+    pixels.reserve(std::size_t(cells.rectCount()));
+    for (const QRect& run : cells)
+        pixels.push_back(cellRect({run.left(), run.top()}) | cellRect({run.right(), run.bottom()}));
+    QRegion region;
+    region.setRects(pixels.data(), int(pixels.size()));
+    update(region);
+}
+
+// What tools draw their overlays with: the canvas's painter and its cells.
+class Canvas::Overlay : public opaltint::CellOverlay {
+public:
+    Overlay(Canvas& canvas, QPainter& painter) : canvas_(canvas), painter_(painter) {}
+
+    QPainter& painter() override { return painter_; }
+    QRect cellRect(CellPosition cell) const override { return canvas_.cellRect(cell); }
+    void drawCell(CellPosition cell, opaltint::Cell look) override
+    {
+        if (canvas_.overlayCellLook_ != look) {
+            const opaltint::PaletteColors colors = opaltint::PaletteColors::standard();
+            QImage& image = canvas_.overlayCellImage_;
+            image = QImage(canvas_.renderer_.deviceCellSize(), opaltint::CellRenderer::kFormat);
+            canvas_.renderer_.drawCell(image, 1, 1, look.ch, colors.fg(look.fg), colors.bg(look.bg));
+            canvas_.overlayCellLook_ = look;
+        }
+        painter_.drawImage(cellRect(cell), canvas_.overlayCellImage_);
+    }
+
+private:
+    Canvas& canvas_;
+    QPainter& painter_;
+};
 
 void Canvas::paintEvent(QPaintEvent* event)
 {
     renderPending();
     QPainter painter(this);
-    painter.drawImage(event->rect(), backBuffer_, event->rect());
-    if (tool_) tool_->paintOverlay(painter, [this](CellPosition cell) { return cellRect(cell); });
+    // Rectangle by rectangle: a preview's cells across the picture must not copy all of it.
+    for (const QRect& rect : event->region()) painter.drawImage(rect, backBuffer_, rect);
+    paintOverlays(painter);  // the painter keeps to the region
+}
+
+void Canvas::paintOverlays(QPainter& painter)
+{
+    if (tool_) {
+        Overlay overlay(*this, painter);
+        tool_->paintOverlay(overlay);
+    }
+    if (mirrorGuide_) {
+        // Along the left edge of column 41, the full height of the grid.
+        const QRect top = cellRect({opaltint::kColumns / 2 + 1, 1});
+        const QRect bottom = cellRect({opaltint::kColumns / 2 + 1, opaltint::kRows});
+        const QLine axis(top.topLeft(), bottom.bottomLeft());
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawLine(axis);
+        painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
+        painter.drawLine(axis);
+    }
+    if (pointerCell_) {
+        // Dotted, to tell it from the Text tool's solid caret.
+        const QRect cell = cellRect(*pointerCell_).adjusted(0, 0, -1, -1);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(cell);
+        painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        painter.drawRect(cell);
+    }
 }
 
 void Canvas::resizeEvent(QResizeEvent*)
@@ -134,19 +213,56 @@ CellPosition Canvas::cellOrOutside(QPoint at) const
 void Canvas::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
+    showPointerAt(at);
+    // Another button pressed during a gesture is not a gesture of its own.
+    if (gestureButton_ != Qt::NoButton) return;
     // A press that maps to no cell is ignored, as every tool expects.
     const auto cell = cellAt(at);
-    if (tool_ && cell) tool_->press(*cell, event->button());
+    if (!tool_ || !cell) return;
+    gestureButton_ = event->button();
+    gestureCell_ = *cell;
+    tool_->press(*cell, event->button());
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent* event)
 {
-    if (tool_) tool_->move(cellOrOutside(event->position().toPoint()));
+    const QPoint at = event->position().toPoint();
+    showPointerAt(at);
+    if (gestureButton_ == Qt::NoButton) return;
+    // The release went elsewhere (another window took the mouse): the gesture ends where it was last.
+    if (!(event->buttons() & gestureButton_)) {
+        endGesture(gestureCell_);
+        return;
+    }
+    gestureCell_ = cellOrOutside(at);
+    tool_->move(gestureCell_);
 }
 
+// The canvas keeps the mouse while a button is held, so a release beyond the window comes here too.
 void Canvas::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (tool_) tool_->release(cellOrOutside(event->position().toPoint()));
+    const QPoint at = event->position().toPoint();
+    showPointerAt(at);
+    if (event->button() == gestureButton_) endGesture(cellOrOutside(at));
+}
+
+void Canvas::endGesture(CellPosition cell)
+{
+    gestureButton_ = Qt::NoButton;
+    if (tool_) tool_->release(cell);
+}
+
+void Canvas::leaveEvent(QEvent*) { showPointerAt(std::nullopt); }
+
+void Canvas::showPointerAt(std::optional<QPoint> at)
+{
+    std::optional<CellPosition> cell = at ? cellAt(*at) : std::nullopt;
+    if (cell && !opaltint::Grid::contains(cell->column, cell->row)) cell.reset();
+    if (cell == pointerCell_) return;
+    if (pointerCell_) update(cellRect(*pointerCell_));
+    pointerCell_ = cell;
+    if (pointerCell_) update(cellRect(*pointerCell_));
+    emit pointerCellChanged();
 }
 
 void Canvas::keyPressEvent(QKeyEvent* event)

@@ -1,5 +1,6 @@
 // The picture on screen: an off-screen copy of the grid and its border, repainted from that copy,
-// with the active tool's overlay drawn over it. Mouse and key gestures go to the active tool.
+// with the overlays drawn over it (the active tool's, the mirror guide and the outline of the cell
+// under the pointer). Mouse and key gestures go to the active tool.
 #pragma once
 
 #include <QFont>
@@ -45,6 +46,16 @@ public:
 
     void setTool(opaltint::Tool* tool);
 
+    // The line between columns 40 and 41, about which mirroring paints.
+    void setMirrorGuide(bool shown);
+    bool mirrorGuide() const { return mirrorGuide_; }
+
+    // The grid cell under the pointer, if any.
+    std::optional<opaltint::CellPosition> pointerCell() const { return pointerCell_; }
+
+signals:
+    void pointerCellChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -52,6 +63,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;  // Tab is a character here, not a focus move
 
 private:
@@ -59,6 +71,11 @@ private:
     void renderPending();
     opaltint::CellPosition cellOrOutside(QPoint at) const;
     void typeCharacter(const QString& text);
+    void showPointerAt(std::optional<QPoint> at);
+    void endGesture(opaltint::CellPosition cell);
+    void updateCells(const QRegion& cells);
+    void paintOverlays(QPainter& painter);
+    class Overlay;
 
     opaltint::Document& document_;
     opaltint::SharedBrush& brush_;
@@ -66,4 +83,12 @@ private:
     QImage backBuffer_;
     bool fullRedrawPending_ = false;
     opaltint::Tool* tool_ = nullptr;
+    // The button whose press began the gesture the tool is in, until its release.
+    Qt::MouseButton gestureButton_ = Qt::NoButton;
+    opaltint::CellPosition gestureCell_;  // where the gesture was last sent
+    std::optional<opaltint::CellPosition> pointerCell_;
+    bool mirrorGuide_ = false;
+    // The last cell an overlay drew, rendered once: a preview shows many cells of one look.
+    QImage overlayCellImage_;
+    std::optional<opaltint::Cell> overlayCellLook_;
 };

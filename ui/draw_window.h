@@ -6,6 +6,7 @@
 #include <functional>
 
 class Canvas;
+class QLabel;
 class QMenu;
 
 namespace opaltint {
@@ -38,8 +39,10 @@ protected:
 
 private:
     void showTitle();
+    void showPointerCell();
 
     opaltint::Document& document_;
     Canvas* canvas_;
+    QLabel* pointerCell_;  // the cell under the pointer, beside the messages
     std::function<bool()> mayClose_;
 };

@@ -150,11 +150,11 @@ TEST_F(DrawingWindow, ShrinkingAndEnlargingBringsThePictureBackFromTheGrid)
     const QSize full = draw()->size();
     setBrush(3, 1);
     for (int i = 1; i <= 40; ++i) clickCell(2 * i, i);
-    draw()->resize(100, 60);
+    draw()->resize(100, 120);  // what the menu, tool and status bars leave is far below the picture
     QCoreApplication::processEvents();
     EXPECT_EQ(backBuffer().size(), canvas()->size());
     EXPECT_LE(canvas()->width(), 100);
-    EXPECT_LT(canvas()->height(), 60);
+    EXPECT_LT(canvas()->height(), 100);
     draw()->resize(full);
     QCoreApplication::processEvents();
     EXPECT_EQ(backBuffer(), referencePicture());
@@ -165,6 +165,8 @@ TEST_F(DrawingWindow, RepaintShowsTheBackBuffer)
     setBrush(8, 4);
     clickCell(10, 10);
     clickCell(80, 40);
+    QEvent leave(QEvent::Leave);  // the pointer goes, and with it the outline of the cell under it
+    QApplication::sendEvent(canvas(), &leave);
     const QImage shown = canvas()->grab().toImage().convertToFormat(opaltint::CellRenderer::kFormat);
     EXPECT_EQ(shown, backBuffer().copy(canvas()->rect()));
 }
