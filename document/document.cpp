@@ -33,6 +33,7 @@ void Document::beginEdit(const QString& name)
     editing_ = true;
     // The same name keeps sharing one text, so that a long history of clicks holds no copies of it.
     if (name != editName_) editName_ = name;
+    editRun_ = 0;
     editChanges_.clear();
 }
 
@@ -48,13 +49,14 @@ void Document::endEdit()
     if (!editing_) return;
     editing_ = false;
     if (editChanges_.empty()) return;
-    undoStack_.push(new CellsCommand(editName_, &target_, editChanges_));
+    undoStack_.push(new CellsCommand(editName_, &target_, editChanges_, editRun_));
     editChanges_.clear();
 }
 
-void Document::paint(std::span<const CellPosition> cells, Cell cell, const QString& name)
+void Document::paint(std::span<const CellPosition> cells, Cell cell, const QString& name, std::uint32_t run)
 {
     beginEdit(name);
+    editRun_ = run;
     editCells(cells, cell);
     endEdit();
 }

@@ -37,8 +37,9 @@ public:
     void endEdit();
     bool isEditing() const { return editing_; }
 
-    // One undo step each, none when nothing changes.
-    void paint(std::span<const CellPosition> cells, Cell cell, const QString& name);
+    // One undo step each, none when nothing changes. Steps of the same nonzero run join into one, as
+    // a run of typing does, unless the picture was saved between them.
+    void paint(std::span<const CellPosition> cells, Cell cell, const QString& name, std::uint32_t run = 0);
     void replacePicture(const Grid& picture, const QString& name);
     void clearDrawing();
 
@@ -73,6 +74,7 @@ private:
     EditTarget target_;
     bool editing_ = false;
     QString editName_;
+    std::uint32_t editRun_ = 0;
     CellChanges editChanges_;
 };
 

@@ -6,10 +6,27 @@
 
 namespace opaltint {
 
-CellsCommand::CellsCommand(const QString& name, EditTarget* target, const CellChanges& changes)
-    : target_(target), count_(static_cast<std::uint32_t>(changes.size()))
+namespace {
+// The one id of the steps that may join: QUndoStack offers a step to the one before it when ids match.
+constexpr int kJoiningStepId = 1;
+}  // namespace
+
+CellsCommand::CellsCommand(const QString& name, EditTarget* target, const CellChanges& changes, std::uint32_t run)
+    : target_(target), run_(run), many_(nullptr)
 {
     setText(name);
+    setChanges(changes);
+}
+
+CellsCommand::~CellsCommand()
+{
+    if (count_ != 1) delete[] many_;
+}
+
+void CellsCommand::setChanges(std::span<const CellChange> changes)
+{
+    if (count_ != 1) delete[] many_;
+    count_ = static_cast<std::uint32_t>(changes.size());
     if (count_ == 1) {
         single_ = changes.front();
     } else {
@@ -18,9 +35,19 @@ CellsCommand::CellsCommand(const QString& name, EditTarget* target, const CellCh
     }
 }
 
-CellsCommand::~CellsCommand()
+int CellsCommand::id() const { return run_ == 0 ? -1 : kJoiningStepId; }
+
+// The stack offers a later step only while this one is applied and is not the saved state.
+bool CellsCommand::mergeWith(const QUndoCommand* later)
 {
-    if (count_ != 1) delete[] many_;
+    const auto* next = dynamic_cast<const CellsCommand*>(later);
+    if (next == nullptr || next->run_ != run_) return false;
+    CellChanges merged(changes().begin(), changes().end());
+    mergeChanges(merged, next->changes());
+    setChanges(merged);
+    // Typed and then rubbed out again: the step changes nothing and leaves the history.
+    setObsolete(merged.empty());
+    return true;
 }
 
 std::span<const CellChange> CellsCommand::changes() const

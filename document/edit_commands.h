@@ -21,19 +21,25 @@ struct EditTarget {
 class CellsCommand : public QUndoCommand {
 public:
     // The changes are already in the grid: the first redo, when the stack takes the step, does nothing.
-    CellsCommand(const QString& name, EditTarget* target, const CellChanges& changes);
+    // Steps of the same nonzero run join the step before them, as the characters of a run of typing do.
+    CellsCommand(const QString& name, EditTarget* target, const CellChanges& changes, std::uint32_t run = 0);
     ~CellsCommand() override;
     CellsCommand(const CellsCommand&) = delete;
     CellsCommand& operator=(const CellsCommand&) = delete;
 
     void undo() override;
     void redo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand* later) override;
 
     std::span<const CellChange> changes() const;
 
 private:
+    void setChanges(std::span<const CellChange> changes);
+
     EditTarget* target_;
     std::uint32_t count_ = 0;
+    std::uint32_t run_ = 0;
     bool applied_ = true;
     union {
         CellChange single_;  // when count_ is 1

@@ -6,9 +6,13 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "model/charset.h"
@@ -61,6 +65,55 @@ inline void composeChunk(QRgb* out, std::uint8_t bits, const ChunkColors& colors
 #else
     for (int i = 0; i < kChunk; ++i) out[i] = colors.bg ^ ((bits >> i) & 1 ? colors.flip : 0);
 #endif
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define OPALTINT_WIDE_STORES 1
+// A cell eight pixels wide in one store: where the processor has AVX2, wide stores write memory
+// about twice as fast as two narrow ones.
+__attribute__((target("avx2"))) void repeatChunkWide(QRgb* line, int pixels)
+{
+    const __m256i cell = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line));
+    int x = kChunk;
+    for (; x + kChunk <= pixels; x += kChunk) _mm256_storeu_si256(reinterpret_cast<__m256i*>(line + x), cell);
+    for (; x < pixels; ++x) line[x] = line[x - kChunk];
+}
+bool hasWideStores()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+// The first `width` pixels of a line repeated along it, `pixels` pixels in all: the other cells of
+// a run of equal cells.
+inline void repeatAlong(QRgb* line, int width, int pixels)
+{
+#if defined(OPALTINT_WIDE_STORES)
+    if (width == kChunk && hasWideStores()) {
+        repeatChunkWide(line, pixels);
+        return;
+    }
+#endif
+#if defined(__SSE2__)
+    if (width == kChunk) {
+        const __m128i left = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line));
+        const __m128i right = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + 4));
+        int x = kChunk;
+        for (; x + kChunk <= pixels; x += kChunk) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(line + x), left);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(line + x + 4), right);
+        }
+        for (; x < pixels; ++x) line[x] = line[x - kChunk];
+        return;
+    }
+#endif
+    // Twice as much copied at each step.
+    for (int done = width; done < pixels;) {
+        const int copied = std::min(done, pixels - done);
+        std::memcpy(line + done, line, std::size_t(copied) * sizeof(QRgb));
+        done += copied;
+    }
 }
 
 // One channel of fg laid over bg at a coverage of 0..255, rounded as the raster engine blends text.
@@ -356,6 +409,51 @@ void CellRenderer::drawGrid(QImage& target, const Grid& grid, const PaletteColor
         }
     }
     drawBorder(target);
+}
+
+void CellRenderer::drawCells(QImage& target, const Grid& grid, std::span<const CellChange> changes,
+                             const PaletteColors& colors)
+{
+    if (deviceCellSize_.isEmpty()) return;
+    if (!isDrawableFormat(target.format())) {
+        for (const CellChange& change : changes) {
+            const Cell& cell = grid.at(change.column, change.row);
+            drawCell(target, change.column, change.row, cell.ch, colors.fg(cell.fg), colors.bg(cell.bg));
+        }
+        return;
+    }
+    // Which cells to draw, so that each row is walked once from the left and runs are found.
+    std::array<bool, kCellCount> marked{};
+    std::array<bool, kRows> markedRows{};
+    const auto index = [](int column, int row) { return (row - 1) * kColumns + (column - 1); };
+    for (const CellChange& change : changes) {
+        marked[index(change.column, change.row)] = true;
+        markedRows[change.row - 1] = true;
+    }
+    const int width = deviceCellSize_.width();
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    for (int row = 1; row <= kRows; ++row) {
+        if (!markedRows[row - 1]) continue;
+        const int top = (row - 1) * deviceCellSize_.height();
+        const int lines = std::min(deviceCellSize_.height(), target.height() - top);
+        if (lines <= 0) break;
+        for (int column = 1; column <= kColumns; ++column) {
+            if (!marked[index(column, row)]) continue;
+            const Cell& cell = grid.at(column, row);
+            const int first = column;
+            while (column < kColumns && marked[index(column + 1, row)] && grid.at(column + 1, row) == cell) ++column;
+            const int left = (first - 1) * width;
+            if (left >= target.width()) break;
+            composeCell(target, first, row, maskFor(cell.ch), colors.fg(cell.fg) | ~RGB_MASK,
+                        colors.bg(cell.bg) | ~RGB_MASK);
+            const int pixels = std::min(column * width, target.width()) - left;
+            if (pixels <= width) continue;
+            for (int line = 0; line < lines; ++line)
+                repeatAlong(reinterpret_cast<QRgb*>(bits + (top + line) * stride) + left, width, pixels);
+        }
+    }
+    target.setDevicePixelRatio(devicePixelRatio_);
 }
 
 void CellRenderer::drawGridPlain(QImage& target, const Grid& grid, const PaletteColors& colors) const

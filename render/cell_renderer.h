@@ -7,8 +7,10 @@
 #include <QSize>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "model/cell_change.h"
 #include "model/grid.h"
 #include "render/picture_geometry.h"
 
@@ -74,6 +76,11 @@ public:
 
     // Every cell of the grid, then the border; pixels beyond them are left alone.
     void drawGrid(QImage& target, const Grid& grid, const PaletteColors& colors);
+
+    // The cells that the changes touched, each as the grid now holds it and as drawCell draws it.
+    // Equal cells side by side are composed once and copied along the row, so a fill of thousands of
+    // cells costs little more than writing their pixels.
+    void drawCells(QImage& target, const Grid& grid, std::span<const CellChange> changes, const PaletteColors& colors);
 
     // The same as drawGrid with a painter for every cell and no masks: the reference for drawGrid.
     void drawGridPlain(QImage& target, const Grid& grid, const PaletteColors& colors) const;

@@ -1,4 +1,5 @@
-// Paint: a press paints the cell under the pointer with the brush.
+// Paint: a press paints the cell under the pointer with the brush, and a drag paints every cell the
+// pointer crosses; one stroke, press to release, is one undo step.
 #pragma once
 
 #include "tools/tool.h"
@@ -12,6 +13,16 @@ public:
 
     QString name() const override { return QStringLiteral("Paint"); }
     void press(CellPosition cell, Qt::MouseButton button) override;
+    void move(CellPosition cell) override;
+    void release(CellPosition cell) override;
+    void deactivate() override;
+
+private:
+    void paint(std::span<const CellPosition> cells);
+    void endStroke();
+
+    bool stroking_ = false;
+    CellPosition last_;
 };
 
 // The status line's report of a painted cell: "Drew pixel at 3, 7 with FG 8 and BG 1".

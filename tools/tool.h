@@ -4,8 +4,11 @@
 
 #include <QObject>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "model/cell_change.h"
 
@@ -25,10 +28,22 @@ struct ToolContext {
     std::function<void(const QString&)> reportStatus = [](const QString&) {};
     // The drawing window's status bar, for the program's own messages.
     std::function<void(const QString&)> showMessage = [](const QString&) {};
+    // While on, the painting tools also change the cells mirrored about the picture's vertical centre.
+    bool mirror = false;
 };
 
-// The pixel rectangle that a cell covers on the canvas.
-using CellRectFunction = std::function<QRect(CellPosition)>;
+// What a tool draws its overlay with, given by the canvas: its painter, where a cell lies on it,
+// and a cell drawn as painting would show it. None of it reaches the back buffer.
+class CellOverlay {
+public:
+    virtual ~CellOverlay() = default;
+    virtual QPainter& painter() = 0;
+    virtual QRect cellRect(CellPosition cell) const = 0;
+    virtual void drawCell(CellPosition cell, Cell look) = 0;
+};
+
+// A two-tone outline just inside a cell's rectangle, seen on every colour: white within black.
+void drawCellOutline(QPainter& painter, QRect cell);
 
 class Tool : public QObject {
     Q_OBJECT
@@ -37,7 +52,8 @@ public:
 
     virtual QString name() const = 0;
 
-    // Cells may lie outside the grid: a gesture can start or end beyond it.
+    // Cells may lie outside the grid: a gesture can start or end beyond it. The canvas sends one
+    // gesture at a time: a press, moves while the button is held, and its release.
     virtual void press(CellPosition, Qt::MouseButton) {}
     virtual void move(CellPosition) {}
     virtual void release(CellPosition) {}
@@ -46,13 +62,20 @@ public:
     // Called when another tool takes over: a gesture in progress ends.
     virtual void deactivate() {}
 
-    virtual void paintOverlay(QPainter&, const CellRectFunction&) const {}
+    virtual void paintOverlay(CellOverlay&) const {}
 
 signals:
     // Cells whose overlay changed and must be repainted, in grid cells.
-    void overlayChanged(QRect cells);
+    void overlayChanged(const QRegion& cells);
+    // The tool hands over to the tool the editor starts with.
+    void leaveRequested();
 
 protected:
+    // Announces a change of the overlay over these cells, as one region of row runs.
+    void overlayChangedAt(std::span<const CellPosition> cells);
+    // The cells inside the grid, with their mirror images while mirroring is on.
+    std::vector<CellPosition> withMirror(std::span<const CellPosition> cells) const;
+
     ToolContext& context_;
 };
 

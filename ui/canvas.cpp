@@ -32,6 +32,7 @@ Canvas::Canvas(opaltint::Document& document, opaltint::SharedBrush& brush, QWidg
     setObjectName(QStringLiteral("canvas"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);  // for the outline and the report of the cell under the pointer
     remakePicture();
     connect(&document_, &opaltint::Document::cellsChanged, this, &Canvas::drawChangedCells);
     connect(&document_, &opaltint::Document::pictureReplaced, this, [this] {
@@ -59,9 +60,11 @@ std::optional<CellPosition> Canvas::cellAt(QPointF at) const
     return CellPosition{cell->x(), cell->y()};
 }
 
+QRect Canvas::shownCellRect(CellPosition cell) const { return pictureGeometry().shownCellRect(cell.column, cell.row); }
+
 QRect Canvas::cellRect(CellPosition cell) const
 {
-    const QRect shown = pictureGeometry().shownCellRect(cell.column, cell.row);
+    const QRect shown = shownCellRect(cell);
     const qreal ratio = renderer_.devicePixelRatio();
     return QRect(QPoint(pointFrom(shown.left(), ratio), pointFrom(shown.top(), ratio)),
                  QPoint(pointFrom(shown.right() + 1, ratio) - 1, pointFrom(shown.bottom() + 1, ratio) - 1));
@@ -92,6 +95,7 @@ void Canvas::renderPending()
 void Canvas::remakePicture()
 {
     backBuffer_ = renderer_.makeBackBuffer();
+    overlayCellLook_.reset();
     fullRedrawPending_ = true;
     renderPending();
     setMinimumSize(pictureSize());
@@ -108,14 +112,20 @@ void Canvas::matchDevicePixelRatio()
 
 void Canvas::drawChangedCells(std::span<const opaltint::CellChange> changes)
 {
-    const opaltint::PaletteColors colors = opaltint::PaletteColors::standard();
-    const opaltint::PictureGeometry geometry = pictureGeometry();
+    if (changes.empty()) return;
+    // Drawn as the grid now holds them: after an undo, as they were before.
+    if (!fullRedrawPending_)
+        renderer_.drawCells(backBuffer_, document_.grid(), changes, opaltint::PaletteColors::standard());
+    // One update of the cells' bounds: a fill's thousands of cells make one repaint, not thousands.
+    int left = opaltint::kColumns, top = opaltint::kRows, right = 1, bottom = 1;
     for (const opaltint::CellChange& change : changes) {
-        const opaltint::Cell& cell = document_.grid().at(change.column, change.row);  // after an undo, the before
-        if (!fullRedrawPending_)
-            renderer_.drawCell(backBuffer_, change.column, change.row, cell.ch, colors.fg(cell.fg), colors.bg(cell.bg));
-        update(geometry.cellUpdateRect(change.column, change.row));
+        left = std::min<int>(left, change.column);
+        right = std::max<int>(right, change.column);
+        top = std::min<int>(top, change.row);
+        bottom = std::max<int>(bottom, change.row);
     }
+    const opaltint::PictureGeometry geometry = pictureGeometry();
+    update(geometry.cellUpdateRect(left, top) | geometry.cellUpdateRect(right, bottom));
 }
 
 void Canvas::setDrawingFont(const QFont& font)
@@ -139,16 +149,57 @@ void Canvas::setTool(opaltint::Tool* tool)
         tool_->deactivate();
         disconnect(tool_, nullptr, this, nullptr);
     }
+    // A gesture in progress ended with the tool; the rest of it goes to no one.
+    gestureButton_ = Qt::NoButton;
     tool_ = tool;
-    if (tool_) {
-        connect(tool_, &opaltint::Tool::overlayChanged, this, [this](QRect cells) {
-            const QRect first = cellRect({cells.left(), cells.top()});
-            const QRect last = cellRect({cells.right(), cells.bottom()});
-            update((first | last).adjusted(-1, -1, 1, 1));
-        });
-    }
+    if (tool_) connect(tool_, &opaltint::Tool::overlayChanged, this, &Canvas::updateCells);
     update();
 }
+
+void Canvas::setMirrorGuide(bool shown)
+{
+    if (shown == mirrorGuide_) return;
+    mirrorGuide_ = shown;
+    update();
+}
+
+// The cells' rectangles keep their bands and order as pixels, so they make a region in one go.
+void Canvas::updateCells(const QRegion& cells)
+{
+    std::vector<QRect> pixels;
+    pixels.reserve(std::size_t(cells.rectCount()));
+    for (const QRect& run : cells)
+        pixels.push_back(cellRect({run.left(), run.top()}) | cellRect({run.right(), run.bottom()}));
+    QRegion region;
+    region.setRects(pixels.data(), int(pixels.size()));
+    update(region);
+}
+
+// What tools draw their overlays with: the canvas's painter, set to the picture's device pixels,
+// and the cells as shown in them.
+class Canvas::Overlay : public opaltint::CellOverlay {
+public:
+    Overlay(Canvas& canvas, QPainter& painter) : canvas_(canvas), painter_(painter) {}
+
+    QPainter& painter() override { return painter_; }
+    QRect cellRect(CellPosition cell) const override { return canvas_.shownCellRect(cell); }
+    // The cell at the back buffer's device pixels, drawn over the cell as shown.
+    void drawCell(CellPosition cell, opaltint::Cell look) override
+    {
+        if (canvas_.overlayCellLook_ != look) {
+            const opaltint::PaletteColors colors = opaltint::PaletteColors::standard();
+            QImage& image = canvas_.overlayCellImage_;
+            image = QImage(canvas_.renderer_.deviceCellSize(), opaltint::CellRenderer::kFormat);
+            canvas_.renderer_.drawCell(image, 1, 1, look.ch, colors.fg(look.fg), colors.bg(look.bg));
+            canvas_.overlayCellLook_ = look;
+        }
+        painter_.drawImage(cellRect(cell), canvas_.overlayCellImage_);
+    }
+
+private:
+    Canvas& canvas_;
+    QPainter& painter_;
+};
 
 bool Canvas::event(QEvent* event)
 {
@@ -166,9 +217,43 @@ void Canvas::paintEvent(QPaintEvent* event)
     const QSize device = geometry.zoomedDeviceSize();
     const qreal ratio = geometry.devicePixelRatio();
     const QRect picture(0, 0, int(device.width() / ratio), int(device.height() / ratio));
-    for (const QRect& around : QRegion(event->rect()).subtracted(picture)) painter.fillRect(around, backColor_);
-    opaltint::paintZoomedPicture(painter, backBuffer_, geometry, event->rect());
-    if (tool_) tool_->paintOverlay(painter, [this](CellPosition cell) { return cellRect(cell); });
+    for (const QRect& around : event->region().subtracted(picture)) painter.fillRect(around, backColor_);
+    // Rectangle by rectangle: a preview's cells across the picture must not copy all of it.
+    for (const QRect& rect : event->region()) opaltint::paintZoomedPicture(painter, backBuffer_, geometry, rect);
+    paintOverlays(painter);  // the painter keeps to the region
+}
+
+// In device pixels, so that an outline is as thin as the screen allows and lies inside the cell as
+// shown at every zoom and ratio.
+void Canvas::paintOverlays(QPainter& painter)
+{
+    const qreal ratio = renderer_.devicePixelRatio();
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
+    if (tool_) {
+        Overlay overlay(*this, painter);
+        tool_->paintOverlay(overlay);
+    }
+    if (mirrorGuide_) {
+        // Along the left edge of column 41, the full height of the grid.
+        const QRect top = shownCellRect({opaltint::kColumns / 2 + 1, 1});
+        const QRect bottom = shownCellRect({opaltint::kColumns / 2 + 1, opaltint::kRows});
+        const QLine axis(top.topLeft(), bottom.bottomLeft());
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawLine(axis);
+        painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
+        painter.drawLine(axis);
+    }
+    if (pointerCell_) {
+        // Dotted, to tell it from the Text tool's solid caret.
+        const QRect cell = shownCellRect(*pointerCell_).adjusted(0, 0, -1, -1);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(cell);
+        painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        painter.drawRect(cell);
+    }
+    painter.restore();
 }
 
 CellPosition Canvas::cellOrOutside(QPointF at) const
@@ -189,19 +274,57 @@ CellPosition Canvas::cellOrOutside(QPointF at) const
 
 void Canvas::mousePressEvent(QMouseEvent* event)
 {
+    const QPointF at = event->position();
+    showPointerAt(at);
+    // Another button pressed during a gesture is not a gesture of its own.
+    if (gestureButton_ != Qt::NoButton) return;
     // A press that maps to no cell is ignored, as every tool expects.
-    const auto cell = cellAt(event->position());
-    if (tool_ && cell) tool_->press(*cell, event->button());
+    const auto cell = cellAt(at);
+    if (!tool_ || !cell) return;
+    gestureButton_ = event->button();
+    gestureCell_ = *cell;
+    tool_->press(*cell, event->button());
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent* event)
 {
-    if (tool_) tool_->move(cellOrOutside(event->position()));
+    const QPointF at = event->position();
+    showPointerAt(at);
+    if (gestureButton_ == Qt::NoButton) return;
+    // The release went elsewhere (another window took the mouse): the gesture ends where it was last.
+    if (!(event->buttons() & gestureButton_)) {
+        endGesture(gestureCell_);
+        return;
+    }
+    gestureCell_ = cellOrOutside(at);
+    tool_->move(gestureCell_);
 }
 
+// The canvas keeps the mouse while a button is held, so a release beyond the window comes here too.
 void Canvas::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (tool_) tool_->release(cellOrOutside(event->position()));
+    const QPointF at = event->position();
+    showPointerAt(at);
+    if (event->button() == gestureButton_) endGesture(cellOrOutside(at));
+}
+
+void Canvas::endGesture(CellPosition cell)
+{
+    gestureButton_ = Qt::NoButton;
+    if (tool_) tool_->release(cell);
+}
+
+void Canvas::leaveEvent(QEvent*) { showPointerAt(std::nullopt); }
+
+void Canvas::showPointerAt(std::optional<QPointF> at)
+{
+    std::optional<CellPosition> cell = at ? cellAt(*at) : std::nullopt;
+    if (cell && !opaltint::Grid::contains(cell->column, cell->row)) cell.reset();
+    if (cell == pointerCell_) return;
+    if (pointerCell_) update(cellRect(*pointerCell_));
+    pointerCell_ = cell;
+    if (pointerCell_) update(cellRect(*pointerCell_));
+    emit pointerCellChanged();
 }
 
 // Ctrl+wheel zooms; a plain wheel goes on to the scroll area, which scrolls.

@@ -1,6 +1,7 @@
 // The picture on screen: an off-screen copy of the grid and its border at the screen's device
-// pixels, shown at a zoom with the back colour around it and the active tool's overlay over it.
-// Mouse and key gestures go to the active tool.
+// pixels, shown at a zoom with the back colour around it and the overlays drawn over it (the active
+// tool's, the mirror guide and the outline of the cell under the pointer). Mouse and key gestures
+// go to the active tool.
 #pragma once
 
 #include <QColor>
@@ -38,9 +39,10 @@ public:
 
     // The cell shown under a point of the canvas; it may lie beyond the grid.
     std::optional<opaltint::CellPosition> cellAt(QPointF at) const;
-    // The points of the canvas whose clicks hit the cell: the cell as shown, at any zoom. Tool
-    // overlays are drawn through this mapping.
+    // The points of the canvas whose clicks hit the cell: the cell as shown, at any zoom.
     QRect cellRect(opaltint::CellPosition cell) const;
+    // The same cell in the device pixels of the picture as shown, where the overlays are drawn.
+    QRect shownCellRect(opaltint::CellPosition cell) const;
 
     // The picture at device pixels, every cell rendered; every paint shows it.
     const QImage& backBuffer();
@@ -57,7 +59,15 @@ public:
 
     void setTool(opaltint::Tool* tool);
 
+    // The line between columns 40 and 41, about which mirroring paints.
+    void setMirrorGuide(bool shown);
+    bool mirrorGuide() const { return mirrorGuide_; }
+
+    // The grid cell under the pointer, if any.
+    std::optional<opaltint::CellPosition> pointerCell() const { return pointerCell_; }
+
 signals:
+    void pointerCellChanged();
     void zoomChanged(int zoom);
     // Ctrl+wheel: zoom by that many steps (up is in) around the point of the canvas.
     void zoomStepsRequested(int steps, QPointF at);
@@ -71,6 +81,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;  // Tab is a character here, not a focus move
 
 private:
@@ -80,6 +91,11 @@ private:
     void remakePicture();
     opaltint::CellPosition cellOrOutside(QPointF at) const;
     void typeCharacter(const QString& text);
+    void showPointerAt(std::optional<QPointF> at);
+    void endGesture(opaltint::CellPosition cell);
+    void updateCells(const QRegion& cells);
+    void paintOverlays(QPainter& painter);
+    class Overlay;
 
     opaltint::Document& document_;
     opaltint::SharedBrush& brush_;
@@ -90,4 +106,12 @@ private:
     QColor backColor_ = Qt::black;
     int wheelAngle_ = 0;  // of a Ctrl+wheel turn, not yet a whole step
     opaltint::Tool* tool_ = nullptr;
+    // The button whose press began the gesture the tool is in, until its release.
+    Qt::MouseButton gestureButton_ = Qt::NoButton;
+    opaltint::CellPosition gestureCell_;  // where the gesture was last sent
+    std::optional<opaltint::CellPosition> pointerCell_;
+    bool mirrorGuide_ = false;
+    // The last cell an overlay drew, rendered once: a preview shows many cells of one look.
+    QImage overlayCellImage_;
+    std::optional<opaltint::Cell> overlayCellLook_;
 };

@@ -13,10 +13,24 @@
 #include <algorithm>
 
 #include "document/document.h"
+#include "model/palette.h"
+#include "tools/character_name.h"
 #include "ui/canvas.h"
 
 namespace {
+
 constexpr int kMessageMilliseconds = 10000;
+
+// "Cell 12, 5: 'A' FG 8 BG 1"
+QString cellReport(opaltint::CellPosition at, const opaltint::Cell& cell)
+{
+    return QStringLiteral("Cell %1, %2: %3 FG %4 BG %5")
+        .arg(at.column)
+        .arg(at.row)
+        .arg(opaltint::characterName(cell.ch))
+        .arg(cell.fg)
+        .arg(cell.bg);
+}
 
 // The back colour fills the view wherever the picture does not, from the first paint of any new area on.
 void showBackColor(QWidget* widget, QColor color)
@@ -42,6 +56,20 @@ DrawWindow::DrawWindow(opaltint::Document& document, opaltint::SharedBrush& brus
     showBackColor(pictureArea_->viewport(), canvas_->backColor());
     setCentralWidget(pictureArea_);
     statusBar()->setObjectName(QStringLiteral("statusBar"));
+    pointerCell_ = new QLabel(this);
+    pointerCell_->setObjectName(QStringLiteral("pointerCellLabel"));
+    // As wide as the longest report, so that the messages beside it do not shift as the pointer
+    // moves, and of a fixed size, so that a new report lays nothing out again.
+    const QString longest =
+        cellReport({opaltint::kColumns, opaltint::kRows}, {opaltint::kLastIndex, opaltint::kLastIndex, 255});
+    pointerCell_->setText(longest);
+    pointerCell_->setFixedSize(pointerCell_->sizeHint());
+    pointerCell_->clear();
+    statusBar()->addPermanentWidget(pointerCell_);
+    connect(canvas_, &Canvas::pointerCellChanged, this, &DrawWindow::showPointerCell);
+    // A cell that changes under the pointer is reported as it now is.
+    connect(&document_, &opaltint::Document::cellsChanged, this, &DrawWindow::showPointerCell);
+    connect(&document_, &opaltint::Document::pictureReplaced, this, &DrawWindow::showPointerCell);
     zoomLabel_ = new QLabel(this);
     zoomLabel_->setObjectName(QStringLiteral("zoomLabel"));
     statusBar()->addPermanentWidget(zoomLabel_);
@@ -69,6 +97,12 @@ void DrawWindow::showTitle()
 {
     setWindowTitle(document_.displayName() + QStringLiteral("[*] \u2014 OpalTint"));
     setWindowModified(document_.isModified());
+}
+
+void DrawWindow::showPointerCell()
+{
+    const auto at = canvas_->pointerCell();
+    pointerCell_->setText(at ? cellReport(*at, document_.grid().at(at->column, at->row)) : QString());
 }
 
 void DrawWindow::showMessage(const QString& text) { statusBar()->showMessage(text, kMessageMilliseconds); }

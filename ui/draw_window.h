@@ -1,5 +1,5 @@
 // The drawing window: the picture in a scroll area, the menus, and a status bar for the program's
-// own messages and the zoom.
+// own messages, the cell under the pointer and the zoom.
 #pragma once
 
 #include <QMainWindow>
@@ -57,12 +57,14 @@ protected:
 private:
     void showTitle();
     void showZoom(int zoom);
+    void showPointerCell();
     void layOutPicture();
     void growToShowPicture();
 
     opaltint::Document& document_;
     QScrollArea* pictureArea_;
     Canvas* canvas_;
+    QLabel* pointerCell_;  // the cell under the pointer, beside the messages
     QLabel* zoomLabel_;
     std::function<bool()> mayClose_;
 };

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include "io/copy_report.h"
@@ -28,6 +30,7 @@
 #include "ui/copy_parts_window.h"
 #include "ui/draw_window.h"
 #include "ui/options_window.h"
+#include "ui/tool_icons.h"
 #include "ui/window_places.h"
 
 namespace {
@@ -85,13 +88,13 @@ void showRefusedLoad(const QString& path, const opaltint::DrawingReadError& fail
 
 }  // namespace
 
-Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_}, paintTool_(toolContext_)
+Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_}, tools_(toolContext_)
 {
     drawWindow_ = std::make_unique<DrawWindow>(document_, brush_);
     optionsWindow_ = std::make_unique<OptionsWindow>(brush_);
     toolContext_.reportStatus = [this](const QString& text) { optionsWindow_->setStatusText(text); };
     toolContext_.showMessage = [this](const QString& text) { drawWindow_->showMessage(text); };
-    drawWindow_->canvas()->setTool(&paintTool_);
+    drawWindow_->canvas()->setTool(tools_.current());
     drawWindow_->setCloseGuard([this] {
         if (!maySetPictureAside()) return false;
         rememberWindowPlaces(*optionsWindow_, *drawWindow_);
@@ -116,6 +119,7 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
     createActions();
     createMenus();
     createZoomActions();
+    createTools();
     keepRecoveryCopies(recoveryFolder);
 }
 
@@ -244,6 +248,74 @@ void Editor::createMenus()
     help->setObjectName(QStringLiteral("helpMenu"));
     help->addAction(find("shortcutsAction"));
     help->addAction(find("aboutAction"));
+}
+
+// The tool bar and the Tools menu: one checkable action per tool, the one in use checked, and the
+// Mirror toggle. Their keys are F-keys, which typing never needs: a typed character stays the brush's.
+void Editor::createTools()
+{
+    using Kind = opaltint::ToolBox::Kind;
+    struct ToolAction {
+        Kind kind;
+        const char* objectName;
+        QString text;
+        Qt::Key key;
+        ToolIcon icon;
+    };
+    const ToolAction toolActions[] = {
+        {Kind::Paint, "paintToolAction", tr("&Paint"), Qt::Key_F2, ToolIcon::Paint},
+        {Kind::Text, "textToolAction", tr("&Text"), Qt::Key_F3, ToolIcon::Text},
+        {Kind::Line, "lineToolAction", tr("&Line"), Qt::Key_F4, ToolIcon::Line},
+        {Kind::Rectangle, "rectangleToolAction", tr("&Rectangle"), Qt::Key_F5, ToolIcon::Rectangle},
+        {Kind::FilledRectangle, "filledRectangleToolAction", tr("&Filled Rectangle"), Qt::Key_F6,
+         ToolIcon::FilledRectangle},
+        {Kind::Fill, "fillToolAction", tr("F&ill"), Qt::Key_F7, ToolIcon::Fill},
+        {Kind::Pick, "pickToolAction", tr("Pic&k"), Qt::Key_F8, ToolIcon::Pick},
+    };
+    constexpr Qt::Key kMirrorKey = Qt::Key_F9;
+
+    QMenu* menu = new QMenu(tr("&Tools"), drawWindow_.get());
+    menu->setObjectName(QStringLiteral("toolsMenu"));
+    QMenuBar* menus = drawWindow_->menuBar();
+    QMenu* help = menus->findChild<QMenu*>(QStringLiteral("helpMenu"));
+    menus->insertMenu(help ? help->menuAction() : nullptr, menu);
+    auto* bar = new QToolBar(tr("Tools"), drawWindow_.get());
+    bar->setObjectName(QStringLiteral("toolBar"));
+    drawWindow_->addToolBar(Qt::TopToolBarArea, bar);
+
+    auto addAction = [&](QAction* a, Qt::Key key) {
+        a->setShortcut(QKeySequence(key));
+        a->setToolTip(tr("%1 (%2)").arg(QString(a->text()).remove(QLatin1Char('&')),
+                                        a->shortcut().toString(QKeySequence::NativeText)));
+        a->setCheckable(true);
+        drawWindow_->addAction(a);
+        optionsWindow_->addAction(a);
+        menu->addAction(a);
+        bar->addAction(a);
+        actions_ << a;
+    };
+    auto* group = new QActionGroup(drawWindow_.get());
+    for (const ToolAction& entry : toolActions) {
+        opaltint::Tool* tool = tools_.tool(entry.kind);
+        auto* a = new QAction(toolIcon(entry.icon), entry.text, group);
+        a->setObjectName(QLatin1String(entry.objectName));
+        a->setChecked(tool == tools_.current());
+        addAction(a, entry.key);
+        connect(a, &QAction::triggered, this, [this, tool] { tools_.choose(tool); });
+        connect(&tools_, &opaltint::ToolBox::currentChanged, a, [a, tool](opaltint::Tool* now) {
+            if (now == tool) a->setChecked(true);
+        });
+    }
+    connect(&tools_, &opaltint::ToolBox::currentChanged, drawWindow_->canvas(), &Canvas::setTool);
+
+    menu->addSeparator();
+    bar->addSeparator();
+    auto* mirror = new QAction(toolIcon(ToolIcon::Mirror), tr("&Mirror"), drawWindow_.get());
+    mirror->setObjectName(QStringLiteral("mirrorAction"));
+    addAction(mirror, kMirrorKey);
+    connect(mirror, &QAction::toggled, &tools_, &opaltint::ToolBox::setMirror);
+    connect(&tools_, &opaltint::ToolBox::mirrorChanged, mirror, &QAction::setChecked);
+    connect(&tools_, &opaltint::ToolBox::mirrorChanged, drawWindow_->canvas(), &Canvas::setMirrorGuide);
 }
 
 void Editor::copyToClipboard()

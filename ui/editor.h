@@ -12,8 +12,8 @@
 #include "document/recovery_files.h"
 #include "document/recovery_keeper.h"
 #include "document/shared_brush.h"
-#include "tools/paint_tool.h"
 #include "tools/tool.h"
+#include "tools/tool_box.h"
 
 class CharactersWindow;
 class CopyPartsWindow;
@@ -41,6 +41,7 @@ public:
 
     opaltint::Document& document() { return document_; }
     opaltint::SharedBrush& brush() { return brush_; }
+    opaltint::ToolBox& tools() { return tools_; }
     DrawWindow* drawWindow() const { return drawWindow_.get(); }
     OptionsWindow* optionsWindow() const { return optionsWindow_.get(); }
 
@@ -68,6 +69,7 @@ private:
     void createActions();
     void createMenus();
     void createZoomActions();
+    void createTools();
     bool writeTo(const QString& path);
     bool loadFrom(const QString& path);
     void rememberRecent(const QString& path);
@@ -86,7 +88,7 @@ private:
     opaltint::Document document_;
     opaltint::SharedBrush brush_;
     opaltint::ToolContext toolContext_;
-    opaltint::PaintTool paintTool_;
+    opaltint::ToolBox tools_;
     std::unique_ptr<DrawWindow> drawWindow_;
     std::unique_ptr<OptionsWindow> optionsWindow_;
     QFileDialog* openDialog_ = nullptr;

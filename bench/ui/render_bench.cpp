@@ -1,8 +1,10 @@
 // Rendering and editing costs of the drawing window: a full redraw against a plain fill, one click,
-// undo and redo of a whole-picture step and of a one-cell step, and a recovery copy's write.
+// undo and redo of a whole-picture step and of a one-cell step, a recovery copy's write, and the
+// drawing tools' gestures: a drag's move, a fill of the whole picture and a preview's update.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -188,6 +190,107 @@ void BM_WriteRecoveryCopy(benchmark::State& state)
     for (auto _ : state) keeper.writeNow();
 }
 BENCHMARK(BM_WriteRecoveryCopy)->Unit(benchmark::kMicrosecond);
+
+void sendMouse(Canvas* canvas, QEvent::Type type, opaltint::CellPosition cell, Qt::MouseButton button,
+               Qt::MouseButtons held)
+{
+    const QSize size = canvas->cellSize();
+    const QPointF at((cell.column - 1) * size.width() + 1, (cell.row - 1) * size.height() + 1);
+    QMouseEvent event(type, at, canvas->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &event);
+}
+void pressCell(Canvas* canvas, opaltint::CellPosition cell)
+{
+    sendMouse(canvas, QEvent::MouseButtonPress, cell, Qt::LeftButton, Qt::LeftButton);
+}
+void moveToCell(Canvas* canvas, opaltint::CellPosition cell)
+{
+    sendMouse(canvas, QEvent::MouseMove, cell, Qt::NoButton, Qt::LeftButton);
+}
+void releaseCell(Canvas* canvas, opaltint::CellPosition cell)
+{
+    sendMouse(canvas, QEvent::MouseButtonRelease, cell, Qt::LeftButton, Qt::NoButton);
+}
+
+void useTool(opaltint::ToolBox::Kind kind) { bench->editor.tools().choose(bench->editor.tools().tool(kind)); }
+
+// One move of a Paint stroke that crosses 10 cells, the cells drawn and shown: the stroke zigzags
+// down the picture between columns 1 and 11, and starts again with another character at the bottom.
+void BM_DragMove(benchmark::State& state)
+{
+    Canvas* canvas = bench->canvas();
+    useTool(opaltint::ToolBox::Kind::Paint);
+    int row = 1;
+    unsigned char character = 'a';
+    pressCell(canvas, {1, row});
+    for (auto _ : state) {
+        ++row;
+        if (row > opaltint::kRows) {
+            state.PauseTiming();
+            releaseCell(canvas, {1, opaltint::kRows});
+            bench->editor.document().undoStack()->clear();
+            bench->editor.brush().change([&](opaltint::Brush& b) { b.setCharacter(++character); });
+            row = 1;
+            pressCell(canvas, {1, row});
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+            continue;
+        }
+        moveToCell(canvas, {row % 2 == 0 ? 11 : 1, row});
+    }
+    releaseCell(canvas, {1, row});
+    bench->clear();
+}
+BENCHMARK(BM_DragMove);
+
+// A Fill of the empty picture: the region found, all 3,200 cells changed as one undo step and drawn
+// into the back buffer. Undoing it, between the fills, is not timed.
+void BM_FillWholePicture(benchmark::State& state)
+{
+    Canvas* canvas = bench->canvas();
+    useTool(opaltint::ToolBox::Kind::Fill);
+    for (auto _ : state) {
+        pressCell(canvas, {40, 20});
+        releaseCell(canvas, {40, 20});
+        benchmark::DoNotOptimize(canvas->backBuffer().constBits());
+        state.PauseTiming();
+        bench->editor.document().undoStack()->undo();
+        canvas->backBuffer();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    useTool(opaltint::ToolBox::Kind::Paint);
+    bench->clear();
+}
+BENCHMARK(BM_FillWholePicture);
+
+// One preview update of Line while its far end swings between the right-hand corners: the old line
+// of 80 cells goes and a new one comes, and only their cells are marked for repainting. Shown: the
+// window's repaint that follows is timed too, the outline and report of the cell under the
+// pointer included.
+void previewMoves(benchmark::State& state, bool shown)
+{
+    Canvas* canvas = bench->canvas();
+    useTool(opaltint::ToolBox::Kind::Line);
+    bench->editor.document().replacePicture(randomPicture(), QStringLiteral("Load"));
+    pressCell(canvas, {1, 20});
+    QCoreApplication::processEvents();
+    bool top = false;
+    for (auto _ : state) {
+        top = !top;
+        moveToCell(canvas, {opaltint::kColumns, top ? 1 : opaltint::kRows});
+        if (shown) QCoreApplication::processEvents();
+    }
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    QApplication::sendEvent(canvas, &escape);
+    releaseCell(canvas, {opaltint::kColumns, 1});
+    useTool(opaltint::ToolBox::Kind::Paint);
+    bench->clear();
+}
+void BM_PreviewMove(benchmark::State& state) { previewMoves(state, false); }
+BENCHMARK(BM_PreviewMove);
+void BM_PreviewMoveShown(benchmark::State& state) { previewMoves(state, true); }
+BENCHMARK(BM_PreviewMoveShown);
 
 }  // namespace
 

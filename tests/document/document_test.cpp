@@ -164,6 +164,47 @@ TEST(Document, SavedMarkFollowsTheHistory)
     EXPECT_GE(modified.count(), 4);
 }
 
+// Typing writes one cell at a time, and the run is one step: joined until another run, another
+// kind of step or a save comes between.
+TEST(Document, StepsOfOneRunJoinIntoOne)
+{
+    QTemporaryDir folder;
+    Document document;
+    const auto type = [&](int column, unsigned char ch, std::uint32_t run) {
+        document.paint(std::vector<CellPosition>{{column, 2}}, Cell{3, 1, ch}, "Text", run);
+    };
+    type(1, 'H', 1);
+    type(2, 'I', 1);
+    type(2, '!', 1);  // the same cell again keeps its first before
+    EXPECT_EQ(document.undoStack()->count(), 1);
+    EXPECT_TRUE(document.isModified());
+    type(3, 'A', 2);  // a new run
+    document.paint(kOneCell, Cell{2, 2, 'P'}, "Paint");
+    type(4, 'B', 2);  // the same run, but a paint came between
+    EXPECT_EQ(document.undoStack()->count(), 4);
+
+    document.saveAs(folder.filePath("typed.drw"));
+    type(5, 'C', 2);  // after a save: undo must come back to the saved picture
+    EXPECT_EQ(document.undoStack()->count(), 5);
+    document.undoStack()->undo();
+    EXPECT_FALSE(document.isModified());
+    for (int i = 0; i < 3; ++i) document.undoStack()->undo();
+    EXPECT_EQ(document.grid().at(1, 2), (Cell{3, 1, 'H'}));
+    EXPECT_EQ(document.grid().at(2, 2), (Cell{3, 1, '!'}));
+    document.undoStack()->undo();
+    EXPECT_EQ(document.grid(), Grid{});
+    document.undoStack()->redo();
+    EXPECT_EQ(document.grid().at(2, 2), (Cell{3, 1, '!'}));
+    EXPECT_EQ(document.grid().at(3, 2), kDefaultCell);
+
+    // Typed and rubbed out again within the run: nothing is left to undo of it.
+    document.undoStack()->clear();
+    type(10, 'X', 3);
+    document.paint(std::vector<CellPosition>{{10, 2}}, kDefaultCell, "Text", 3);
+    EXPECT_EQ(document.undoStack()->count(), 0);
+    EXPECT_EQ(document.grid().at(10, 2), kDefaultCell);
+}
+
 TEST(Document, OpenIsOneStepAndAFileThatDoesNotLoadChangesNothing)
 {
     QTemporaryDir folder;

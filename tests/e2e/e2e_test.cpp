@@ -205,7 +205,13 @@ protected:
         xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
         xdotool({"click", "1"});
     }
-    void clickCell(int column, int row) { clickAt(cellOnScreen(column, row).center()); }
+    // Then takes the pointer off the windows: the outline of the cell under it would show in screenshots.
+    void clickCell(int column, int row)
+    {
+        clickAt(cellOnScreen(column, row).center());
+        movePointerAway();
+    }
+    static void movePointerAway() { xdotool({"mousemove", "--sync", "5", "5"}); }
     // Asks the drawing window to close until its question shows: a request that comes while the
     // program is busy is at times not acted on.
     void askToClose()
@@ -231,6 +237,23 @@ protected:
             return colors.contains(want);
         });
         return colors;
+    }
+
+    // The colours of a cell in a screenshot.
+    QSet<QRgb> colorsOf(const QImage& shot, int column, int row) const
+    {
+        QSet<QRgb> colors;
+        const QRect cell = cellOnScreen(column, row);
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x) colors.insert(shot.pixel(x, y));
+        return colors;
+    }
+
+    // Keys to the drawing window, where the canvas has the focus.
+    void keysToDrawing(const QStringList& keys)
+    {
+        xdotool({"windowfocus", "--sync", QString::number(draw_.id)});
+        for (const QString& k : keys) xdotool({"key", k});
     }
 
     bool borderIntact(const QImage& shot) const
@@ -412,6 +435,126 @@ TEST_F(Editor, AFileNamedOnTheCommandLineOpensAtStart)
     EXPECT_EQ(cellColors(6, 2, 0xFF000000), QSet<QRgb>{0xFF000000});
 }
 
+// One jump of the pointer between two events, as a fast hand makes: the stroke still has no gaps.
+TEST_F(Editor, AFastDragPaintsEveryCellItCrosses)
+{
+    const auto drag = [](QPoint from, QPoint to) {
+        xdotool({"mousemove", "--sync", QString::number(from.x()), QString::number(from.y())});
+        xdotool({"mousedown", "1"});
+        xdotool({"mousemove", "--sync", QString::number(to.x()), QString::number(to.y())});
+        xdotool({"mouseup", "1"});
+    };
+    drag(cellOnScreen(3, 10).center(), cellOnScreen(60, 10).center());
+    drag(cellOnScreen(10, 15).center(), cellOnScreen(30, 35).center());
+    movePointerAway();
+    cellColors(30, 35, 0xFFFFFFFF);
+    const QImage shot = screenshot();
+    const QSet<QRgb> hash{0xFFFFFFFF, 0xFF000000};  // the start brush: a white # on black
+    for (int column = 3; column <= 60; ++column) EXPECT_EQ(colorsOf(shot, column, 10), hash) << column;
+    for (int i = 0; i <= 20; ++i) EXPECT_EQ(colorsOf(shot, 10 + i, 15 + i), hash) << i;
+    EXPECT_EQ(colorsOf(shot, 2, 10), QSet<QRgb>{0xFF000000});
+    EXPECT_EQ(colorsOf(shot, 61, 10), QSet<QRgb>{0xFF000000});
+    EXPECT_EQ(colorsOf(shot, 11, 15), QSet<QRgb>{0xFF000000});
+}
+
+TEST_F(Editor, FillOfTheEmptyPictureColoursEveryCellAndCtrlZBringsItBack)
+{
+    clickOptions({8 + 24 * 2 + 12, 176 + 12});  // background 3, green
+    keysToDrawing({"space", "F7"});  // a blank brush character, then the Fill tool
+    clickCell(40, 20);
+    const QRect grid(picture_, QSize(80 * cell_.width(), 40 * cell_.height()));
+    const auto allOf = [&](QRgb color) {
+        return waitFor([&] {
+            const QImage shot = screenshot().copy(grid);
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    if (shot.pixel(x, y) != color) return false;
+            return true;
+        });
+    };
+    EXPECT_TRUE(allOf(0xFF008000));
+    EXPECT_TRUE(borderIntact(screenshot()));
+    keysToDrawing({"ctrl+z"});
+    EXPECT_TRUE(allOf(0xFF000000));
+}
+
+TEST_F(Editor, TextTypedWithTheTextToolLandsInConsecutiveCells)
+{
+    keysToDrawing({"F3"});
+    clickCell(5, 8);
+    xdotool({"type", "--delay", "20", "HOME"});
+    cellColors(8, 8, 0xFFFFFFFF);
+    keysToDrawing({"ctrl+s"});
+    answerFileDialog("Save OpalTint File..", "text.drw");
+    const QString file = folder_.filePath("text.drw");
+    ASSERT_TRUE(waitFor([&] { return QFile(file).size() == 21 + 40 * 242; }));
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    const QByteArray blank = QByteArray("18 ");
+    EXPECT_EQ(bytes.mid(21 + 7 * 242, 242), blank.repeated(4) + "18H18O18M18E" + blank.repeated(72) + "\r\n");
+    EXPECT_EQ(bytes.mid(21 + 6 * 242, 240), blank.repeated(80));
+    EXPECT_EQ(bytes.mid(21 + 8 * 242, 240), blank.repeated(80));
+}
+
+TEST_F(Editor, WorkKilledBeforeItWasSavedComesBackCellForCell)
+{
+    clickOptions({8 + 24 * 4 + 12, 96 + 12});  // foreground 5, red
+    clickOptions({8 + 24 * 2 + 12, 176 + 12});  // background 3, green
+    for (int i = 2; i <= 12; ++i) clickCell(i * 6, i * 3);
+    clickOptions({8 + 24 * 1 + 12, 96 + 12});  // foreground 2, blue
+    for (int column = 20; column <= 40; ++column) clickCell(column, 10);
+    cellColors(40, 10, 0xFF0000FF);
+    const QRect picture(picture_, QSize(80 * cell_.width() + 1, 40 * cell_.height() + 1));
+    const QImage painted = screenshot().copy(picture);
+    // The copy is written at the pause after the last click.
+    ASSERT_TRUE(waitFor([&] { return !recoveryCopies().isEmpty(); }, 8000));
+
+    process_.kill();  // SIGKILL: nothing of the program runs any more
+    process_.waitForFinished();
+    EXPECT_EQ(process_.exitStatus(), QProcess::CrashExit);
+    ASSERT_EQ(recoveryCopies().size(), 1);
+    start({});
+    answerMessageBox("OpalTint", "Return");  // Recover, the default
+    cellColors(40, 10, 0xFF0000FF);
+    EXPECT_EQ(screenshot().copy(picture), painted);
+    EXPECT_TRUE(waitFor([] { return windowShown("^untitled\\*"); })) << "not marked unsaved";
+    // The old copy has made way for the new editor's own.
+    EXPECT_TRUE(waitFor([&] { return recoveryCopies().size() == 1; }));
+}
+
+TEST_F(Editor, SaveAsksAboutAFileChangedByAnotherProgramAndCancelLeavesItAsThatProgramWroteIt)
+{
+    const QString file = folder_.filePath("house.drw");
+    QByteArray blank = "OpalTint Format 1.0\r\n";
+    for (int row = 0; row < 40; ++row) blank += QByteArray("18 ").repeated(80) + "\r\n";
+    auto write = [&](const QByteArray& bytes) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    };
+    write(blank);
+    restart({file});
+    clickCell(5, 5);
+    cellColors(5, 5, 0xFFFFFFFF);
+    write("another program's work");
+
+    xdotool({"windowfocus", "--sync", QString::number(draw_.id)});
+    xdotool({"key", "ctrl+s"});
+    answerMessageBox("OpalTint", "Escape");  // Cancel
+    ASSERT_TRUE(waitFor([] { return !windowShown("^OpalTint$"); }));
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "another program's work");
+    EXPECT_TRUE(windowShown("^house\\.drw\\*")) << "no longer marked unsaved";
+    EXPECT_EQ(process_.state(), QProcess::Running);
+
+    xdotool({"windowfocus", "--sync", QString::number(draw_.id)});
+    xdotool({"key", "ctrl+s"});
+    answerMessageBox("OpalTint", "alt+o");  // Overwrite
+    EXPECT_TRUE(waitFor([&] { return QFile(file).size() == blank.size(); }));
+}
+
 // Start-up on screens of any size: no border is measured, since the picture may show zoomed.
 class StartUp : public Editor {
 protected:
@@ -528,64 +671,6 @@ TEST_F(StartUp, TheNextStartOpensEachWindowWhereItWasLeft)
     start({});
     EXPECT_EQ(options_.geometry.topLeft(), optionsAt);
     EXPECT_EQ(draw_.geometry, QRect(drawAt, QSize(400, 220)));
-}
-
-TEST_F(Editor, WorkKilledBeforeItWasSavedComesBackCellForCell)
-{
-    clickOptions({8 + 24 * 4 + 12, 96 + 12});  // foreground 5, red
-    clickOptions({8 + 24 * 2 + 12, 176 + 12});  // background 3, green
-    for (int i = 2; i <= 12; ++i) clickCell(i * 6, i * 3);
-    clickOptions({8 + 24 * 1 + 12, 96 + 12});  // foreground 2, blue
-    for (int column = 20; column <= 40; ++column) clickCell(column, 10);
-    cellColors(40, 10, 0xFF0000FF);
-    const QRect picture(picture_, QSize(80 * cell_.width() + 1, 40 * cell_.height() + 1));
-    const QImage painted = screenshot().copy(picture);
-    // The copy is written at the pause after the last click.
-    ASSERT_TRUE(waitFor([&] { return !recoveryCopies().isEmpty(); }, 8000));
-
-    process_.kill();  // SIGKILL: nothing of the program runs any more
-    process_.waitForFinished();
-    EXPECT_EQ(process_.exitStatus(), QProcess::CrashExit);
-    ASSERT_EQ(recoveryCopies().size(), 1);
-    start({});
-    answerMessageBox("OpalTint", "Return");  // Recover, the default
-    cellColors(40, 10, 0xFF0000FF);
-    EXPECT_EQ(screenshot().copy(picture), painted);
-    EXPECT_TRUE(waitFor([] { return windowShown("^untitled\\*"); })) << "not marked unsaved";
-    // The old copy has made way for the new editor's own.
-    EXPECT_TRUE(waitFor([&] { return recoveryCopies().size() == 1; }));
-}
-
-TEST_F(Editor, SaveAsksAboutAFileChangedByAnotherProgramAndCancelLeavesItAsThatProgramWroteIt)
-{
-    const QString file = folder_.filePath("house.drw");
-    QByteArray blank = "OpalTint Format 1.0\r\n";
-    for (int row = 0; row < 40; ++row) blank += QByteArray("18 ").repeated(80) + "\r\n";
-    auto write = [&](const QByteArray& bytes) {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(bytes);
-    };
-    write(blank);
-    restart({file});
-    clickCell(5, 5);
-    cellColors(5, 5, 0xFFFFFFFF);
-    write("another program's work");
-
-    xdotool({"windowfocus", "--sync", QString::number(draw_.id)});
-    xdotool({"key", "ctrl+s"});
-    answerMessageBox("OpalTint", "Escape");  // Cancel
-    ASSERT_TRUE(waitFor([] { return !windowShown("^OpalTint$"); }));
-    QFile kept(file);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), "another program's work");
-    EXPECT_TRUE(windowShown("^house\\.drw\\*")) << "no longer marked unsaved";
-    EXPECT_EQ(process_.state(), QProcess::Running);
-
-    xdotool({"windowfocus", "--sync", QString::number(draw_.id)});
-    xdotool({"key", "ctrl+s"});
-    answerMessageBox("OpalTint", "alt+o");  // Overwrite
-    EXPECT_TRUE(waitFor([&] { return QFile(file).size() == blank.size(); }));
 }
 
 }  // namespace

@@ -150,6 +150,39 @@ TEST_P(CellRendererAtRatio, DrawsACellAsTheGridDrawingDoes)
     EXPECT_EQ(cells.devicePixelRatio(), GetParam());
 }
 
+// Runs of equal cells, single cells between them, and cells left out: each drawn cell as drawCell
+// draws it, in images that hold the whole picture or cut through its cells.
+TEST_P(CellRendererAtRatio, DrawsChosenCellsAsDrawCellDoes)
+{
+    Grid grid = randomGrid(5);
+    for (int column = 1; column <= kColumns; ++column) {
+        grid.at(column, 2) = {3, 2, '#'};  // a whole row of one cell
+        if (column % 10 < 7) grid.at(column, 3) = {5, 1, 'W'};  // runs of seven
+    }
+    CellChanges chosen;  // only where they are matters: the cells are drawn as the grid holds them
+    for (int row = 1; row <= kRows; ++row)
+        for (int column = 1; column <= kColumns; ++column)
+            if (row == 2 || row == 3 || (column * 7 + row * 3) % 5 != 0)
+                chosen.push_back({std::uint8_t(column), std::uint8_t(row), kDefaultCell, kDefaultCell});
+    chosen.push_back(chosen.front());  // twice: the same
+    for (const FontCase& c : kFontCases) {
+        CellRenderer renderer(c.font, GetParam());
+        const QSize cell = renderer.deviceCellSize();
+        for (const QSize size : {renderer.devicePictureSize() + QSize(3, 3),
+                                 QSize(cell.width() * 75 + cell.width() / 2, cell.height() * 2 + 3)}) {
+            QImage runs = blackImage(size);
+            QImage single = blackImage(size);
+            renderer.drawCells(runs, grid, chosen, PaletteColors::standard());
+            for (const CellChange& at : chosen) {
+                const Cell& each = grid.at(at.column, at.row);
+                renderer.drawCell(single, at.column, at.row, each.ch, PaletteColors::standard().fg(each.fg),
+                                  PaletteColors::standard().bg(each.bg));
+            }
+            ASSERT_EQ(runs, single) << c.name << " " << size.width();
+        }
+    }
+}
+
 TEST_P(CellRendererAtRatio, DrawsOnlyWhatFitsInAnImageThatCutsThroughCells)
 {
     for (const FontCase& c : kFontCases) {

@@ -155,11 +155,11 @@ TEST_F(DrawingWindow, ShrinkingAndEnlargingBringsThePictureBackFromTheGrid)
     setBrush(3, 1);
     for (int i = 1; i <= 40; ++i) clickCell(2 * i, i);
     // Shrunk, the window shows part of the picture, and its scroll bars reach the rest.
-    draw()->resize(100, 60);
+    draw()->resize(100, 120);  // what the menu, tool and status bars leave is far below the picture
     QCoreApplication::processEvents();
     QScrollArea* view = draw()->pictureArea();
     EXPECT_LE(view->viewport()->width(), 100);
-    EXPECT_LT(view->viewport()->height(), 60);
+    EXPECT_LT(view->viewport()->height(), 100);
     EXPECT_EQ(view->horizontalScrollBar()->maximum(), canvas()->pictureSize().width() - view->viewport()->width());
     EXPECT_EQ(view->verticalScrollBar()->maximum(), canvas()->pictureSize().height() - view->viewport()->height());
     draw()->resize(full);
@@ -167,6 +167,7 @@ TEST_F(DrawingWindow, ShrinkingAndEnlargingBringsThePictureBackFromTheGrid)
     EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(view->verticalScrollBar()->isVisible());
     EXPECT_EQ(backBuffer(), referencePicture());
+    pointerLeaves();
     const QImage shown = canvas()->grab(QRect(QPoint(0, 0), backBuffer().size())).toImage();
     EXPECT_EQ(shown.convertToFormat(opaltint::CellRenderer::kFormat), referencePicture());
 }
@@ -176,6 +177,8 @@ TEST_F(DrawingWindow, RepaintShowsTheBackBuffer)
     setBrush(8, 4);
     clickCell(10, 10);
     clickCell(80, 40);
+    QEvent leave(QEvent::Leave);  // the pointer goes, and with it the outline of the cell under it
+    QApplication::sendEvent(canvas(), &leave);
     const QImage shown = canvas()->grab().toImage().convertToFormat(opaltint::CellRenderer::kFormat);
     EXPECT_EQ(shown, backBuffer().copy(canvas()->rect()));
 }

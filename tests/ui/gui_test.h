@@ -259,6 +259,12 @@ protected:
             QApplication::sendEvent(canvas(), &event);
         }
     }
+    // The pointer leaves the canvas, and with it the outline of the cell under it.
+    void pointerLeaves()
+    {
+        QEvent event(QEvent::Leave);
+        QApplication::sendEvent(canvas(), &event);
+    }
     // A click just inside the cell's top left corner as shown, at any zoom and device pixel ratio.
     void clickCell(int column, int row, Qt::MouseButton button = Qt::LeftButton)
     {

@@ -287,6 +287,7 @@ TEST_F(Options, ConfirmedFontRedrawsThePictureAtOnceAndTheWindowGrowsToShowIt)
     EXPECT_GE(view.width(), backBuffer().width());
     EXPECT_GE(view.height(), backBuffer().height());
     EXPECT_TRUE(draw()->screen()->availableGeometry().contains(draw()->frameGeometry()));
+    pointerLeaves();
     const QImage shown = canvas()->grab(QRect(QPoint(0, 0), backBuffer().size())).toImage();
     EXPECT_EQ(shown.convertToFormat(opaltint::CellRenderer::kFormat), referencePicture());
 

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QWheelEvent>
+#include <cmath>
 
 #include "tools/paint_tool.h"
 
@@ -20,9 +21,9 @@ constexpr QRgb kNavy = 0xFF000080;
 class OutlineTool : public opaltint::PaintTool {
 public:
     using PaintTool::PaintTool;
-    void paintOverlay(QPainter& painter, const opaltint::CellRectFunction& cellRect) const override
+    void paintOverlay(opaltint::CellOverlay& overlay) const override
     {
-        painter.fillRect(cellRect(cell), QColor(255, 0, 255));
+        overlay.painter().fillRect(overlay.cellRect(cell), QColor(255, 0, 255));
     }
     opaltint::CellPosition cell{1, 1};
 };
@@ -37,6 +38,28 @@ protected:
         action("actualSizeAction")->trigger();
     }
     QScrollArea* view() { return draw()->pictureArea(); }
+    void hover(QPoint at)
+    {
+        QMouseEvent event(QEvent::MouseMove, QPointF(at), canvas()->mapToGlobal(QPointF(at)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas(), &event);
+    }
+    // Whether two grabs of the area differ, and only in device pixels that show the cell.
+    bool differsOnlyIn(opaltint::CellPosition cell, QRect area, const QImage& one, const QImage& other)
+    {
+        const qreal ratio = one.devicePixelRatio();
+        bool differs = false;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x) {
+                if (one.pixel(x, y) == other.pixel(x, y)) continue;
+                differs = true;
+                const QPointF at = QPointF(area.topLeft()) + QPointF(x, y) / ratio;
+                const auto hit = canvas()->cellAt(at);  // the cell that this device pixel shows
+                if (!hit || hit->column != cell.column || hit->row != cell.row) return false;
+            }
+        }
+        return differs;
+    }
     QString zoomShown() { return child<QLabel>("zoomLabel")->text(); }
     QPoint scroll() { return {view()->horizontalScrollBar()->value(), view()->verticalScrollBar()->value()}; }
     // What the canvas shows of a rectangle, at device pixels.
@@ -122,7 +145,16 @@ TEST_F(Zoom, AtEveryZoomAClickAndAnOverlayHitTheCellShown)
                 expected.at(cell.column, cell.row) = {8, 2, ' '};
                 ASSERT_EQ(grid(), expected)
                     << zoom << "% cell " << cell.column << "," << cell.row << " at " << at.x() << "," << at.y();
+                ASSERT_EQ(canvas()->pointerCell(), cell) << zoom << "%";
             }
+            // The outline of the cell under the pointer changes nothing outside the cell as shown.
+            const QRect around = rect.adjusted(-3, -3, 3, 3) & canvas()->rect();
+            pointerLeaves();
+            const QImage plain = canvas()->grab(around).toImage();
+            hover(rect.center());
+            EXPECT_TRUE(differsOnlyIn(cell, around, plain, canvas()->grab(around).toImage()))
+                << zoom << "% cell " << cell.column << "," << cell.row;
+            pointerLeaves();
             // What shows there is the painted cell: navy through and through at whole-number zooms,
             // navy in the middle where the zoom averages.
             const QImage pixels = shown(rect);
@@ -139,7 +171,6 @@ TEST_F(Zoom, AtEveryZoomAClickAndAnOverlayHitTheCellShown)
             }
             // The overlay of the cell covers exactly the points whose clicks hit it.
             outline.cell = cell;
-            const QRect around = rect.adjusted(-3, -3, 3, 3) & canvas()->rect();
             const QImage overlaid = canvas()->grab(around).toImage();
             const qreal ratio = overlaid.devicePixelRatio();
             for (int y = around.top(); y <= around.bottom(); ++y) {
@@ -211,6 +242,7 @@ TEST_F(Zoom, BackToActualSizeEveryPixelIsTheBackBuffer)
 {
     setBrush(5, 2);
     for (int i = 1; i <= 40; ++i) clickCell(2 * i, i);
+    pointerLeaves();
     const QRect picture(QPoint(0, 0), canvas()->pictureSize());
     const QImage atStart = shown(picture);
     for (const int zoom : {800, 33, 200, 75}) draw()->setZoom(zoom);

@@ -1,0 +1,61 @@
+// The cell under the pointer: its outline over the picture, and its report in the drawing window's
+// status bar.
+#include "tests/ui/tool_test.h"
+
+class PointerCell : public ToolTest {};
+
+TEST_F(PointerCell, TheStatusBarReportsTheCellUnderThePointerAsItMoves)
+{
+    opaltint::Grid picture;
+    picture.at(12, 5) = opaltint::Cell{3, 10, 'A'};
+    picture.at(13, 5) = opaltint::Cell{16, 2, 0x0D};
+    setPicture(picture);
+    struct Case {
+        QPoint at;
+        QString report;
+    };
+    const int w = canvas()->cellSize().width();
+    const int h = canvas()->cellSize().height();
+    const Case cases[] = {
+        {cellPoint({12, 5}), "Cell 12, 5: 'A' FG 3 BG 10"},
+        {cellPoint({13, 5}), "Cell 13, 5: char 13 FG 16 BG 2"},
+        {{0, 0}, "Cell 1, 1: char 32 FG 8 BG 1"},
+        {{80 * w - 1, 40 * h - 1}, "Cell 80, 40: char 32 FG 8 BG 1"},
+        {{80 * w, 3}, ""},  // the border
+        {{3, 40 * h + 2}, ""},  // below it
+        {cellPoint({1, 2}), "Cell 1, 2: char 32 FG 8 BG 1"},
+    };
+    for (const Case& c : cases) {
+        moveTo(c.at, Qt::NoButton);
+        EXPECT_EQ(pointerCellText(), c.report) << c.at.x() << "," << c.at.y();
+    }
+    leave();
+    EXPECT_EQ(pointerCellText(), "");
+}
+
+TEST_F(PointerCell, TheReportFollowsACellThatChangesUnderThePointer)
+{
+    setBrush(5, 2);
+    clickCell(7, 7);
+    EXPECT_EQ(pointerCellText(), "Cell 7, 7: '#' FG 5 BG 2");
+    undo();
+    EXPECT_EQ(pointerCellText(), "Cell 7, 7: char 32 FG 8 BG 1");
+    redo();
+    EXPECT_EQ(pointerCellText(), "Cell 7, 7: '#' FG 5 BG 2");
+}
+
+TEST_F(PointerCell, TheCellIsOutlinedOverThePictureAndOnlyThatCell)
+{
+    leave();
+    const QImage plain = shown();
+    for (const CellPosition cell : {CellPosition{1, 1}, CellPosition{40, 20}, CellPosition{80, 40}}) {
+        moveTo(cellPoint(cell), Qt::NoButton);
+        const QImage outlined = shown();
+        EXPECT_EQ(backBuffer(), referencePicture());
+        EXPECT_NE(outlined.copy(cellArea(cell)), plain.copy(cellArea(cell)));
+        EXPECT_EQ(withoutCell(outlined, cellArea(cell)), withoutCell(plain, cellArea(cell)))
+            << cell.column << "," << cell.row;
+    }
+    leave();
+    EXPECT_EQ(shown(), plain);
+}

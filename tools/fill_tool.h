@@ -1,0 +1,17 @@
+// Fill: a press fills the 4-connected region of cells equal to the pressed one with the brush.
+#pragma once
+
+#include "tools/tool.h"
+
+namespace opaltint {
+
+class FillTool : public Tool {
+    Q_OBJECT
+public:
+    using Tool::Tool;
+
+    QString name() const override { return QStringLiteral("Fill"); }
+    void press(CellPosition cell, Qt::MouseButton button) override;
+};
+
+}  // namespace opaltint

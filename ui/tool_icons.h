@@ -1,0 +1,13 @@
+// The icons of the drawing tools and of Mirror: the desktop theme's where it has one, otherwise the
+// program's own, drawn at whatever size the tool bar or the menu asks for.
+#pragma once
+
+#include <QIcon>
+
+enum class ToolIcon { Paint, Text, Line, Rectangle, FilledRectangle, Fill, Pick, Mirror };
+
+// The icon theme's name for the tool's icon; empty where themes have none.
+QString themeIconName(ToolIcon icon);
+
+QIcon toolIcon(ToolIcon icon);  // the theme's, else ownToolIcon
+QIcon ownToolIcon(ToolIcon icon);
