@@ -101,12 +101,6 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
         return true;
     });
 
-    // Open: a typed name need not exist. Save: replaces without asking, as the options window always has.
-    openDialog_ = fileDialog(optionsWindow_.get(), QStringLiteral("openDialog"),
-                             QStringLiteral("Open OpalTint File..."), QFileDialog::AcceptOpen);
-    openDialog_->setFileMode(QFileDialog::AnyFile);
-    saveDialog_ = fileDialog(optionsWindow_.get(), QStringLiteral("saveDialog"), QStringLiteral("Save OpalTint File.."),
-                             QFileDialog::AcceptSave);
 
     OptionsWindow* options = optionsWindow_.get();
     connect(options, &OptionsWindow::copyToClipRequested, this, &Editor::copyToClipboard);
@@ -373,7 +367,7 @@ bool Editor::maySetPictureAside()
 void Editor::openDrawing()
 {
     if (!maySetPictureAside()) return;
-    const auto path = runFileDialog(openDialog_, openName_);
+    const auto path = runFileDialog(openDialog(), openName_);
     if (path) loadFrom(*path);
 }
 
@@ -418,6 +412,36 @@ bool Editor::loadFrom(const QString& path)
     return true;
 }
 
+// The file dialogs are made at their first use: making one takes longer than the rest of the start.
+// Open: a typed name need not exist. Save: replaces without asking, as the options window always has.
+QFileDialog* Editor::openDialog()
+{
+    if (openDialog_ == nullptr) {
+        openDialog_ = fileDialog(optionsWindow_.get(), QStringLiteral("openDialog"),
+                                 QStringLiteral("Open OpalTint File..."), QFileDialog::AcceptOpen);
+        openDialog_->setFileMode(QFileDialog::AnyFile);
+        if (!dialogFolder_.isEmpty()) openDialog_->setDirectory(dialogFolder_);
+    }
+    return openDialog_;
+}
+
+QFileDialog* Editor::saveDialog()
+{
+    if (saveDialog_ == nullptr) {
+        saveDialog_ = fileDialog(optionsWindow_.get(), QStringLiteral("saveDialog"),
+                                 QStringLiteral("Save OpalTint File.."), QFileDialog::AcceptSave);
+        if (!dialogFolder_.isEmpty()) saveDialog_->setDirectory(dialogFolder_);
+    }
+    return saveDialog_;
+}
+
+void Editor::setDialogFolder(const QString& folder)
+{
+    dialogFolder_ = folder;
+    for (QFileDialog* dialog : {openDialog_, saveDialog_})
+        if (dialog != nullptr) dialog->setDirectory(folder);
+}
+
 bool Editor::save()
 {
     if (document_.filePath().isEmpty()) return saveAs();
@@ -427,8 +451,8 @@ bool Editor::save()
 
 bool Editor::saveAs(bool confirmOverwrite)
 {
-    saveDialog_->setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
-    const auto path = runFileDialog(saveDialog_, saveName_);
+    saveDialog()->setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
+    const auto path = runFileDialog(saveDialog(), saveName_);
     return path && writeTo(*path);
 }
 

@@ -65,7 +65,12 @@ public:
 
     QStringList recentFiles() const;
 
+    // The folder the Open and Save dialogs start in, instead of the working folder.
+    void setDialogFolder(const QString& folder);
+
 private:
+    QFileDialog* openDialog();
+    QFileDialog* saveDialog();
     void createActions();
     void createMenus();
     void createZoomActions();
@@ -91,8 +96,9 @@ private:
     opaltint::ToolBox tools_;
     std::unique_ptr<DrawWindow> drawWindow_;
     std::unique_ptr<OptionsWindow> optionsWindow_;
-    QFileDialog* openDialog_ = nullptr;
+    QFileDialog* openDialog_ = nullptr;  // made at first use, as is saveDialog_
     QFileDialog* saveDialog_ = nullptr;
+    QString dialogFolder_;
     QString openName_;
     QString saveName_;
     QMenu* recentMenu_ = nullptr;

@@ -18,8 +18,7 @@ protected:
     {
         EditorTest::SetUp();
         ASSERT_TRUE(folder_.isValid());
-        options()->findChild<QFileDialog*>("openDialog")->setDirectory(folder_.path());
-        options()->findChild<QFileDialog*>("saveDialog")->setDirectory(folder_.path());
+        editor().setDialogFolder(folder_.path());
     }
     QString path(const QString& name) const { return folder_.filePath(name); }
     QString statusBarText() { return draw()->statusBar()->currentMessage(); }

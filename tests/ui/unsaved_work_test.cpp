@@ -69,8 +69,7 @@ protected:
     {
         auto editor = std::make_unique<Editor>(recoveryFolder());
         editor->show();
-        editor->optionsWindow()->findChild<QFileDialog*>("openDialog")->setDirectory(folder_.path());
-        editor->optionsWindow()->findChild<QFileDialog*>("saveDialog")->setDirectory(folder_.path());
+        editor->setDialogFolder(folder_.path());
         QCoreApplication::processEvents();
         return editor;
     }
