@@ -110,9 +110,6 @@ OptionsWindow::OptionsWindow(opaltint::SharedBrush& brush, QWidget* parent) : QW
     // Made in this order, so that where swatches and labels overlap the later one is on top.
     backColorSwatch_ = new Swatch(this, QStringLiteral("backColorSwatch"), 0, QRect(432, 88, 25, 25), Qt::black);
     connect(backColorSwatch_, &Swatch::clicked, this, [this] { guarded([this] { chooseBackColor(); }); });
-    backColorDialog_ = new QColorDialog(this);
-    backColorDialog_->setObjectName(QStringLiteral("backColorDialog"));
-    backColorDialog_->setOption(QColorDialog::DontUseNativeDialog);
     confirmedColor_ = Qt::black;
     swatches(foregroundSwatches_, QStringLiteral("foregroundSwatch"), kForegroundTop, &OptionsWindow::pickForeground, 1,
              16, opaltint::foregroundColor);
@@ -141,9 +138,6 @@ OptionsWindow::OptionsWindow(opaltint::SharedBrush& brush, QWidget* parent) : QW
     fontSample_ = label(QStringLiteral("fontSample"), QStringLiteral("sample text"), {432, 16});
     fontSample_->setFont(pixelFont(QStringLiteral("Courier"), 13, QFont::TypeWriter));
     fontSample_->adjustSize();
-    fontDialog_ = new QFontDialog(this);
-    fontDialog_->setObjectName(QStringLiteral("fontDialog"));
-    fontDialog_->setOption(QFontDialog::DontUseNativeDialog);
     confirmedFont_ = opaltint::startDrawingFont();
 
     inverseButton_ = button(QStringLiteral("inverseButton"), kInverseOff, QRect({216, 176}, kButtonSize),
@@ -225,6 +219,12 @@ void OptionsWindow::setBackToBrushBackground()
 // Any colour for the swatch and the drawing window's background; the back index stays.
 void OptionsWindow::chooseBackColor()
 {
+    // Both dialogs are made at their first use, which keeps them out of the start.
+    if (backColorDialog_ == nullptr) {
+        backColorDialog_ = new QColorDialog(this);
+        backColorDialog_->setObjectName(QStringLiteral("backColorDialog"));
+        backColorDialog_->setOption(QColorDialog::DontUseNativeDialog);
+    }
     backColorDialog_->setCurrentColor(confirmedColor_);
     if (backColorDialog_->exec() != QDialog::Accepted) return;
     confirmedColor_ = backColorDialog_->selectedColor();
@@ -239,6 +239,11 @@ void OptionsWindow::chooseFont()
     QFont preset = confirmedFont_;
     preset.setFamilies({resolved.family()});
     preset.setPointSizeF(resolved.pointSizeF());
+    if (fontDialog_ == nullptr) {
+        fontDialog_ = new QFontDialog(this);
+        fontDialog_->setObjectName(QStringLiteral("fontDialog"));
+        fontDialog_->setOption(QFontDialog::DontUseNativeDialog);
+    }
     fontDialog_->setCurrentFont(preset);
     QFont chosen;
     for (;;) {

@@ -64,8 +64,8 @@ private:
     QLabel* brightRowMark_;
     QLabel* fontSample_;
     QLabel* statusLine_;
-    QColorDialog* backColorDialog_;
-    QFontDialog* fontDialog_;
+    QColorDialog* backColorDialog_ = nullptr;
+    QFontDialog* fontDialog_ = nullptr;
     QColor confirmedColor_;
     QFont confirmedFont_;
 };
