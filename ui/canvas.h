@@ -13,6 +13,7 @@
 #include "render/cell_renderer.h"
 
 namespace opaltint {
+class Block;
 class Document;
 class SharedBrush;
 class Tool;
@@ -36,6 +37,9 @@ public:
 
     // Renders every cell and the border into the back buffer and shows it.
     void redrawAll();
+
+    // A block's cells as the picture shows them, in an image of the block's size (device pixels).
+    QImage cellsImage(const opaltint::Block& block);
 
     const QFont& drawingFont() const { return renderer_.font(); }
     // Cells drawn from now on, and the mapping of clicks, take the new cell size at once; the
