@@ -245,6 +245,21 @@ const QImage& SelectTool::floatingImage(QSize cellSize) const
     return image_;
 }
 
+// Dashes of black and white, kDashLength pixels each, at least length pixels along, as a row
+// and as a column.
+const QImage& SelectTool::dashedLine(int length) const
+{
+    if (dashedRow_.width() >= length) return dashedRow_;
+    dashedRow_ = QImage(length, 1, QImage::Format_RGB32);
+    dashedColumn_ = QImage(1, length, QImage::Format_RGB32);
+    for (int i = 0; i < length; ++i) {
+        const QRgb color = (i / kDashLength) % 2 ? 0xFFFFFFFF : 0xFF000000;
+        dashedRow_.setPixel(i, 0, color);
+        dashedColumn_.setPixel(0, i, color);
+    }
+    return dashedRow_;
+}
+
 void SelectTool::paintOverlay(CellOverlay& overlay) const
 {
     const std::optional<CellRect> shown = shownRect();
@@ -259,15 +274,14 @@ void SelectTool::paintOverlay(CellOverlay& overlay) const
         painter.drawImage(first.topLeft(), floatingImage(first.size()));
         painter.restore();
     }
-    painter.save();
-    const QRect outline = pixels.adjusted(0, 0, -1, -1);
-    painter.setPen(QPen(Qt::black, 0));
-    painter.drawRect(outline);
-    QPen dashes(Qt::white, 0, Qt::CustomDashLine);
-    dashes.setDashPattern({kDashLength, kDashLength});
-    painter.setPen(dashes);
-    painter.drawRect(outline);
-    painter.restore();
+    // Four lines a pixel wide, copied from a dashed line drawn once: a stroked dash pattern
+    // would cost a move of the block many times more than all else it draws.
+    const QImage& row = dashedLine(std::max(pixels.width(), pixels.height()));
+    painter.drawImage(pixels.topLeft(), row, QRect(0, 0, pixels.width(), 1));
+    painter.drawImage(pixels.bottomLeft(), row, QRect(0, 0, pixels.width(), 1));
+    const QImage& column = dashedColumn_;
+    painter.drawImage(pixels.topLeft(), column, QRect(0, 0, 1, pixels.height()));
+    painter.drawImage(pixels.topRight(), column, QRect(0, 0, 1, pixels.height()));
 }
 
 }  // namespace opaltint

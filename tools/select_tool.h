@@ -80,6 +80,7 @@ private:
     void changedFrom(std::optional<CellRect> before);
     void flip(void (Block::*turn)(), const QString& stepName);
     const QImage& floatingImage(QSize cellSize) const;
+    const QImage& dashedLine(int length) const;
 
     std::optional<CellRect> selection_;
     std::optional<Floating> floating_;
@@ -94,6 +95,8 @@ private:
     mutable bool imageStale_ = true;
     mutable int imageBackIndex_ = 0;
     mutable QSize imageCellSize_;
+    mutable QImage dashedRow_;
+    mutable QImage dashedColumn_;
 };
 
 }  // namespace opaltint

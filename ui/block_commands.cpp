@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <array>
 
 #include "document/document.h"
 #include "document/shared_brush.h"
@@ -26,6 +27,29 @@ const QString kCaption = QStringLiteral("OpalTint");
 const QString kMimeType =
     QString::fromLatin1(opaltint::kCellClipboardMimeType.data(), qsizetype(opaltint::kCellClipboardMimeType.size()));
 
+// 8-bit text as the characters its bytes stand for. The whole picture's text is made at every
+// Copy, so it goes straight from the bytes: as Latin-1, which the character set is outside
+// 0x80..0x9F, with those bytes mended afterwards.
+QString textOfBytes(std::string_view bytes)
+{
+    constexpr unsigned kFirstMended = 0x80;
+    constexpr unsigned kMended = 0x20;
+    static const std::array<char16_t, kMended> mended = [] {
+        std::array<char16_t, kMended> table{};
+        for (unsigned i = 0; i < kMended; ++i)
+            table[i] = char16_t(opaltint::unicodeFromByte(static_cast<unsigned char>(kFirstMended + i)));
+        return table;
+    }();
+    QString text = QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned offset = unsigned(in[i]) - kFirstMended;
+        if (offset < kMended) out[i] = mended[offset];
+    }
+    return text;
+}
+
 QString sizeOf(const Block& block) { return QStringLiteral("%1 x %2").arg(block.width()).arg(block.height()); }
 
 }  // namespace
@@ -36,7 +60,7 @@ QMimeData* blockMimeData(const Block& block, int backIndex)
     const std::string cells = opaltint::writeCellClipboard(block);
     data->setData(kMimeType, QByteArray(cells.data(), qsizetype(cells.size())));
     const auto text = opaltint::exportText(block.cells(), block.width(), block.height(), backIndex);
-    if (text) data->setText(QString::fromUtf8(opaltint::utf8FromBytes(*text)));
+    if (text) data->setText(textOfBytes(*text));
     return data;
 }
 
