@@ -75,11 +75,8 @@ BlockCommands::BlockCommands(opaltint::ToolContext& context, opaltint::ToolBox& 
     needBlock_ << addAction("deleteAction", tr("&Delete"), QKeySequence(Qt::Key_Delete),
                             &BlockCommands::deleteSelection);
     addAction("selectAllAction", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A), &BlockCommands::selectAll);
-    needBlock_ << addAction("flipHorizontalAction", tr("Flip &Horizontal"), {}, nullptr);
-    connect(needBlock_.back(), &QAction::triggered, this,
-            [this] { guarded([this] { selectTool_.flipHorizontal(); }); });
-    needBlock_ << addAction("flipVerticalAction", tr("Flip &Vertical"), {}, nullptr);
-    connect(needBlock_.back(), &QAction::triggered, this, [this] { guarded([this] { selectTool_.flipVertical(); }); });
+    needBlock_ << addAction("flipHorizontalAction", tr("Flip &Horizontal"), {}, &BlockCommands::flipHorizontal);
+    needBlock_ << addAction("flipVerticalAction", tr("Flip &Vertical"), {}, &BlockCommands::flipVertical);
     transparentBlanksAction_ = addAction("transparentBlanksAction", tr("Transparent &Blanks"), {}, nullptr);
     transparentBlanksAction_->setCheckable(true);
     connect(transparentBlanksAction_, &QAction::toggled, this,
@@ -175,6 +172,10 @@ void BlockCommands::selectAll()
     selectTool_.putDown();
     selectTool_.select(opaltint::kWholeGrid);
 }
+
+void BlockCommands::flipHorizontal() { selectTool_.flipHorizontal(); }
+
+void BlockCommands::flipVertical() { selectTool_.flipVertical(); }
 
 void BlockCommands::floatBlock(Block block, const QString& stepName, const QString& message)
 {

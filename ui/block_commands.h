@@ -42,6 +42,8 @@ public:
     void pasteText();
     void deleteSelection();
     void selectAll();
+    void flipHorizontal();
+    void flipVertical();
 
 private:
     QAction* addAction(const char* name, const QString& text, const QKeySequence& keys,
