@@ -252,6 +252,17 @@ protected:
         for (const QString& k : keys) xdotool({"key", k});
     }
 
+    // The colours that a cell shows on screen, once they are exactly want (or after a while).
+    QSet<QRgb> cellColorsBecome(int column, int row, const QSet<QRgb>& want)
+    {
+        QSet<QRgb> colors;
+        waitFor([&] {
+            colors = cellColors(column, row, *want.begin());
+            return colors == want;
+        });
+        return colors;
+    }
+
     bool borderIntact(const QImage& shot) const
     {
         const QPoint o = picture_;
@@ -583,7 +594,8 @@ TEST_F(Editor, ABlockCopiedInOneEditorArrivesWithItsColoursInAnother)
     written.write(drawing);
     written.close();
     restart({file});
-    ASSERT_EQ(cellColors(14, 20, kYellow), (QSet<QRgb>{kYellow, kRed}));
+    const QSet<QRgb> redOnGreen{kRed, kGreen}, limeOnNavy{kLime, kNavy}, yellowOnRed{kYellow, kRed}, black{kBlack};
+    ASSERT_EQ(cellColorsBecome(14, 20, yellowOnRed), yellowOnRed);
 
     clickOptions({8 + 24 * 4 + 12, 96 + 12});  // foreground 5, red
     clickOptions({8 + 24 * 2 + 12, 176 + 12});  // background 3, green
@@ -621,17 +633,17 @@ TEST_F(Editor, ABlockCopiedInOneEditorArrivesWithItsColoursInAnother)
     ASSERT_TRUE(second.waitForStarted());
     const Window secondDraw = findWindowOf(second.processId(), kDrawWindowTitle);
     ASSERT_NE(secondDraw.id, 0u);
-    EXPECT_EQ(cellColors(14, 20, kBlack), QSet<QRgb>{kBlack});  // the second editor's blank picture
+    EXPECT_EQ(cellColorsBecome(14, 20, black), black);  // the second editor's blank picture
     xdotool({"windowfocus", "--sync", QString::number(secondDraw.id)});
     xdotool({"key", "ctrl+v"});
     xdotool({"key", "Return"});  // put down
     xdotool({"key", "Escape"});  // and the outline gone, so the cells show alone
-    EXPECT_EQ(cellColors(1, 1, kRed), (QSet<QRgb>{kRed, kGreen}));
-    EXPECT_EQ(cellColors(2, 1, kRed), (QSet<QRgb>{kRed, kGreen}));
-    EXPECT_EQ(cellColors(2, 2, kLime), (QSet<QRgb>{kLime, kNavy}));
-    EXPECT_EQ(cellColors(5, 1, kYellow), (QSet<QRgb>{kYellow, kRed}));
-    EXPECT_EQ(cellColors(1, 2, kBlack), QSet<QRgb>{kBlack});
-    EXPECT_EQ(cellColors(3, 1, kBlack), QSet<QRgb>{kBlack});
+    EXPECT_EQ(cellColorsBecome(1, 1, redOnGreen), redOnGreen);
+    EXPECT_EQ(cellColorsBecome(2, 1, redOnGreen), redOnGreen);
+    EXPECT_EQ(cellColorsBecome(2, 2, limeOnNavy), limeOnNavy);
+    EXPECT_EQ(cellColorsBecome(5, 1, yellowOnRed), yellowOnRed);
+    EXPECT_EQ(cellColorsBecome(1, 2, black), black);
+    EXPECT_EQ(cellColorsBecome(3, 1, black), black);
     if (HasFailure()) fprintf(stderr, "second editor's output:\n%s\n", second.readAllStandardError().constData());
     second.kill();
     second.waitForFinished();
@@ -649,10 +661,11 @@ TEST_F(Editor, PercentCodeTextOnTheClipboardPastesAsThePictureItEncodes)
     ASSERT_TRUE(waitFor([] { return run("xclip", {"-o", "-selection", "clipboard"}) == "%ch%crAB%r%cBC"; }));
 
     keysToDrawing({"ctrl+shift+v", "Return", "Escape"});
-    EXPECT_EQ(cellColors(1, 1, kRed), (QSet<QRgb>{kRed, kBlack}));
-    EXPECT_EQ(cellColors(2, 1, kRed), (QSet<QRgb>{kRed, kBlack}));
-    EXPECT_EQ(cellColors(1, 2, kRed), (QSet<QRgb>{kRed, kNavy}));
-    EXPECT_EQ(cellColors(2, 2, kBlack), QSet<QRgb>{kBlack});
+    const QSet<QRgb> redOnBlack{kRed, kBlack}, redOnNavy{kRed, kNavy}, black{kBlack};
+    EXPECT_EQ(cellColorsBecome(1, 1, redOnBlack), redOnBlack);
+    EXPECT_EQ(cellColorsBecome(2, 1, redOnBlack), redOnBlack);
+    EXPECT_EQ(cellColorsBecome(1, 2, redOnNavy), redOnNavy);
+    EXPECT_EQ(cellColorsBecome(2, 2, black), black);
     xclip.kill();
     xclip.waitForFinished();
 }
