@@ -68,6 +68,15 @@ void Document::replacePicture(const Grid& picture, const QString& name)
     undoStack_.push(new ReplacePictureCommand(name, &target_, picture));
 }
 
+void Document::putDown(const Block& block, CellPosition topLeft, Blanks blanks, int backIndex, const QString& name)
+{
+    if (editing_) endEdit();
+    const CellChanges changes = block.putDown(grid_, topLeft, blanks, backIndex);
+    if (changes.empty()) return;
+    emit cellsChanged(changes);
+    undoStack_.push(new CellsCommand(name, &target_, changes));
+}
+
 void Document::clearDrawing() { replacePicture(Grid{}, QStringLiteral("Clear Drawing")); }
 
 void Document::open(const QString& path)

@@ -10,6 +10,7 @@
 
 #include "document/edit_commands.h"
 #include "io/file_fingerprint.h"
+#include "model/block.h"
 #include "model/cell_change.h"
 #include "model/grid.h"
 
@@ -41,6 +42,8 @@ public:
     // a run of typing does, unless the picture was saved between them.
     void paint(std::span<const CellPosition> cells, Cell cell, const QString& name, std::uint32_t run = 0);
     void replacePicture(const Grid& picture, const QString& name);
+    // A block with its top-left cell at topLeft, as Block::putDown writes it.
+    void putDown(const Block& block, CellPosition topLeft, Blanks blanks, int backIndex, const QString& name);
     void clearDrawing();
 
     // Files. A failure throws (FileError, DrawingReadError) and changes nothing.

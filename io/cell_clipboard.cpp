@@ -43,16 +43,20 @@ std::int32_t checkedIndex(std::string_view bytes, std::size_t offset, const char
 
 std::string writeCellClipboard(const Block& block)
 {
+    const std::size_t size = kCellClipboardHeaderSize + kCellClipboardBytesPerCell * block.cells().size();
     std::string bytes;
-    bytes.reserve(kCellClipboardHeaderSize + kCellClipboardBytesPerCell * block.cells().size());
+    bytes.reserve(size);
     bytes += kCellClipboardMagic;
     putUint16(bytes, kCellClipboardVersion);
     putUint16(bytes, std::uint16_t(block.width()));
     putUint16(bytes, std::uint16_t(block.height()));
+    // Written in place: a whole picture is copied at every Copy.
+    bytes.resize(size);
+    char* out = bytes.data() + kCellClipboardHeaderSize;
     for (const Cell& cell : block.cells()) {
-        bytes += char(cell.ch);
-        bytes += indexByte(cell.fg);
-        bytes += indexByte(cell.bg);
+        *out++ = char(cell.ch);
+        *out++ = indexByte(cell.fg);
+        *out++ = indexByte(cell.bg);
     }
     return bytes;
 }

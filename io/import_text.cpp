@@ -2,6 +2,7 @@
 // receiver's background, and foreground 16 until a code sets one.
 #include "io/import_text.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "io/export_text.h"
@@ -22,7 +23,7 @@ public:
             for (int column = 1; column <= kColumns; ++column) grid_.at(column, row).bg = backIndex_;
     }
 
-    Grid run()
+    ImportedText run()
     {
         dropFinalLineBreak();
         refuseLineBreaks();
@@ -40,7 +41,9 @@ public:
                 put(ch, 1, start);
             }
         }
-        return grid_;
+        // A row end counts the row it ends, so blank rows keep their place.
+        const int height = std::min(kRows, std::max(lastRowWritten_, rowEnds_));
+        return {grid_, widest_, height};
     }
 
 private:
@@ -99,6 +102,7 @@ private:
         } else if (kind == 'r') {
             pos_ += 2;
             ++row_;
+            ++rowEnds_;
             column_ = 1;
         } else if (kind == 'c') {
             if (pos_ + 2 >= text_.size()) throw ImportError("the text ends inside a code", start);
@@ -190,6 +194,8 @@ private:
             throw ImportError("a cell beyond column " + std::to_string(kColumns) + " in row " + std::to_string(row_),
                               start);
         for (int i = 0; i < count; ++i) grid_.at(column_++, row_) = {fg_, bg_, ch};
+        widest_ = std::max(widest_, column_ - 1);
+        lastRowWritten_ = row_;
     }
 
     std::string_view text_;
@@ -201,11 +207,16 @@ private:
     bool highlight_ = false;
     int bg_ = 1;
     int fg_ = kUnsetForeground;
+    int widest_ = 0;  // the last column any row reaches
+    int lastRowWritten_ = 0;
+    int rowEnds_ = 0;
     Grid grid_;
 };
 
 }  // namespace
 
-Grid importText(std::string_view text, int backIndex) { return Decoder(text, backIndex).run(); }
+Grid importText(std::string_view text, int backIndex) { return Decoder(text, backIndex).run().picture; }
+
+ImportedText importTextWithSize(std::string_view text, int backIndex) { return Decoder(text, backIndex).run(); }
 
 }  // namespace opaltint

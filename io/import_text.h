@@ -45,4 +45,13 @@ private:
 // break at the end (LF or CR LF, as editors and echo leave) is ignored; any other is refused.
 Grid importText(std::string_view text, int backIndex);
 
+// The same picture, and how far the text reaches into it: as wide as its longest row and as tall as
+// its rows, where each row end counts the row it ends. A text of blank rows only is 0 wide.
+struct ImportedText {
+    Grid picture;
+    int width = 0;  // 0..80
+    int height = 0;  // 0..40
+};
+ImportedText importTextWithSize(std::string_view text, int backIndex);
+
 }  // namespace opaltint

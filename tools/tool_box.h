@@ -7,6 +7,7 @@
 #include "tools/fill_tool.h"
 #include "tools/paint_tool.h"
 #include "tools/pick_tool.h"
+#include "tools/select_tool.h"
 #include "tools/shape_tools.h"
 #include "tools/text_tool.h"
 
@@ -15,14 +16,16 @@ namespace opaltint {
 class ToolBox : public QObject {
     Q_OBJECT
 public:
-    enum class Kind { Paint, Text, Line, Rectangle, FilledRectangle, Fill, Pick };
-    static constexpr int kToolCount = 7;
+    enum class Kind { Paint, Text, Line, Rectangle, FilledRectangle, Fill, Pick, Select };
+    static constexpr int kToolCount = 8;
 
     explicit ToolBox(ToolContext& context);
 
     // In the order the menu and the tool bar show them.
     const std::array<Tool*, kToolCount>& tools() const { return tools_; }
     Tool* tool(Kind kind) const { return tools_[static_cast<std::size_t>(kind)]; }
+    // The Select tool, which the block commands work with.
+    SelectTool& selectTool() { return select_; }
 
     // Paint at start.
     Tool* current() const { return current_; }
@@ -44,6 +47,7 @@ private:
     FilledRectangleTool filledRectangle_;
     FillTool fill_;
     PickTool pick_;
+    SelectTool select_;
     std::array<Tool*, kToolCount> tools_;
     Tool* current_;
 };

@@ -11,6 +11,7 @@
 
 #include "document/document.h"
 #include "document/shared_brush.h"
+#include "model/block.h"
 #include "model/charset.h"
 #include "render/zoomed_picture.h"
 #include "tools/tool.h"
@@ -81,6 +82,22 @@ void Canvas::redrawAll()
     fullRedrawPending_ = true;
     renderPending();
     update();
+}
+
+QImage Canvas::cellsImage(const opaltint::Block& block)
+{
+    const QSize cell = renderer_.deviceCellSize();
+    QImage image(cell.width() * block.width(), cell.height() * block.height(), opaltint::CellRenderer::kFormat);
+    if (image.isNull()) return image;
+    const opaltint::PaletteColors colors = opaltint::PaletteColors::standard();
+    for (int row = 1; row <= block.height(); ++row) {
+        for (int column = 1; column <= block.width(); ++column) {
+            const opaltint::Cell& c = block.at(column, row);
+            renderer_.drawCell(image, column, row, c.ch, colors.fg(c.fg), colors.bg(c.bg));
+        }
+    }
+    image.setDevicePixelRatio(renderer_.devicePixelRatio());
+    return image;
 }
 
 // Full redraws wait for the next paint, so that several steps in a row render the picture once.

@@ -16,6 +16,7 @@
 #include "render/picture_geometry.h"
 
 namespace opaltint {
+class Block;
 class Document;
 class SharedBrush;
 class Tool;
@@ -49,6 +50,9 @@ public:
 
     // Renders every cell and the border into the back buffer and shows it.
     void redrawAll();
+
+    // A block's cells as the picture shows them, in an image of the block's size (device pixels).
+    QImage cellsImage(const opaltint::Block& block);
 
     const QFont& drawingFont() const { return renderer_.font(); }
     // Renders the whole picture at once in the new font, at its cell size.

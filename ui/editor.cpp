@@ -25,6 +25,7 @@
 #include "io/export_text.h"
 #include "model/charset.h"
 #include "ui/application.h"
+#include "ui/block_commands.h"
 #include "ui/canvas.h"
 #include "ui/characters_window.h"
 #include "ui/copy_parts_window.h"
@@ -114,6 +115,7 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
     createMenus();
     createZoomActions();
     createTools();
+    createBlockCommands();
     keepRecoveryCopies(recoveryFolder);
 }
 
@@ -265,6 +267,7 @@ void Editor::createTools()
          ToolIcon::FilledRectangle},
         {Kind::Fill, "fillToolAction", tr("F&ill"), Qt::Key_F7, ToolIcon::Fill},
         {Kind::Pick, "pickToolAction", tr("Pic&k"), Qt::Key_F8, ToolIcon::Pick},
+        {Kind::Select, "selectToolAction", tr("&Select"), Qt::Key_F10, ToolIcon::Select},
     };
     constexpr Qt::Key kMirrorKey = Qt::Key_F9;
 
@@ -310,6 +313,21 @@ void Editor::createTools()
     connect(mirror, &QAction::toggled, &tools_, &opaltint::ToolBox::setMirror);
     connect(&tools_, &opaltint::ToolBox::mirrorChanged, mirror, &QAction::setChecked);
     connect(&tools_, &opaltint::ToolBox::mirrorChanged, drawWindow_->canvas(), &Canvas::setMirrorGuide);
+}
+
+void Editor::createBlockCommands()
+{
+    Canvas* canvas = drawWindow_->canvas();
+    tools_.selectTool().setCellsImageFunction(
+        [canvas](const opaltint::Block& block) { return canvas->cellsImage(block); });
+    blockCommands_ = new BlockCommands(toolContext_, tools_, drawWindow_.get());
+    for (QAction* a : blockCommands_->actions()) {
+        drawWindow_->addAction(a);
+        optionsWindow_->addAction(a);
+        actions_ << a;
+    }
+    QMenu* edit = drawWindow_->findChild<QMenu*>(QStringLiteral("editMenu"));
+    blockCommands_->addToEditMenu(edit, drawWindow_->findChild<QAction*>(QStringLiteral("clearAction")));
 }
 
 void Editor::copyToClipboard()

@@ -15,6 +15,7 @@
 #include "tools/tool.h"
 #include "tools/tool_box.h"
 
+class BlockCommands;
 class CharactersWindow;
 class CopyPartsWindow;
 class DrawWindow;
@@ -75,6 +76,7 @@ private:
     void createMenus();
     void createZoomActions();
     void createTools();
+    void createBlockCommands();
     bool writeTo(const QString& path);
     bool loadFrom(const QString& path);
     void rememberRecent(const QString& path);
@@ -106,6 +108,7 @@ private:
     CopyPartsWindow* copyPartsWindow_ = nullptr;
     CharactersWindow* charactersWindow_ = nullptr;
     QList<QAction*> actions_;
+    BlockCommands* blockCommands_ = nullptr;  // the drawing window's child
     QString recoveryFolder_;
     std::unique_ptr<opaltint::RecoveryKeeper> recoveryKeeper_;  // first to go, so its copy goes at any end
 };

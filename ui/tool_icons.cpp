@@ -71,6 +71,15 @@ void drawIcon(QPainter& p, ToolIcon icon, const QColor& ink)
         p.drawEllipse(QPointF(2.5, 13.5), 1.3, 1.3);
         break;
     }
+    case ToolIcon::Select: {  // a dashed rectangle with a block of paint in its corner
+        p.setBrush(kPaintColor);
+        p.setPen(Qt::NoPen);
+        p.drawRect(QRectF(2.0, 2.0, 6.0, 5.0));
+        p.setPen(QPen(ink, 1.2, Qt::DashLine, Qt::FlatCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(2.0, 2.0, 12.0, 12.0));
+        break;
+    }
     case ToolIcon::Mirror:  // a shape and its mirror image about a dashed axis
         p.setBrush(ink);
         p.drawPolygon(QPolygonF{{6.5, 3.0}, {6.5, 13.0}, {1.5, 13.0}});
@@ -143,6 +152,8 @@ QString themeIconName(ToolIcon icon)
         return QStringLiteral("fill-color");
     case ToolIcon::Pick:
         return QStringLiteral("color-picker");
+    case ToolIcon::Select:
+        return QStringLiteral("edit-select");
     case ToolIcon::Mirror:
         return QStringLiteral("object-flip-horizontal");
     }

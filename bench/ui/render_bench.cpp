@@ -1,18 +1,24 @@
 // Rendering and editing costs of the drawing window: a full redraw against a plain fill, one click,
-// undo and redo of a whole-picture step and of a one-cell step, a recovery copy's write, and the
-// drawing tools' gestures: a drag's move, a fill of the whole picture and a preview's update.
+// undo and redo of a whole-picture step and of a one-cell step, a recovery copy's write, the
+// drawing tools' gestures: a drag's move, a fill of the whole picture and a preview's update, one
+// move of a floating block, and a copy of the whole picture.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <random>
 
 #include "document/recovery_keeper.h"
+#include "model/brush.h"
 #include "render/picture_geometry.h"
 #include "render/zoomed_picture.h"
+#include "ui/block_commands.h"
 #include "ui/canvas.h"
 #include "ui/draw_window.h"
 #include "ui/editor.h"
@@ -36,6 +42,7 @@ struct Bench {
     QTemporaryDir recoveryFolder;
     Editor editor{recoveryFolder.path()};
     Canvas* canvas() { return editor.drawWindow()->canvas(); }
+    QAction* action(const char* name) { return editor.drawWindow()->findChild<QAction*>(QLatin1String(name)); }
     void clear()
     {
         editor.document().undoStack()->clear();
@@ -291,6 +298,68 @@ void BM_PreviewMove(benchmark::State& state) { previewMoves(state, false); }
 BENCHMARK(BM_PreviewMove);
 void BM_PreviewMoveShown(benchmark::State& state) { previewMoves(state, true); }
 BENCHMARK(BM_PreviewMoveShown);
+
+// One move of a 40 x 20 floating block by a cell, as an arrow key makes it. As with BM_RedrawAll,
+// the window's repaint waits for the next paint; BM_MoveFloatingBlockShown paints it each time.
+void moveFloatingBlock(benchmark::State& state, bool shown)
+{
+    Canvas* canvas = bench->canvas();
+    bench->editor.document().replacePicture(randomPicture(), QStringLiteral("Load"));
+    const opaltint::Block block = opaltint::Block::copyFrom(randomPicture(), {1, 1, 40, 20});
+    QGuiApplication::clipboard()->setMimeData(blockMimeData(block, 1));
+    bench->action("pasteAction")->trigger();
+    QCoreApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, step++ % 2 ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &press);
+        if (shown) QCoreApplication::processEvents();
+    }
+    QKeyEvent drop(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &drop);
+    useTool(opaltint::ToolBox::Kind::Paint);
+    QCoreApplication::processEvents();
+    bench->clear();
+}
+
+void BM_MoveFloatingBlock(benchmark::State& state) { moveFloatingBlock(state, false); }
+BENCHMARK(BM_MoveFloatingBlock);
+
+void BM_MoveFloatingBlockShown(benchmark::State& state) { moveFloatingBlock(state, true); }
+BENCHMARK(BM_MoveFloatingBlockShown);
+
+// A full redraw painted in the window each time: what BM_MoveFloatingBlockShown compares with.
+void BM_RedrawAllShown(benchmark::State& state)
+{
+    bench->editor.document().replacePicture(randomPicture(), QStringLiteral("Load"));
+    for (auto _ : state) {
+        bench->canvas()->redrawAll();
+        QCoreApplication::processEvents();
+    }
+    bench->clear();
+}
+BENCHMARK(BM_RedrawAllShown);
+
+// Copy of the whole picture, every cell in colours of its own that a brush can paint: the exact
+// cells and the percent-code text, both put on the clipboard.
+void BM_CopyWholePicture(benchmark::State& state)
+{
+    opaltint::Grid picture = randomPicture();
+    for (int row = 1; row <= opaltint::kRows; ++row) {
+        for (int column = 1; column <= opaltint::kColumns; ++column) {
+            opaltint::Cell& cell = picture.at(column, row);
+            if (!opaltint::brushInvariantHolds(cell.fg, cell.bg)) cell.fg += 8;
+        }
+    }
+    bench->editor.document().replacePicture(picture, QStringLiteral("Load"));
+    bench->action("selectAllAction")->trigger();
+    QAction* copy = bench->action("copyAction");
+    for (auto _ : state) copy->trigger();
+    state.counters["text_chars"] = double(QGuiApplication::clipboard()->mimeData()->text().size());
+    useTool(opaltint::ToolBox::Kind::Paint);
+    bench->clear();
+}
+BENCHMARK(BM_CopyWholePicture);
 
 }  // namespace
 

@@ -83,6 +83,45 @@ TEST(Document, UndoReportsExactlyTheCellsItChanged)
     EXPECT_EQ(replaced, 1);
 }
 
+// A block put down, hanging over the bottom-right corner, is one step that reports and undoes
+// exactly the cells inside the grid that it changed.
+TEST(Document, PutDownIsOneStepOfTheCellsItChanged)
+{
+    Document document;
+    document.paint(kOneCell, Cell{3, 2, 'x'}, "Paint");
+    Block block(3, 2, Cell{5, 1, 'B'});
+    block.at(2, 1) = Cell{8, 1, ' '};  // a blank on the back index
+    CellChanges reported;
+    QObject::connect(&document, &Document::cellsChanged, [&](std::span<const CellChange> changes) {
+        reported.insert(reported.end(), changes.begin(), changes.end());
+    });
+    const Grid before = document.grid();
+
+    document.putDown(block, {79, 40}, Blanks::Transparent, 1, "Paste");
+    EXPECT_EQ(document.undoStack()->count(), 2);
+    EXPECT_EQ(document.undoStack()->undoText(), "Paste");
+    EXPECT_EQ(document.grid().at(79, 40), (Cell{5, 1, 'B'}));
+    EXPECT_EQ(document.grid().at(80, 40), kDefaultCell);  // the blank let the picture show
+    EXPECT_EQ(reported.size(), 1u);
+    const Grid after = document.grid();
+
+    document.putDown(block, {79, 40}, Blanks::Transparent, 1, "Paste");  // changes nothing
+    document.putDown(block, {82, 1}, Blanks::Cover, 1, "Paste");  // wholly outside
+    EXPECT_EQ(document.undoStack()->count(), 2);
+
+    reported.clear();
+    document.undoStack()->undo();
+    EXPECT_EQ(document.grid(), before);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ((std::pair<int, int>{reported[0].column, reported[0].row}), (std::pair<int, int>{79, 40}));
+    document.undoStack()->redo();
+    EXPECT_EQ(document.grid(), after);
+
+    document.putDown(block, {2, 7}, Blanks::Cover, 1, "Flip Horizontal");
+    EXPECT_EQ(document.grid().at(3, 7), kDefaultCell);  // the blank covered the painted cell
+    EXPECT_EQ(document.undoStack()->undoText(), "Flip Horizontal");
+}
+
 TEST(Document, RandomEditsUndoneAndRedoneAllTheWay)
 {
     for (const unsigned seed : {1u, 2u, 3u, 4u}) {

@@ -256,6 +256,17 @@ protected:
         for (const QString& k : keys) xdotool({"key", k});
     }
 
+    // The colours that a cell shows on screen, once they are exactly want (or after a while).
+    QSet<QRgb> cellColorsBecome(int column, int row, const QSet<QRgb>& want)
+    {
+        QSet<QRgb> colors;
+        waitFor([&] {
+            colors = cellColors(column, row, *want.begin());
+            return colors == want;
+        });
+        return colors;
+    }
+
     bool borderIntact(const QImage& shot) const
     {
         const QPoint o = picture_;
@@ -671,6 +682,130 @@ TEST_F(StartUp, TheNextStartOpensEachWindowWhereItWasLeft)
     start({});
     EXPECT_EQ(options_.geometry.topLeft(), optionsAt);
     EXPECT_EQ(draw_.geometry, QRect(drawAt, QSize(400, 220)));
+}
+
+// The shown window of a process whose title matches pattern.
+Window findWindowOf(qint64 pid, const QString& pattern)
+{
+    Window window;
+    waitFor([&] {
+        const QString ids =
+            run("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(pid), "--name", pattern});
+        window.id = ids.split('\n', Qt::SkipEmptyParts).value(0).toUInt();
+        return window.id != 0;
+    });
+    return window;
+}
+
+// A drag with the first button from one cell to another, as a hand makes it.
+void dragOnScreen(QPoint from, QPoint to)
+{
+    xdotool({"mousemove", "--sync", QString::number(from.x()), QString::number(from.y())});
+    xdotool({"mousedown", "1"});
+    xdotool(
+        {"mousemove", "--sync", QString::number((from.x() + to.x()) / 2), QString::number((from.y() + to.y()) / 2)});
+    xdotool({"mousemove", "--sync", QString::number(to.x()), QString::number(to.y())});
+    xdotool({"mouseup", "1"});
+}
+
+constexpr QRgb kRed = 0xFFFF0000;
+constexpr QRgb kGreen = 0xFF008000;
+constexpr QRgb kLime = 0xFF00FF00;
+constexpr QRgb kNavy = 0xFF000080;
+constexpr QRgb kBlack = 0xFF000000;
+
+constexpr QRgb kYellow = 0xFFFFFF00;
+
+TEST_F(Editor, ABlockCopiedInOneEditorArrivesWithItsColoursInAnother)
+{
+    // A loaded drawing may hold yellow on red, a pairing that no text can carry: only the exact
+    // cells bring it across.
+    QByteArray drawing = "OpalTint Format 1.0\r\n";
+    for (int row = 1; row <= 40; ++row) {
+        QByteArray line = QByteArray("18 ").repeated(80);
+        if (row == 20) line.replace(3 * 13, 3, "D7#");  // column 14: background 13, foreground 7
+        drawing += line + "\r\n";
+    }
+    const QString file = folder_.filePath("yellow-on-red.drw");
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write(drawing);
+    written.close();
+    restart({file});
+    const QSet<QRgb> redOnGreen{kRed, kGreen}, limeOnNavy{kLime, kNavy}, yellowOnRed{kYellow, kRed}, black{kBlack};
+    ASSERT_EQ(cellColorsBecome(14, 20, yellowOnRed), yellowOnRed);
+
+    clickOptions({8 + 24 * 4 + 12, 96 + 12});  // foreground 5, red
+    clickOptions({8 + 24 * 2 + 12, 176 + 12});  // background 3, green
+    clickCell(10, 20);
+    clickCell(11, 20);
+    clickOptions({8 + 24 * 2 + 12, 96 + 12});  // foreground 3, lime
+    clickOptions({8 + 24 * 1 + 12, 176 + 12});  // background 2, navy
+    clickCell(11, 21);
+    cellColors(11, 21, kLime);
+
+    // Copied as a block of cells and as its percent-code text.
+    keysToDrawing({"F10"});  // the Select tool
+    dragOnScreen(cellOnScreen(10, 20).center(), cellOnScreen(12, 21).center());
+    movePointerAway();
+    keysToDrawing({"ctrl+c"});
+    auto targets = [] { return run("xclip", {"-o", "-selection", "clipboard", "-t", "TARGETS"}); };
+    EXPECT_TRUE(waitFor([&] { return targets().contains("application/x-opaltint-cells"); })) << targets().toStdString();
+    EXPECT_EQ(run("xclip", {"-o", "-selection", "clipboard", "-t", "text/plain"}).toStdString(),
+              "%cG%ch%cr##%cX%b%r%b%cB%cg#%cX%b%r");
+
+    // With yellow on red in it, the block has no text form.
+    dragOnScreen(cellOnScreen(10, 20).center(), cellOnScreen(14, 21).center());
+    movePointerAway();
+    keysToDrawing({"ctrl+c"});
+    EXPECT_TRUE(waitFor([&] { return !targets().contains("text/plain"); })) << targets().toStdString();
+    EXPECT_TRUE(targets().contains("application/x-opaltint-cells"));
+
+    // A second editor, opened over the first at the same place, pastes at its top-left cell.
+    QProcess second;
+    second.setWorkingDirectory(folder_.path());
+    QProcessEnvironment environment = process_.processEnvironment();
+    environment.insert("XDG_DATA_HOME", folder_.filePath("second-data"));
+    second.setProcessEnvironment(environment);
+    second.start(gEditor, {});
+    ASSERT_TRUE(second.waitForStarted());
+    const Window secondDraw = findWindowOf(second.processId(), kDrawWindowTitle);
+    ASSERT_NE(secondDraw.id, 0u);
+    EXPECT_EQ(cellColorsBecome(14, 20, black), black);  // the second editor's blank picture
+    xdotool({"windowfocus", "--sync", QString::number(secondDraw.id)});
+    xdotool({"key", "ctrl+v"});
+    xdotool({"key", "Return"});  // put down
+    xdotool({"key", "Escape"});  // and the outline gone, so the cells show alone
+    EXPECT_EQ(cellColorsBecome(1, 1, redOnGreen), redOnGreen);
+    EXPECT_EQ(cellColorsBecome(2, 1, redOnGreen), redOnGreen);
+    EXPECT_EQ(cellColorsBecome(2, 2, limeOnNavy), limeOnNavy);
+    EXPECT_EQ(cellColorsBecome(5, 1, yellowOnRed), yellowOnRed);
+    EXPECT_EQ(cellColorsBecome(1, 2, black), black);
+    EXPECT_EQ(cellColorsBecome(3, 1, black), black);
+    if (HasFailure()) fprintf(stderr, "second editor's output:\n%s\n", second.readAllStandardError().constData());
+    second.kill();
+    second.waitForFinished();
+}
+
+TEST_F(Editor, PercentCodeTextOnTheClipboardPastesAsThePictureItEncodes)
+{
+    // xclip keeps the text on the clipboard for as long as it runs.
+    QProcess xclip;
+    xclip.start("xclip", {"-i", "-selection", "clipboard", "-quiet"});
+    ASSERT_TRUE(xclip.waitForStarted());
+    xclip.write("%ch%crAB%r%cBC");
+    xclip.waitForBytesWritten();
+    xclip.closeWriteChannel();
+    ASSERT_TRUE(waitFor([] { return run("xclip", {"-o", "-selection", "clipboard"}) == "%ch%crAB%r%cBC"; }));
+
+    keysToDrawing({"ctrl+shift+v", "Return", "Escape"});
+    const QSet<QRgb> redOnBlack{kRed, kBlack}, redOnNavy{kRed, kNavy}, black{kBlack};
+    EXPECT_EQ(cellColorsBecome(1, 1, redOnBlack), redOnBlack);
+    EXPECT_EQ(cellColorsBecome(2, 1, redOnBlack), redOnBlack);
+    EXPECT_EQ(cellColorsBecome(1, 2, redOnNavy), redOnNavy);
+    EXPECT_EQ(cellColorsBecome(2, 2, black), black);
+    xclip.kill();
+    xclip.waitForFinished();
 }
 
 }  // namespace

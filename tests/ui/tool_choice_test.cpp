@@ -25,6 +25,7 @@ const ToolEntry kTools[] = {
     {"filledRectangleToolAction", Kind::FilledRectangle, "Filled Rectangle", Qt::Key_F6},
     {"fillToolAction", Kind::Fill, "Fill", Qt::Key_F7},
     {"pickToolAction", Kind::Pick, "Pick", Qt::Key_F8},
+    {"selectToolAction", Kind::Select, "Select", Qt::Key_F10},
 };
 
 // Whether an icon draws anything at a size: some pixel is not transparent.
