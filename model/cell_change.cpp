@@ -13,7 +13,11 @@ void paintCells(Grid& grid, std::span<const CellPosition> positions, Cell cell, 
         Cell& target = grid.at(at.column, at.row);
         if (target == cell) continue;
         changes.push_back({static_cast<std::uint8_t>(at.column), static_cast<std::uint8_t>(at.row), target, cell});
-        target = cell;
+        // Field by field: a copy of the whole cell, padding included, makes the compiler write the
+        // character as a byte and read it back as a word, a stall of many cycles on every cell.
+        target.fg = cell.fg;
+        target.bg = cell.bg;
+        target.ch = cell.ch;
     }
 }
 

@@ -82,33 +82,40 @@ std::vector<CellPosition> floodFill(const Grid& grid, CellPosition start)
     if (!Grid::contains(start.column, start.row)) return {};
     const Cell target = grid.at(start.column, start.row);
 
-    // Fixed arrays on the stack, no allocation per cell: each cell joins the queue at most once, so
-    // the queue ends up holding the whole region.
-    std::array<bool, kCellCount> reached{};
+    // Fixed arrays on the stack, no allocation per cell. Each cell is compared with the target once,
+    // up front; an open cell equals the target and has not joined the queue yet, so each cell joins
+    // at most once.
+    enum : std::uint8_t { kOther, kOpen, kReached };
+    std::array<std::uint8_t, kCellCount> state;
+    for (int row = 1; row <= kRows; ++row)
+        for (int column = 1; column <= kColumns; ++column)
+            state[indexOf(column, row)] = grid.at(column, row) == target ? kOpen : kOther;
     std::array<CellIndex, kCellCount> queue;
     int head = 0;
     int tail = 0;
-    const auto reach = [&](int column, int row) {
-        const CellIndex index = indexOf(column, row);
-        if (!reached[index] && grid.at(column, row) == target) {
-            reached[index] = true;
-            queue[tail++] = index;
+    const auto reach = [&](int index) {
+        if (state[index] == kOpen) {
+            state[index] = kReached;
+            queue[tail++] = CellIndex(index);
         }
     };
 
-    reach(start.column, start.row);
+    reach(indexOf(start.column, start.row));
     while (head < tail) {
-        const int column = queue[head] % kColumns + 1;
-        const int row = queue[head] / kColumns + 1;
-        ++head;
-        if (column > 1) reach(column - 1, row);
-        if (column < kColumns) reach(column + 1, row);
-        if (row > 1) reach(column, row - 1);
-        if (row < kRows) reach(column, row + 1);
+        const int index = queue[head++];
+        const int column = index % kColumns + 1;
+        if (column > 1) reach(index - 1);
+        if (column < kColumns) reach(index + 1);
+        if (index >= kColumns) reach(index - kColumns);
+        if (index < kCellCount - kColumns) reach(index + kColumns);
     }
 
-    std::vector<CellPosition> cells(static_cast<std::size_t>(tail));
-    for (int i = 0; i < tail; ++i) cells[i] = {queue[i] % kColumns + 1, queue[i] / kColumns + 1};
+    // Row after row, so that what works through the region next walks the grid in order.
+    std::vector<CellPosition> cells;
+    cells.reserve(static_cast<std::size_t>(tail));
+    for (int row = 1; row <= kRows; ++row)
+        for (int column = 1; column <= kColumns; ++column)
+            if (state[indexOf(column, row)] == kReached) cells.push_back({column, row});
     return cells;
 }
 

@@ -46,8 +46,8 @@ std::vector<CellPosition> lineCells(CellPosition from, CellPosition to);
 std::vector<CellPosition> rectangleOutline(CellPosition a, CellPosition b);
 std::vector<CellPosition> rectangleArea(CellPosition a, CellPosition b);
 
-// The 4-connected region of cells equal to the start cell (character and both indices), start first
-// and then in the order reached; nothing when start lies outside the grid.
+// The 4-connected region of cells equal to the start cell (character and both indices), row after
+// row and left to right along each; nothing when start lies outside the grid.
 std::vector<CellPosition> floodFill(const Grid& grid, CellPosition start);
 
 // The column that mirrors a column about the picture's vertical centre: 1 and 80, 40 and 41.

@@ -207,6 +207,12 @@ void paintZoomedPicture(QPainter& painter, const QImage& backBuffer, const Pictu
         QRect(0, 0, zoomedLength(backBuffer.width(), geometry.zoom()),
               zoomedLength(backBuffer.height(), geometry.zoom()));
     if (area.isEmpty()) return;
+    // At 100 % the back buffer's own pixels, with no copy made first.
+    if (geometry.zoom() == kActualSize && backBuffer.devicePixelRatio() == geometry.devicePixelRatio() &&
+        backBuffer.format() == QImage::Format_RGB32) {
+        painter.drawImage(geometry.widgetPoint(area.topLeft(), scroll), backBuffer, QRectF(area));
+        return;
+    }
     QImage part = zoomedPicture(backBuffer, geometry.zoom(), area);
     part.setDevicePixelRatio(geometry.devicePixelRatio());
     painter.drawImage(geometry.widgetPoint(area.topLeft(), scroll), part);

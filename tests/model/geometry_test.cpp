@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <random>
 #include <set>
+#include <utility>
 
 #include "model/geometry.h"
 #include "tests/printers.h"
@@ -146,7 +147,10 @@ TEST(FloodFill, CoversTheEmptyPictureFromAnyCorner)
          {CellPosition{1, 1}, CellPosition{80, 1}, CellPosition{1, 40}, CellPosition{80, 40}, CellPosition{41, 20}}) {
         const Cells region = floodFill(grid, start);
         EXPECT_EQ(int(region.size()), kCellCount);
-        EXPECT_EQ(region.front(), start);
+        EXPECT_EQ(region.front(), (CellPosition{1, 1}));
+        EXPECT_TRUE(std::is_sorted(region.begin(), region.end(), [](CellPosition a, CellPosition b) {
+            return std::pair(a.row, a.column) < std::pair(b.row, b.column);
+        }));
         EXPECT_FALSE(hasRepeats(region));
     }
 }
