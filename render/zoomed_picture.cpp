@@ -10,6 +10,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define OPALTINT_WIDE_HALVING 1
+#endif
 
 namespace opaltint {
 namespace {
@@ -94,14 +98,49 @@ void averagePixels(const QImage& source, int zoom, QRect area, QImage& target, Q
     }
 }
 
+#if defined(OPALTINT_WIDE_HALVING)
+// Four zoomed pixels of a line at once where the processor has AVX2, as the SSE2 loop of halvePixels
+// makes two, with the same sums: returns how many pixels it made.
+__attribute__((target("avx2"))) int halveWide(const QRgb* top, const QRgb* bottom, QRgb* out, int width)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i two = _mm256_set1_epi16(2);
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + 2 * x));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + 2 * x));
+        // Per 128-bit lane: the channels of four source pixels as 16-bit numbers, the two lines added.
+        const __m256i low = _mm256_add_epi16(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero));
+        const __m256i high = _mm256_add_epi16(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero));
+        const __m256i sums = _mm256_add_epi16(_mm256_unpacklo_epi64(low, high), _mm256_unpackhi_epi64(low, high));
+        const __m256i averages = _mm256_srli_epi16(_mm256_add_epi16(sums, two), 2);
+        // Two zoomed pixels in the low half of each lane; the halves of both lanes side by side.
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(averages, averages), 0b1000);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm256_castsi256_si128(packed));
+    }
+    return x;
+}
+bool hasWideHalving()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 // 50 %: each zoomed pixel the rounded average of a 2 x 2 block; the area lies within the blocks.
 void halvePixels(const QImage& source, QRect area, QImage& target, QPoint to)
 {
+#if defined(OPALTINT_WIDE_HALVING)
+    const bool wide = hasWideHalving();
+#endif
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const QRgb* top = sourceLine(source, 2 * y) + 2 * area.left();
         const QRgb* bottom = sourceLine(source, 2 * y + 1) + 2 * area.left();
         QRgb* out = targetLine(target, to.y() + y - area.top()) + to.x();
         int x = 0;
+#if defined(OPALTINT_WIDE_HALVING)
+        if (wide) x = halveWide(top, bottom, out, area.width());
+#endif
 #if defined(__SSE2__)
         const __m128i zero = _mm_setzero_si128();
         const __m128i two = _mm_set1_epi16(2);
