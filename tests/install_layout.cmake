@@ -53,40 +53,40 @@ if(out)  # hints and warnings, which the validator prints without failing
   message(FATAL_ERROR "desktop-file-validate: ${out}")
 endif()
 
-# A session that knows only the staging folder: no user's settings, no system's files, no desktop.
+# An environment that knows only the staging folder: no user's settings, no system's files, no desktop.
 # In it "opaltint" is a stand-in that writes down how it was started.
 set(home ${STAGE}/home)
 set(standIn ${STAGE}/stand-in)
 file(MAKE_DIRECTORY ${home} ${standIn})
 file(WRITE ${standIn}/opaltint "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"${STAGE}/started-with\"\n")
 file(CHMOD ${standIn}/opaltint PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-set(session env -i PATH=${standIn}:/usr/bin:/bin HOME=${home} XDG_DATA_HOME=${STAGE}/share
+set(isolated env -i PATH=${standIn}:/usr/bin:/bin HOME=${home} XDG_DATA_HOME=${STAGE}/share
             XDG_DATA_DIRS=${STAGE}/share XDG_CONFIG_HOME=${home}/.config XDG_CONFIG_DIRS=${home}/no-system-config)
 
-run(${session} ${found_update-mime-database} ${STAGE}/share/mime)
-run(${session} ${found_update-desktop-database} ${STAGE}/share/applications)
+run(${isolated} ${found_update-mime-database} ${STAGE}/share/mime)
+run(${isolated} ${found_update-desktop-database} ${STAGE}/share/applications)
 
 # A drawing is known by its name, and by its first line when its name says nothing.
 file(WRITE ${STAGE}/house.drw "OpalTint Format 1.0\r\n")
 file(WRITE ${STAGE}/house-without-suffix "OpalTint Format 1.0\r\n")
 foreach(drawing house.drw house-without-suffix)
-  run(${session} ${found_xdg-mime} query filetype ${STAGE}/${drawing})
+  run(${isolated} ${found_xdg-mime} query filetype ${STAGE}/${drawing})
   if(NOT out STREQUAL "application/x-opaltint-drawing")
     message(FATAL_ERROR "xdg-mime takes ${drawing} for '${out}'")
   endif()
-  run(${session} ${found_gio} info --attributes=standard::content-type ${STAGE}/${drawing})
+  run(${isolated} ${found_gio} info --attributes=standard::content-type ${STAGE}/${drawing})
   if(NOT out MATCHES "standard::content-type: application/x-opaltint-drawing")
     message(FATAL_ERROR "gio takes ${drawing} for:\n${out}")
   endif()
 endforeach()
 
-run(${session} ${found_xdg-mime} query default application/x-opaltint-drawing)
+run(${isolated} ${found_xdg-mime} query default application/x-opaltint-drawing)
 if(NOT out STREQUAL "opaltint.desktop")
   message(FATAL_ERROR "xdg-mime opens drawings with '${out}', not opaltint.desktop")
 endif()
 
 # Opening the drawing as a file manager does starts "opaltint" with the drawing's path.
-run(${session} ${found_gio} open ${STAGE}/house.drw)
+run(${isolated} ${found_gio} open ${STAGE}/house.drw)
 foreach(wait RANGE 100)  # the stand-in runs on its own after gio has started it
   if(EXISTS ${STAGE}/started-with)
     break()

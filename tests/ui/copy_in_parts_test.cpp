@@ -130,7 +130,7 @@ TEST_F(CopyInParts, TheLineLimitIsRememberedAndCopyToClipMeasuresByIt)
     lineLimitBox()->setValue(20000);
     EXPECT_EQ(copyToClip(), "Copied 22,480 characters: longer than a line of 20,000; use File > Copy in Parts");
 
-    // A new session of the editor starts with the limit last chosen.
+    // A new start of the editor begins with the limit last chosen.
     editor_ = std::make_unique<Editor>();
     editor_->show();
     openPartsWindow();
