@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -60,8 +61,21 @@ DrawWindow::DrawWindow(opaltint::Document& document, opaltint::SharedBrush& brus
     pointerCell_->setObjectName(QStringLiteral("pointerCellLabel"));
     // As wide as the longest report, so that the messages beside it do not shift as the pointer
     // moves, and of a fixed size, so that a new report lays nothing out again.
-    const QString longest =
-        cellReport({opaltint::kColumns, opaltint::kRows}, {opaltint::kLastIndex, opaltint::kLastIndex, 255});
+    // A character's name may be the character itself or its number ("char 32"), so every byte is
+    // measured.
+    const QFontMetrics metrics = pointerCell_->fontMetrics();
+    QString longest;
+    int widest = -1;
+    for (int byte = 0; byte <= 255; ++byte) {
+        const QString report =
+            cellReport({opaltint::kColumns, opaltint::kRows},
+                       {opaltint::kLastIndex, opaltint::kLastIndex, static_cast<unsigned char>(byte)});
+        const int width = metrics.horizontalAdvance(report);
+        if (width > widest) {
+            widest = width;
+            longest = report;
+        }
+    }
     pointerCell_->setText(longest);
     pointerCell_->setFixedSize(pointerCell_->sizeHint());
     pointerCell_->clear();

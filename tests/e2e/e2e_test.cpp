@@ -630,10 +630,14 @@ TEST_F(StartUp, BothWindowsShowWholeAndApartAndEveryCellCanBeReached)
 
     // The first cell is at the picture's top left corner, the last one just inside the border's
     // corner once the wheel has scrolled the view to its end, down and right.
-    QPoint corner;
+    // Found twice in a row at the same place: a slow start may still be laying the window out.
+    QPoint corner(-1, -1);
     ASSERT_TRUE(waitFor([&] {
-        corner = pictureCorner(screenshot());
-        return corner.y() < draw_.geometry.center().y();
+        const QPoint seen = pictureCorner(screenshot());
+        const bool settled = seen == corner && seen.y() < draw_.geometry.center().y();
+        corner = seen;
+        if (!settled) QThread::msleep(100);
+        return settled;
     }));
     clickAt(corner + QPoint(1, 1));
     scrollToTheEnd(draw_.geometry.center());

@@ -2,6 +2,8 @@
 // status bar.
 #include "tests/ui/tool_test.h"
 
+#include <QLabel>
+
 class PointerCell : public ToolTest {};
 
 TEST_F(PointerCell, TheStatusBarReportsTheCellUnderThePointerAsItMoves)
@@ -31,6 +33,22 @@ TEST_F(PointerCell, TheStatusBarReportsTheCellUnderThePointerAsItMoves)
     }
     leave();
     EXPECT_EQ(pointerCellText(), "");
+}
+
+TEST_F(PointerCell, TheWholeReportShowsWhateverTheCellHolds)
+{
+    auto* label = draw()->findChild<QLabel*>(QStringLiteral("pointerCellLabel"));
+    ASSERT_NE(label, nullptr);
+    // Names of every kind: a number, a letter, a wide letter, a mark and the last byte.
+    for (const unsigned char ch : {' ', '\x01', 'W', 'M', '@', '\xC6', '\xFF'}) {
+        opaltint::Grid picture;
+        picture.at(80, 40) = opaltint::Cell{16, 16, ch};
+        setPicture(picture);
+        moveTo(cellPoint({80, 40}), Qt::NoButton);
+        ASSERT_FALSE(pointerCellText().isEmpty());
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(pointerCellText()), label->contentsRect().width())
+            << pointerCellText().toStdString();
+    }
 }
 
 TEST_F(PointerCell, TheReportFollowsACellThatChangesUnderThePointer)
