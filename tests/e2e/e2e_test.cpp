@@ -267,6 +267,13 @@ protected:
         return colors;
     }
 
+    // A cell shows exactly these colours, once what it showed before, the outline of the cell under
+    // the pointer included, has gone.
+    void expectCellShows(int column, int row, const QSet<QRgb>& want)
+    {
+        EXPECT_EQ(cellColorsBecome(column, row, want), want) << "cell " << column << ", " << row;
+    }
+
     bool borderIntact(const QImage& shot) const
     {
         const QPoint o = picture_;
@@ -290,8 +297,8 @@ TEST_F(Editor, ClickPaintsAWhiteHashOnBlackAndClosingTheDrawingWindowEndsTheProg
 {
     EXPECT_EQ(draw_.geometry.topLeft(), QPoint(42, 476));
     clickCell(5, 3);
-    EXPECT_EQ(cellColors(5, 3, 0xFFFFFFFF), (QSet<QRgb>{0xFFFFFFFF, 0xFF000000}));
-    EXPECT_EQ(cellColors(4, 3, 0xFF000000), QSet<QRgb>{0xFF000000});
+    expectCellShows(5, 3, {0xFFFFFFFF, 0xFF000000});
+    expectCellShows(4, 3, {0xFF000000});
     EXPECT_TRUE(borderIntact(screenshot()));
 
     // Asked as a window manager asks, and again as a person clicks again: under heavy load a
@@ -313,7 +320,7 @@ TEST_F(Editor, SwatchesPickTheColoursOfThePaintedCell)
     clickOptions({8 + 24 * 4 + 12, 96 + 12});  // foreground 5, red
     clickOptions({8 + 24 * 2 + 12, 176 + 12});  // background 3, green
     clickCell(10, 20);
-    EXPECT_EQ(cellColors(10, 20, 0xFFFF0000), (QSet<QRgb>{0xFFFF0000, 0xFF008000}));
+    expectCellShows(10, 20, {0xFFFF0000, 0xFF008000});
 }
 
 TEST_F(Editor, CopyToClipPutsTheExportOnTheXClipboard)
@@ -379,7 +386,7 @@ TEST_F(Editor, SaveClearAndLoadBringsThePictureBack)
     EXPECT_EQ(bytes.mid(21 + 2 * 242, 242), row3 + "\r\n");
 
     clickOptions({424 + 37, 144 + 12});  // Clear Drawing
-    EXPECT_EQ(cellColors(70, 30, 0xFF000000), QSet<QRgb>{0xFF000000});
+    expectCellShows(70, 30, {0xFF000000});
     clickOptions({424 + 37, 176 + 12});  // Load...
     answerMessageBox("OpalTint", "alt+d");  // the cleared picture is not kept
     answerFileDialog("Open OpalTint File...", "picture");  // the dialog adds the suffix
@@ -406,9 +413,9 @@ TEST_F(Editor, CtrlZRestoresThePaintedCell)
     cellColors(6, 6, 0xFFFFFFFF);
     xdotool({"windowfocus", "--sync", QString::number(draw_.id)});
     xdotool({"key", "ctrl+z"});
-    EXPECT_EQ(cellColors(6, 6, 0xFF000000), QSet<QRgb>{0xFF000000});
+    expectCellShows(6, 6, {0xFF000000});
     xdotool({"key", "ctrl+y"});
-    EXPECT_EQ(cellColors(6, 6, 0xFFFFFFFF), (QSet<QRgb>{0xFFFFFFFF, 0xFF000000}));
+    expectCellShows(6, 6, {0xFFFFFFFF, 0xFF000000});
 }
 
 TEST_F(Editor, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
@@ -419,7 +426,7 @@ TEST_F(Editor, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
     answerMessageBox("OpalTint", "Escape");  // Cancel
     EXPECT_FALSE(process_.waitForFinished(1500));
     EXPECT_TRUE(windowShown(kDrawWindowTitle));
-    EXPECT_EQ(cellColors(2, 2, 0xFFFFFFFF), (QSet<QRgb>{0xFFFFFFFF, 0xFF000000}));
+    expectCellShows(2, 2, {0xFFFFFFFF, 0xFF000000});
 
     askToClose();
     answerMessageBox("OpalTint", "alt+d");  // Discard
@@ -443,7 +450,7 @@ TEST_F(Editor, AFileNamedOnTheCommandLineOpensAtStart)
     restart({file});
     EXPECT_TRUE(windowShown("^some\\.drw .*OpalTint$"));
     EXPECT_TRUE(cellColors(5, 2, 0xFF000080).contains(0xFF000080));
-    EXPECT_EQ(cellColors(6, 2, 0xFF000000), QSet<QRgb>{0xFF000000});
+    expectCellShows(6, 2, {0xFF000000});
 }
 
 // One jump of the pointer between two events, as a fast hand makes: the stroke still has no gaps.
