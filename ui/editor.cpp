@@ -102,7 +102,6 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
         return true;
     });
 
-
     OptionsWindow* options = optionsWindow_.get();
     connect(options, &OptionsWindow::copyToClipRequested, this, &Editor::copyToClipboard);
     connect(options, &OptionsWindow::clearRequested, this, &Editor::clearDrawing);

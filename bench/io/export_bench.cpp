@@ -27,8 +27,7 @@ Grid typical()
     for (int stroke = 0; stroke < 40; ++stroke) {
         const int row = 1 + int(random() % kRows);
         const int start = 1 + int(random() % (kColumns - 10));
-        const Cell cell{1 + int(random() % 16), 1 + int(random() % 8),
-                         static_cast<unsigned char>('!' + random() % 90)};
+        const Cell cell{1 + int(random() % 16), 1 + int(random() % 8), static_cast<unsigned char>('!' + random() % 90)};
         for (int column = start; column < start + 8; ++column) grid.at(column, row) = cell;
     }
     return grid;
