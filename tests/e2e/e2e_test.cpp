@@ -79,11 +79,15 @@ struct Window {
 };
 
 // The shown window whose title matches pattern, a regular expression.
-Window findWindowMatching(const QString& pattern)
+// The shown window whose title matches pattern; of the process pid only, when one is given.
+Window findWindowMatching(const QString& pattern, qint64 pid = 0)
 {
+    QStringList search{"search", "--all", "--onlyvisible"};
+    if (pid != 0) search << "--pid" << QString::number(pid);
+    search << "--name" << pattern;  // the pattern last, where xdotool takes it
     Window window;
     waitFor([&] {
-        const QString ids = run("xdotool", {"search", "--onlyvisible", "--name", pattern});
+        const QString ids = run("xdotool", search);
         window.id = ids.split('\n', Qt::SkipEmptyParts).value(0).toUInt();
         return window.id != 0;
     });
@@ -695,19 +699,6 @@ TEST_F(StartUp, TheNextStartOpensEachWindowWhereItWasLeft)
     EXPECT_EQ(draw_.geometry, QRect(drawAt, QSize(400, 220)));
 }
 
-// The shown window of a process whose title matches pattern.
-Window findWindowOf(qint64 pid, const QString& pattern)
-{
-    Window window;
-    waitFor([&] {
-        const QString ids =
-            run("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(pid), "--name", pattern});
-        window.id = ids.split('\n', Qt::SkipEmptyParts).value(0).toUInt();
-        return window.id != 0;
-    });
-    return window;
-}
-
 // A drag with the first button from one cell to another, as a hand makes it.
 void dragOnScreen(QPoint from, QPoint to)
 {
@@ -780,7 +771,7 @@ TEST_F(Editor, ABlockCopiedInOneEditorArrivesWithItsColoursInAnother)
     second.setProcessEnvironment(environment);
     second.start(gEditor, {});
     ASSERT_TRUE(second.waitForStarted());
-    const Window secondDraw = findWindowOf(second.processId(), kDrawWindowTitle);
+    const Window secondDraw = findWindowMatching(kDrawWindowTitle, second.processId());
     ASSERT_NE(secondDraw.id, 0u);
     EXPECT_EQ(cellColorsBecome(14, 20, black), black);  // the second editor's blank picture
     xdotool({"windowfocus", "--sync", QString::number(secondDraw.id)});
