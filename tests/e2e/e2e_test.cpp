@@ -18,6 +18,7 @@
 #include <xcb/xcb.h>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -34,6 +35,19 @@ QString run(const QString& program, const QStringList& arguments, int* exitCode 
 }
 
 void xdotool(const QStringList& arguments) { run("xdotool", arguments); }
+
+// The pointer to a point of the screen, once the X server has it there.
+void movePointerTo(QPoint at) { xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())}); }
+
+// A drag with the first button: pressed at the first point, moved through the others, released at
+// the last.
+void dragOnScreen(std::initializer_list<QPoint> path)
+{
+    movePointerTo(*path.begin());
+    xdotool({"mousedown", "1"});
+    for (auto at = path.begin() + 1; at != path.end(); ++at) movePointerTo(*at);
+    xdotool({"mouseup", "1"});
+}
 
 QImage screenshot()
 {
@@ -206,7 +220,7 @@ protected:
 
     static void clickAt(QPoint at)
     {
-        xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+        movePointerTo(at);
         xdotool({"click", "1"});
     }
     // Then takes the pointer off the windows: the outline of the cell under it would show in screenshots.
@@ -215,7 +229,7 @@ protected:
         clickAt(cellOnScreen(column, row).center());
         movePointerAway();
     }
-    static void movePointerAway() { xdotool({"mousemove", "--sync", "5", "5"}); }
+    static void movePointerAway() { movePointerTo({5, 5}); }
     // Asks the drawing window to close until its question shows: a request that comes while the
     // program is busy is at times not acted on.
     void askToClose()
@@ -348,8 +362,7 @@ void answerFileDialog(const QString& title, const QString& name, NameBox box = N
 {
     const Window dialog = findWindow(title);
     ASSERT_NE(dialog.id, 0u) << title.toStdString();
-    xdotool({"mousemove", "--sync", QString::number(dialog.geometry.center().x()),
-             QString::number(dialog.geometry.center().y())});
+    movePointerTo(dialog.geometry.center());
     xdotool({"windowfocus", "--sync", QString::number(dialog.id)});
     if (box == NameBox::SelectFirst) xdotool({"key", "ctrl+a"});
     xdotool({"type", "--delay", "5", name});
@@ -460,14 +473,8 @@ TEST_F(Editor, AFileNamedOnTheCommandLineOpensAtStart)
 // One jump of the pointer between two events, as a fast hand makes: the stroke still has no gaps.
 TEST_F(Editor, AFastDragPaintsEveryCellItCrosses)
 {
-    const auto drag = [](QPoint from, QPoint to) {
-        xdotool({"mousemove", "--sync", QString::number(from.x()), QString::number(from.y())});
-        xdotool({"mousedown", "1"});
-        xdotool({"mousemove", "--sync", QString::number(to.x()), QString::number(to.y())});
-        xdotool({"mouseup", "1"});
-    };
-    drag(cellOnScreen(3, 10).center(), cellOnScreen(60, 10).center());
-    drag(cellOnScreen(10, 15).center(), cellOnScreen(30, 35).center());
+    dragOnScreen({cellOnScreen(3, 10).center(), cellOnScreen(60, 10).center()});
+    dragOnScreen({cellOnScreen(10, 15).center(), cellOnScreen(30, 35).center()});
     movePointerAway();
     cellColors(30, 35, 0xFFFFFFFF);
     const QImage shot = screenshot();
@@ -621,7 +628,7 @@ protected:
     static void scrollToTheEnd(QPoint at)
     {
         constexpr int kNotches = 30;
-        xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+        movePointerTo(at);
         for (const char* button : {"5", "7"})  // down, right
             xdotool({"click", "--repeat", QString::number(kNotches), "--delay", "5", button});
     }
@@ -699,17 +706,6 @@ TEST_F(StartUp, TheNextStartOpensEachWindowWhereItWasLeft)
     EXPECT_EQ(draw_.geometry, QRect(drawAt, QSize(400, 220)));
 }
 
-// A drag with the first button from one cell to another, as a hand makes it.
-void dragOnScreen(QPoint from, QPoint to)
-{
-    xdotool({"mousemove", "--sync", QString::number(from.x()), QString::number(from.y())});
-    xdotool({"mousedown", "1"});
-    xdotool(
-        {"mousemove", "--sync", QString::number((from.x() + to.x()) / 2), QString::number((from.y() + to.y()) / 2)});
-    xdotool({"mousemove", "--sync", QString::number(to.x()), QString::number(to.y())});
-    xdotool({"mouseup", "1"});
-}
-
 constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kGreen = 0xFF008000;
 constexpr QRgb kLime = 0xFF00FF00;
@@ -748,7 +744,7 @@ TEST_F(Editor, ABlockCopiedInOneEditorArrivesWithItsColoursInAnother)
 
     // Copied as a block of cells and as its percent-code text.
     keysToDrawing({"F10"});  // the Select tool
-    dragOnScreen(cellOnScreen(10, 20).center(), cellOnScreen(12, 21).center());
+    dragOnScreen({cellOnScreen(10, 20).center(), cellOnScreen(11, 20).center(), cellOnScreen(12, 21).center()});
     movePointerAway();
     keysToDrawing({"ctrl+c"});
     auto targets = [] { return run("xclip", {"-o", "-selection", "clipboard", "-t", "TARGETS"}); };
@@ -757,7 +753,7 @@ TEST_F(Editor, ABlockCopiedInOneEditorArrivesWithItsColoursInAnother)
               "%cG%ch%cr##%cX%b%r%b%cB%cg#%cX%b%r");
 
     // With yellow on red in it, the block has no text form.
-    dragOnScreen(cellOnScreen(10, 20).center(), cellOnScreen(14, 21).center());
+    dragOnScreen({cellOnScreen(10, 20).center(), cellOnScreen(12, 20).center(), cellOnScreen(14, 21).center()});
     movePointerAway();
     keysToDrawing({"ctrl+c"});
     EXPECT_TRUE(waitFor([&] { return !targets().contains("text/plain"); })) << targets().toStdString();
