@@ -263,10 +263,7 @@ int exportCommand(std::span<char*> args)
 }
 
 // The offset in the user's UTF-8 text of the character at offset in its 8-bit form.
-std::size_t utf8Offset(std::string_view bytes, std::size_t offset)
-{
-    return utf8FromBytes(bytes.substr(0, offset)).size();
-}
+std::size_t utf8Offset(std::string_view bytes, std::size_t offset) { return utf8Size(bytes.substr(0, offset)); }
 
 int importCommand(std::span<char*> args)
 {

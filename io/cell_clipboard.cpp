@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "model/palette.h"
+
 namespace opaltint {
 
 namespace {
@@ -18,7 +20,7 @@ std::uint16_t uint16At(std::string_view bytes, std::size_t offset)
     return std::uint16_t(std::uint8_t(bytes[offset]) | std::uint8_t(bytes[offset + 1]) << 8);
 }
 
-char indexByte(std::int32_t index) { return char(std::clamp(index, 0, kCellClipboardLargestIndex)); }
+char indexByte(std::int32_t index) { return char(clampStoredIndex(index)); }
 
 std::uint16_t checkedSize(std::string_view bytes, std::size_t offset, const char* what, int largest)
 {
@@ -32,9 +34,9 @@ std::uint16_t checkedSize(std::string_view bytes, std::size_t offset, const char
 std::int32_t checkedIndex(std::string_view bytes, std::size_t offset, const char* what)
 {
     const int index = std::uint8_t(bytes[offset]);
-    if (index > kCellClipboardLargestIndex)
+    if (index > kLargestStoredIndex)
         throw CellClipboardError(std::string(what) + " index " + std::to_string(index) + " is outside 0.." +
-                                     std::to_string(kCellClipboardLargestIndex),
+                                     std::to_string(kLargestStoredIndex),
                                  offset);
     return index;
 }

@@ -23,7 +23,6 @@ inline constexpr std::size_t kCellClipboardWidthOffset = 6;
 inline constexpr std::size_t kCellClipboardHeightOffset = 8;
 inline constexpr std::size_t kCellClipboardHeaderSize = 10;
 inline constexpr std::size_t kCellClipboardBytesPerCell = 3;
-inline constexpr int kCellClipboardLargestIndex = 16;  // the indices a cell can hold from any source: 0..16
 
 // Bytes that are not a block of cells; offset counts bytes from 0 and points at the fault.
 class CellClipboardError : public std::runtime_error {

@@ -49,11 +49,7 @@ CaveatCount countCaveats(std::span<const Cell> cells)
     return count;
 }
 
-CaveatCount countCaveats(const Grid& grid)
-{
-    // The grid keeps its cells row by row, side by side.
-    return countCaveats(std::span<const Cell>(&grid.at(1, 1), kCellCount));
-}
+CaveatCount countCaveats(const Grid& grid) { return countCaveats(grid.cells()); }
 
 std::vector<CaveatRun> findCaveats(const Grid& grid)
 {

@@ -55,6 +55,9 @@ constexpr bool sentAsBlank(CharacterCaveat caveat)
 
 constexpr bool sentAsBlank(unsigned char byte) { return sentAsBlank(caveatOf(byte)); }
 
+// The character a cell byte travels as: a blank for the bytes the receiver cannot take.
+constexpr unsigned char sentCharacter(unsigned char byte) { return sentAsBlank(byte) ? ' ' : byte; }
+
 // Sent as itself, but a Latin-1 connection (a receiver's default) shows something else or nothing.
 constexpr bool notShownOnLatin1(CharacterCaveat caveat)
 {

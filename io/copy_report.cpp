@@ -2,6 +2,7 @@
 #include "io/copy_report.h"
 
 #include "io/grouped_number.h"
+#include "model/charset.h"
 
 namespace opaltint {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "io/file_access.h"
 #include "model/charset.h"
+#include "model/palette.h"
 
 namespace opaltint {
 namespace {
@@ -13,14 +14,9 @@ namespace {
 constexpr char kCR = '\r';
 constexpr char kLF = '\n';
 constexpr char kEndOfInput = 26;
-constexpr int kMaxStoredIndex = 16;
 constexpr std::string_view kDigits = "0123456789ABCDEFG";
 
-char digitFor(std::int32_t index)
-{
-    const int clamped = index < 0 ? 0 : index > kMaxStoredIndex ? kMaxStoredIndex : static_cast<int>(index);
-    return kDigits[clamped];
-}
+char digitFor(std::int32_t index) { return kDigits[clampStoredIndex(index)]; }
 
 int valueOfDigit(char c)
 {

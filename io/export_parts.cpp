@@ -1,8 +1,6 @@
 // Splitting the export text into parts of whole rows that each fit a line of the receiver.
 #include "io/export_parts.h"
 
-#include <array>
-#include <cstdint>
 #include <span>
 
 #include "io/character_caveats.h"
@@ -18,15 +16,14 @@ constexpr std::string_view kRowEnd = "%r";
 
 std::span<const Cell> rowsOf(const Grid& grid, int first, int last)
 {
-    // The grid keeps its cells row by row, side by side.
-    return {&grid.at(1, first), std::size_t(last - first + 1) * kColumns};
+    return grid.cells().subspan(std::size_t(Grid::indexOf(1, first)), std::size_t(last - first + 1) * kColumns);
 }
 
 // A row the export leaves out when nothing follows it: blanks, as sent, on the back index.
 bool blankRow(const Grid& grid, int row, int backIndex)
 {
     for (const Cell& cell : rowsOf(grid, row, row))
-        if ((cell.ch != ' ' && !sentAsBlank(cell.ch)) || clampIndex(cell.bg) != backIndex) return false;
+        if (sentCharacter(cell.ch) != ' ' || clampIndex(cell.bg) != backIndex) return false;
     return true;
 }
 
@@ -39,21 +36,6 @@ std::optional<std::string> partText(const Grid& grid, int first, int last, int b
 }
 
 }  // namespace
-
-std::size_t utf8Size(std::string_view bytes)
-{
-    static const std::array<std::uint8_t, 256> kLengths = [] {
-        std::array<std::uint8_t, 256> lengths{};
-        for (int byte = 0; byte < 256; ++byte) {
-            const char32_t c = unicodeFromByte(static_cast<unsigned char>(byte));
-            lengths[byte] = c < 0x80 ? 1 : c < 0x800 ? 2 : 3;  // the character set stays below U+10000
-        }
-        return lengths;
-    }();
-    std::size_t size = 0;
-    for (const char b : bytes) size += kLengths[static_cast<unsigned char>(b)];
-    return size;
-}
 
 LineLimitError::LineLimitError(int row, std::size_t rowSize, std::size_t lineLimit)
     : std::runtime_error("Row " + std::to_string(row) + " needs " + groupedNumber(rowSize) +

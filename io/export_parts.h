@@ -17,9 +17,6 @@ inline constexpr std::size_t kServerLineLimit = 7990;
 // The editor's line limit: room for the command typed before the picture.
 inline constexpr std::size_t kDefaultLineLimit = 7800;
 
-// The length of 8-bit text once each byte is sent as its character in UTF-8.
-std::size_t utf8Size(std::string_view bytes);
-
 // Rows firstRow..lastRow of the picture, as a text that starts from the receiver's start state
 // and does not end with the "%r" of its last row: the end of the line ends that row.
 struct ExportPart {

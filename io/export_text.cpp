@@ -18,13 +18,10 @@ constexpr int kShortRun = 8;  // up to this many other characters are written ou
 constexpr std::size_t kTextRoomPerCell = 16;
 constexpr int kByteValues = 256;
 
-// The character each cell byte travels as: a blank for bytes the receiver cannot take.
+// sentCharacter of each byte, looked up.
 constexpr std::array<unsigned char, kByteValues> kSentChar = [] {
     std::array<unsigned char, kByteValues> sent{};
-    for (int byte = 0; byte < kByteValues; ++byte) {
-        const auto ch = static_cast<unsigned char>(byte);
-        sent[byte] = sentAsBlank(ch) ? kBlank : ch;
-    }
+    for (int byte = 0; byte < kByteValues; ++byte) sent[byte] = sentCharacter(static_cast<unsigned char>(byte));
     return sent;
 }();
 
@@ -244,8 +241,7 @@ std::optional<std::string> encodeBlock(std::span<const Cell> cells, int width, i
 
 std::optional<std::string> exportText(const Grid& grid, int backIndex)
 {
-    // The grid keeps its cells row by row, side by side.
-    return exportText(std::span<const Cell>(&grid.at(1, 1), kCellCount), kColumns, kRows, backIndex);
+    return exportText(grid.cells(), kColumns, kRows, backIndex);
 }
 
 std::optional<std::string> exportText(std::span<const Cell> cells, int width, int height, int backIndex)

@@ -6,21 +6,6 @@
 
 namespace opaltint {
 
-void paintCells(Grid& grid, std::span<const CellPosition> positions, Cell cell, CellChanges& changes)
-{
-    for (const CellPosition& at : positions) {
-        if (!Grid::contains(at.column, at.row)) continue;
-        Cell& target = grid.at(at.column, at.row);
-        if (target == cell) continue;
-        changes.push_back({static_cast<std::uint8_t>(at.column), static_cast<std::uint8_t>(at.row), target, cell});
-        // Field by field: a copy of the whole cell, padding included, makes the compiler write the
-        // character as a byte and read it back as a word, a stall of many cycles on every cell.
-        target.fg = cell.fg;
-        target.bg = cell.bg;
-        target.ch = cell.ch;
-    }
-}
-
 bool setCell(Grid& grid, CellPosition position, Cell cell, CellChanges& changes)
 {
     if (!Grid::contains(position.column, position.row)) return false;
@@ -28,21 +13,17 @@ bool setCell(Grid& grid, CellPosition position, Cell cell, CellChanges& changes)
     if (target == cell) return false;
     changes.push_back(
         {static_cast<std::uint8_t>(position.column), static_cast<std::uint8_t>(position.row), target, cell});
-    target = cell;
+    // Field by field: a copy of the whole cell, padding included, makes the compiler write the
+    // character as a byte and read it back as a word, a stall of many cycles on every cell.
+    target.fg = cell.fg;
+    target.bg = cell.bg;
+    target.ch = cell.ch;
     return true;
 }
 
-void replaceCells(Grid& grid, const Grid& target, CellChanges& changes)
+void paintCells(Grid& grid, std::span<const CellPosition> positions, Cell cell, CellChanges& changes)
 {
-    for (int row = 1; row <= kRows; ++row) {
-        for (int column = 1; column <= kColumns; ++column) {
-            Cell& cell = grid.at(column, row);
-            const Cell& wanted = target.at(column, row);
-            if (cell == wanted) continue;
-            changes.push_back({static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row), cell, wanted});
-            cell = wanted;
-        }
-    }
+    for (const CellPosition& at : positions) setCell(grid, at, cell, changes);
 }
 
 void undoChanges(Grid& grid, std::span<const CellChange> changes)
@@ -65,7 +46,7 @@ void mergeChanges(CellChanges& changes, std::span<const CellChange> later)
     CellChanges merged;
     merged.reserve(changes.size() + later.size());
     const auto fold = [&](const CellChange& change) {
-        int& slot = slotOfCell[(change.row - 1) * kColumns + (change.column - 1)];
+        int& slot = slotOfCell[Grid::indexOf(change.column, change.row)];
         if (slot == kNone) {
             slot = static_cast<int>(merged.size());
             merged.push_back(change);

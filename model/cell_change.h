@@ -37,9 +37,6 @@ using CellChanges = std::vector<CellChange>;
 // positions outside the grid, cells that already hold it and repeated positions add nothing.
 void paintCells(Grid& grid, std::span<const CellPosition> positions, Cell cell, CellChanges& changes);
 
-// Makes the grid hold target and appends every cell that differed.
-void replaceCells(Grid& grid, const Grid& target, CellChanges& changes);
-
 // Sets one cell like paintCells: appends the change and returns true, or returns false and appends
 // nothing when the position lies outside the grid or the cell already holds cell.
 bool setCell(Grid& grid, CellPosition position, Cell cell, CellChanges& changes);

@@ -2,6 +2,7 @@
 #include "model/charset.h"
 
 #include <array>
+#include <cstdint>
 
 namespace opaltint {
 namespace {
@@ -83,6 +84,21 @@ std::string utf8FromBytes(std::string_view bytes)
     out.reserve(bytes.size() + bytes.size() / 4);
     for (const char b : bytes) appendUtf8(out, unicodeFromByte(static_cast<unsigned char>(b)));
     return out;
+}
+
+std::size_t utf8Size(std::string_view bytes)
+{
+    static const std::array<std::uint8_t, 256> kLengths = [] {
+        std::array<std::uint8_t, 256> lengths{};
+        for (int byte = 0; byte < 256; ++byte) {
+            const char32_t c = unicodeFromByte(static_cast<unsigned char>(byte));
+            lengths[byte] = c < 0x80 ? 1 : c < 0x800 ? 2 : 3;  // the character set stays below U+10000
+        }
+        return lengths;
+    }();
+    std::size_t size = 0;
+    for (const char b : bytes) size += kLengths[static_cast<unsigned char>(b)];
+    return size;
 }
 
 std::optional<std::string> bytesFromUtf8(std::string_view utf8, std::size_t* badOffset)

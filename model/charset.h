@@ -2,6 +2,7 @@
 // C1 controls of the same number so that all 256 bytes map to characters and back.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ std::optional<unsigned char> byteFromUnicode(char32_t c);
 
 // 8-bit text to UTF-8, byte by byte through the mapping above.
 std::string utf8FromBytes(std::string_view bytes);
+
+// The length of 8-bit text once each byte is written as its character in UTF-8, without writing it.
+std::size_t utf8Size(std::string_view bytes);
 
 // UTF-8 to 8-bit text; nothing when the input is not UTF-8 or holds a character with no byte.
 // On failure, badOffset (if given) receives the byte offset of the first offending character.

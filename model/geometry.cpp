@@ -11,10 +11,10 @@ namespace opaltint {
 
 namespace {
 
-using CellIndex = std::uint16_t;  // a grid cell as (row - 1) * kColumns + (column - 1)
+using CellIndex = std::uint16_t;  // a grid cell as Grid::indexOf gives it
 static_assert(kCellCount <= 1 << 16, "a cell index must fit CellIndex");
 
-constexpr CellIndex indexOf(int column, int row) { return CellIndex((row - 1) * kColumns + (column - 1)); }
+constexpr CellIndex indexOf(int column, int row) { return CellIndex(Grid::indexOf(column, row)); }
 
 // step * distance / steps rounded to the nearest whole number, a tie towards the nearer end of the
 // line (towards the start exactly in the middle), so that the line is the same turned end for end.

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace opaltint {
 
@@ -31,16 +32,19 @@ public:
     }
 
     // The caller keeps (column, row) inside the grid; see contains().
-    constexpr Cell& at(int column, int row) { return cells_[index(column, row)]; }
-    constexpr const Cell& at(int column, int row) const { return cells_[index(column, row)]; }
+    constexpr Cell& at(int column, int row) { return cells_[indexOf(column, row)]; }
+    constexpr const Cell& at(int column, int row) const { return cells_[indexOf(column, row)]; }
 
     constexpr void clear() { cells_.fill(kDefaultCell); }
+
+    // Every cell, row after row, each row left to right.
+    constexpr std::span<const Cell> cells() const { return cells_; }
+    // Where cell (column, row) lies in cells().
+    static constexpr int indexOf(int column, int row) { return (row - 1) * kColumns + (column - 1); }
 
     friend constexpr bool operator==(const Grid&, const Grid&) = default;
 
 private:
-    static constexpr int index(int column, int row) { return (row - 1) * kColumns + (column - 1); }
-
     std::array<Cell, kCellCount> cells_{};
 };
 

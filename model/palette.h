@@ -25,6 +25,14 @@ constexpr int clampIndex(std::int64_t index)
     return index < kFirstIndex ? kFirstIndex : index > kLastIndex ? kLastIndex : static_cast<int>(index);
 }
 
+// The indices a stored cell keeps, 0..16: a drawing file can hold 0, so files and the clipboard
+// keep it, and anything beyond is kept as the nearest of them.
+inline constexpr int kLargestStoredIndex = 16;
+constexpr int clampStoredIndex(std::int64_t index)
+{
+    return index < 0 ? 0 : index > kLargestStoredIndex ? kLargestStoredIndex : static_cast<int>(index);
+}
+
 // Colours of the foreground and background palettes; any index is accepted (see clampIndex).
 Rgb foregroundColor(std::int64_t index);
 Rgb backgroundColor(std::int64_t index);

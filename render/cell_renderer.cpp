@@ -425,9 +425,8 @@ void CellRenderer::drawCells(QImage& target, const Grid& grid, std::span<const C
     // Which cells to draw, so that each row is walked once from the left and runs are found.
     std::array<bool, kCellCount> marked{};
     std::array<bool, kRows> markedRows{};
-    const auto index = [](int column, int row) { return (row - 1) * kColumns + (column - 1); };
     for (const CellChange& change : changes) {
-        marked[index(change.column, change.row)] = true;
+        marked[Grid::indexOf(change.column, change.row)] = true;
         markedRows[change.row - 1] = true;
     }
     const int width = deviceCellSize_.width();
@@ -439,10 +438,11 @@ void CellRenderer::drawCells(QImage& target, const Grid& grid, std::span<const C
         const int lines = std::min(deviceCellSize_.height(), target.height() - top);
         if (lines <= 0) break;
         for (int column = 1; column <= kColumns; ++column) {
-            if (!marked[index(column, row)]) continue;
+            if (!marked[Grid::indexOf(column, row)]) continue;
             const Cell& cell = grid.at(column, row);
             const int first = column;
-            while (column < kColumns && marked[index(column + 1, row)] && grid.at(column + 1, row) == cell) ++column;
+            while (column < kColumns && marked[Grid::indexOf(column + 1, row)] && grid.at(column + 1, row) == cell)
+                ++column;
             const int left = (first - 1) * width;
             if (left >= target.width()) break;
             composeCell(target, first, row, maskFor(cell.ch), colors.fg(cell.fg) | ~RGB_MASK,

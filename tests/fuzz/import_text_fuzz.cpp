@@ -15,9 +15,6 @@ namespace {
 
 bool validIndex(int index) { return index >= kFirstIndex && index <= kLastIndex; }
 
-// What the export sends for a character: the bytes the receiver cannot take go as blanks.
-unsigned char sent(unsigned char ch) { return sentAsBlank(ch) ? ' ' : ch; }
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -46,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const Cell& first = shown.at(column, row);
             const Cell& second = again.at(column, row);
             // A blank shows no foreground, so the export need not keep it.
-            const unsigned char ch = sent(first.ch);
+            const unsigned char ch = sentCharacter(first.ch);
             if (second.ch != ch || second.bg != first.bg || (ch != ' ' && second.fg != first.fg)) std::abort();
         }
     }

@@ -4,18 +4,12 @@
 #include <string>
 
 #include "io/drawing_file.h"
+#include "tests/io/text_test_support.h"
 #include "tests/printers.h"
 
 using namespace opaltint;
 
 namespace {
-
-std::string repeat(const std::string& s, int n)
-{
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
 
 const std::string kBlankLine = repeat("18 ", 80);
 

@@ -1,7 +1,6 @@
 // The export text in parts of whole rows, each fitting a line of the receiver.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +10,8 @@
 #include "io/export_text.h"
 #include "io/import_text.h"
 #include "model/brush.h"
+#include "model/charset.h"
+#include "tests/io/text_test_support.h"
 #include "tests/printers.h"
 
 using namespace opaltint;
@@ -23,13 +24,6 @@ inline void PrintTo(const ExportPart& part, std::ostream* os)
 }  // namespace opaltint
 
 namespace {
-
-std::string repeat(const std::string& s, int n)
-{
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
 
 ExportPart part(int first, int last, const std::string& text) { return {first, last, text, utf8Size(text)}; }
 
@@ -52,16 +46,6 @@ Grid threeRowsAndLineFeeds()
 }
 
 }  // namespace
-
-TEST(ExportParts, Utf8SizeCountsEachByteAsItsCharacter)
-{
-    EXPECT_EQ(utf8Size(""), 0u);
-    EXPECT_EQ(utf8Size("%cxA"), 4u);
-    EXPECT_EQ(utf8Size("\x80"), 3u);  // euro sign
-    EXPECT_EQ(utf8Size("\x8A"), 2u);  // S with caron
-    EXPECT_EQ(utf8Size("\xA0\xFF"), 4u);
-    EXPECT_EQ(utf8Size(std::string(1, '\0')), 1u);
-}
 
 TEST(ExportParts, RowsAreTakenAsLongAsTheyFit)
 {
@@ -196,8 +180,7 @@ TEST(ExportParts, TheDefaultLimitsLeaveRoomBeforeTheReceiversLine)
 // Parts sent one after another show the picture as the whole text does, row for row.
 TEST(ExportParts, PartsShowThePictureOneAfterAnother)
 {
-    const char* fixed = std::getenv("OPALTINT_PROPERTY_SEED");  // to replay a failure
-    const unsigned seed = fixed ? unsigned(std::strtoul(fixed, nullptr, 10)) : std::random_device{}();
+    const unsigned seed = propertySeed();
     std::mt19937 random(seed);
     auto pick = [&](int n) { return int(random() % unsigned(n)); };
     const std::string special = "%[\\]{},() \n\x80";

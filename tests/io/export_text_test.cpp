@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "io/export_text.h"
+#include "tests/io/text_test_support.h"
 #include "tests/printers.h"
 
 using namespace opaltint;
@@ -25,13 +26,6 @@ Grid picture(const std::vector<Paint>& cells)
     Grid grid;
     for (const Paint& p : cells) grid.at(p.column, p.row) = {p.fg, p.bg, p.ch};
     return grid;
-}
-
-std::string repeat(const std::string& s, int n)
-{
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
 }
 
 std::vector<Paint> run(int row, int from, int to, int fg, int bg, unsigned char ch)
@@ -260,7 +254,7 @@ TEST(ExportText, ABlockOfCellsIsSentLikeAPictureOfItsSize)
     }
 
     Grid grid = picture({{1, 1, 8, 1, '#'}, {80, 7, 9, 3, 'z'}, {40, 40, 9, 1, ','}});
-    const std::span<const Cell> all(&grid.at(1, 1), kCellCount);
+    const std::span<const Cell> all = grid.cells();
     EXPECT_EQ(exportText(all, kColumns, kRows, 1), exportText(grid, 1));
     EXPECT_THROW(exportText(all, kColumns, kRows - 1, 1), std::invalid_argument);
     EXPECT_THROW(exportText(all.first(81 * 2), 81, 2, 1), std::invalid_argument);

@@ -1,13 +1,13 @@
 // Reading percent-code text back into a picture, and the round trip through the export.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <random>
 
 #include "io/character_caveats.h"
 #include "io/export_text.h"
 #include "io/import_text.h"
 #include "model/brush.h"
+#include "tests/io/text_test_support.h"
 #include "tests/printers.h"
 
 using namespace opaltint;
@@ -129,8 +129,7 @@ TEST(ImportText, TextOutsideTheLanguageOrTheGridIsRefusedWithItsOffset)
 // Every byte and every index, painted with valid brushes; bytes the receiver cannot take show as blanks.
 TEST(ImportText, ShowsEveryPicturePaintedWithTheBrushAsItWasPainted)
 {
-    const char* fixed = std::getenv("OPALTINT_PROPERTY_SEED");  // to replay a failure
-    const unsigned seed = fixed ? unsigned(std::strtoul(fixed, nullptr, 10)) : std::random_device{}();
+    const unsigned seed = propertySeed();
     std::mt19937 random(seed);
     auto pick = [&](int n) { return int(random() % unsigned(n)); };
     const std::string special = "%[\\]{},() ";
@@ -154,14 +153,8 @@ TEST(ImportText, ShowsEveryPicturePaintedWithTheBrushAsItWasPainted)
             for (int column = 1; column <= kColumns; ++column) {
                 const Cell& painted = grid.at(column, row);
                 const Cell& seen = shown.at(column, row);
-                const unsigned char sent = sentAsBlank(painted.ch) ? ' ' : painted.ch;
-                ASSERT_EQ(seen.ch, sent) << "seed " << seed << " trial " << trial << " at " << column << "," << row;
-                ASSERT_EQ(seen.bg, painted.bg)
+                ASSERT_TRUE(shownAsSent(painted, seen))
                     << "seed " << seed << " trial " << trial << " at " << column << "," << row;
-                if (sent != ' ') {  // a blank carries no foreground
-                    ASSERT_EQ(seen.fg, painted.fg)
-                        << "seed " << seed << " trial " << trial << " at " << column << "," << row;
-                }
             }
         }
     }

@@ -2,7 +2,6 @@
 // is refused, and a block's own text form read back into that block.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <random>
 
 #include "io/character_caveats.h"
@@ -10,6 +9,7 @@
 #include "io/import_text.h"
 #include "io/paste_text.h"
 #include "model/brush.h"
+#include "tests/io/text_test_support.h"
 #include "tests/printers.h"
 
 using namespace opaltint;
@@ -17,13 +17,6 @@ using namespace opaltint;
 namespace {
 
 constexpr Cell kPen{5, 3, '#'};
-
-std::string repeated(std::string_view piece, int times)
-{
-    std::string text;
-    for (int i = 0; i < times; ++i) text += piece;
-    return text;
-}
 
 std::vector<std::string> lettersOf(const Block& block)
 {
@@ -55,8 +48,8 @@ TEST(ImportTextWithSize, IsAsWideAsTheLongestRowAndAsTallAsTheRows)
         {"%r%r", 0, 2},
         {"[x(80)]%r[y(z,3)]", 80, 2},
         {"%ch%cr%cBX%cn%r", 1, 1},  // codes take no room
-        {repeated("%r", 45), 0, kRows},
-        {repeated("%r", 39) + "A", 1, kRows},
+        {repeat("%r", 45), 0, kRows},
+        {repeat("%r", 39) + "A", 1, kRows},
     };
     for (const Case& c : cases) {
         const ImportedText imported = importTextWithSize(c.text, 1);
@@ -111,7 +104,7 @@ TEST(PastedText, TextThatDoesNotDecodeIsRefusedWithTheDecodersMessage)
         {"%cr[y(a,0)]", "byte 8: a repeat form needs a count from 1"},
         {"[x(05)]", "byte 3: a repeat form's count has a leading zero"},
         {"%b[x(3]", "byte 6: expected \")]\" in a repeat form"},
-        {"%r" + repeated("A", 81), "byte 82: a cell beyond column 80 in row 2"},
+        {"%r" + repeat("A", 81), "byte 82: a cell beyond column 80 in row 2"},
         {"%cr\nA", "a line break at byte 3: the receiver ends the command there"},
     };
     for (const Case& c : cases) {
@@ -137,7 +130,7 @@ TEST(PastedText, PlainTextIsOneRowPerLineInThePenColours)
         {"ab\r\n\r\nc", {"ab", "  ", "c "}, false},
         {"100% [sure]", {"100% [sure]"}, false},
         {std::string(85, 'w'), {std::string(80, 'w')}, true},
-        {repeated("x\n", 41), std::vector<std::string>(40, "x"), true},
+        {repeat("x\n", 41), std::vector<std::string>(40, "x"), true},
     };
     for (const Case& c : cases) {
         const auto pasted = pastedText(c.text, 1, kPen);
@@ -157,8 +150,7 @@ TEST(PastedText, PlainTextIsOneRowPerLineInThePenColours)
 // reads back as the block, short of the blank rows at its bottom, which the text leaves out.
 TEST(PastedText, TheTextFormOfABlockReadsBackAsThatBlock)
 {
-    const char* fixed = std::getenv("OPALTINT_PROPERTY_SEED");  // to replay a failure
-    const unsigned seed = fixed ? unsigned(std::strtoul(fixed, nullptr, 10)) : std::random_device{}();
+    const unsigned seed = propertySeed();
     std::mt19937 random(seed);
     auto pick = [&](int n) { return int(random() % unsigned(n)); };
     for (int trial = 0; trial < 1000; ++trial) {
@@ -177,7 +169,7 @@ TEST(PastedText, TheTextFormOfABlockReadsBackAsThatBlock)
         auto blankRow = [&](int row) {
             for (int column = 1; column <= block.width(); ++column) {
                 const Cell& cell = block.at(column, row);
-                if (!sentAsBlank(cell.ch) && cell.ch != ' ') return false;
+                if (sentCharacter(cell.ch) != ' ') return false;
                 if (cell.bg != back) return false;
             }
             return true;
@@ -197,14 +189,8 @@ TEST(PastedText, TheTextFormOfABlockReadsBackAsThatBlock)
             for (int column = 1; column <= block.width(); ++column) {
                 const Cell& painted = block.at(column, row);
                 const Cell& seen = pasted->block.at(column, row);
-                const unsigned char sent = sentAsBlank(painted.ch) ? ' ' : painted.ch;
-                ASSERT_EQ(seen.ch, sent) << "seed " << seed << " trial " << trial << " at " << column << "," << row;
-                ASSERT_EQ(seen.bg, painted.bg)
+                ASSERT_TRUE(shownAsSent(painted, seen))
                     << "seed " << seed << " trial " << trial << " at " << column << "," << row;
-                if (sent != ' ') {  // a blank carries no foreground
-                    ASSERT_EQ(seen.fg, painted.fg)
-                        << "seed " << seed << " trial " << trial << " at " << column << "," << row;
-                }
             }
         }
     }

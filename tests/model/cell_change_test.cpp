@@ -25,15 +25,6 @@ TEST(CellChange, OnlyCellsThatReallyChangeAreRecordedAndUndoRestoresThemInOrder)
     redoChanges(grid, changes);
     EXPECT_EQ(grid.at(1, 1), b);
     EXPECT_EQ(grid.at(80, 40), a);
-
-    Grid target;
-    target.at(40, 20) = b;
-    CellChanges replaced;
-    replaceCells(grid, target, replaced);
-    EXPECT_EQ(grid, target);
-    EXPECT_EQ(replaced.size(), 3u);
-    undoChanges(grid, replaced);
-    EXPECT_EQ(grid.at(1, 1), b);
 }
 
 TEST(CellChange, SetCellRecordsOneRealChange)

@@ -97,3 +97,13 @@ TEST(Charset, BadUtf8ReportsItsOffset)
         EXPECT_EQ(offset, c.offset) << c.text;
     }
 }
+
+TEST(Charset, Utf8SizeCountsEachByteAsItsCharacter)
+{
+    EXPECT_EQ(utf8Size(""), 0u);
+    EXPECT_EQ(utf8Size("%cxA"), 4u);
+    EXPECT_EQ(utf8Size("\x80"), 3u);  // euro sign
+    EXPECT_EQ(utf8Size("\x8A"), 2u);  // S with caron
+    EXPECT_EQ(utf8Size("\xA0\xFF"), 4u);
+    EXPECT_EQ(utf8Size(std::string(1, '\0')), 1u);
+}
