@@ -19,6 +19,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "io/character_caveats.h"
@@ -281,14 +282,16 @@ int importCommand(std::span<char*> args)
         return fail(describe(source, e));
     }
     const bool utf8 = !a.has("--bytes");
-    std::string bytes = input;
+    std::string bytes;
     if (utf8) {
         std::size_t bad = 0;
-        const auto converted = bytesFromUtf8(input, &bad);
+        auto converted = bytesFromUtf8(input, &bad);
         if (!converted)
             return fail(source + ": byte " + std::to_string(bad) +
                         ": not UTF-8, or a character no picture cell can hold (try --bytes)");
-        bytes = *converted;
+        bytes = std::move(*converted);
+    } else {
+        bytes = std::move(input);
     }
     Grid grid;
     try {
@@ -322,9 +325,7 @@ int renderCommand(std::span<char*> args, char* programName)
     if (a.has("--font")) font.setFamily(QString::fromStdString(a.options.at("--font")));
     if (size > 0) font.setPixelSize(size);
     CellRenderer renderer(font);
-    const QSize cell = renderer.cellSize();
-    QImage image(kColumns * cell.width() + 1, kRows * cell.height() + 1, CellRenderer::kFormat);
-    image.fill(Qt::black);
+    QImage image = renderer.makeBackBuffer();
     renderer.drawGrid(image, *grid, PaletteColors::standard());
 
     QByteArray png;

@@ -34,11 +34,11 @@ std::string escapePath(std::string_view path)
     return out;
 }
 
-int hexValue(char c)
+// The value of a hexadecimal digit as the writer spells it, in lower case; -1 for anything else.
+int lowerHexValue(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
@@ -49,10 +49,6 @@ std::string quoted(std::string_view text)
     out += '"';
     return out;
 }
-
-int lowerHexValue(char c) { return c >= 'A' && c <= 'F' ? -1 : hexValue(c); }
-
-template <class Number> std::string decimal(Number n) { return std::to_string(n); }
 
 std::string hex64(std::uint64_t n)
 {
@@ -67,7 +63,7 @@ public:
 
     RecoveryNote read()
     {
-        if (nextLine() != kHeader()) fail("not a recovery note");
+        if (nextLine() != kRecoveryNoteHeader) fail("not a recovery note");
         RecoveryNote note;
         int lastEntry = -1;
         bool seenWritten = false;
@@ -87,7 +83,7 @@ public:
                 note.filePath = unescapePath(value);
                 if (note.filePath.empty()) fail("an empty file name");
             } else if (key == kWrittenKey) {
-                note.writtenAtMs = number<std::int64_t>(value, 10);
+                note.writtenAtMs = number<std::int64_t>(value);
                 seenWritten = true;
             } else {
                 note.file = fingerprint(value);
@@ -99,7 +95,6 @@ public:
 
 private:
     static constexpr std::size_t kShownKeyLength = 20;
-    static std::string_view kHeader() { return kRecoveryNoteHeader; }
 
     std::string_view nextLine()
     {
@@ -132,16 +127,16 @@ private:
         return out;
     }
 
-    // Decimal or hexadecimal digits, after a minus sign where the number may be negative; no plus
-    // sign, spaces or leading zeros, so that each value has one spelling only.
-    template <class Number> Number number(std::string_view text, int base)
+    // Decimal digits, after a minus sign where the number may be negative; no plus sign, spaces or
+    // leading zeros, so that each value has one spelling only.
+    template <class Number> Number number(std::string_view text)
     {
         std::string_view digits = text;
         if (std::is_signed_v<Number> && !digits.empty() && digits[0] == '-') digits.remove_prefix(1);
-        const bool wellFormed = !digits.empty() && hexValue(digits[0]) >= 0 &&
+        const bool wellFormed = !digits.empty() && digits[0] >= '0' && digits[0] <= '9' &&
             (digits[0] != '0' || (digits.size() == 1 && digits.size() == text.size()));
         Number n{};
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n, base);
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
         if (!wellFormed || error != std::errc() || end != text.data() + text.size())
             fail(quoted(text.substr(0, kShownKeyLength)) + " is not a number");
         return n;
@@ -158,8 +153,8 @@ private:
         }
         if (fields.size() != 3) fail("a fingerprint is a size, a time and a hash");
         FileFingerprint fingerprint;
-        fingerprint.size = number<std::uint64_t>(fields[0], 10);
-        fingerprint.modifiedNs = number<std::int64_t>(fields[1], 10);
+        fingerprint.size = number<std::uint64_t>(fields[0]);
+        fingerprint.modifiedNs = number<std::int64_t>(fields[1]);
         if (fields[2].size() != 16) fail("a hash is 16 hexadecimal digits");
         for (const char c : fields[2])
             if (lowerHexValue(c) < 0) fail("a hash is 16 lower-case hexadecimal digits");
@@ -181,9 +176,9 @@ std::string writeRecoveryNote(const RecoveryNote& note)
     std::string out(kRecoveryNoteHeader);
     out += '\n';
     if (!note.filePath.empty()) out += std::string(kFileKey) + ' ' + escapePath(note.filePath) + '\n';
-    out += std::string(kWrittenKey) + ' ' + decimal(note.writtenAtMs) + '\n';
+    out += std::string(kWrittenKey) + ' ' + std::to_string(note.writtenAtMs) + '\n';
     if (note.file) {
-        out += std::string(kFingerprintKey) + ' ' + decimal(note.file->size) + ' ' + decimal(note.file->modifiedNs) +
+        out += std::string(kFingerprintKey) + ' ' + std::to_string(note.file->size) + ' ' + std::to_string(note.file->modifiedNs) +
             ' ' + hex64(note.file->hash) + '\n';
     }
     return out;
