@@ -271,7 +271,11 @@ void SelectTool::paintOverlay(CellOverlay& overlay) const
         // Cut to the picture, as putting it down cuts it.
         painter.save();
         painter.setClipRect(overlay.cellRect({1, 1}).united(overlay.cellRect({kColumns, kRows})), Qt::IntersectClip);
-        painter.drawImage(first.topLeft(), floatingImage(first.size()));
+        // Made at the back buffer's pixels and shown at the zoom, as the picture below it is: the
+        // first cell's shown size stands for the font and zoom, the same wherever the block is.
+        const QImage& image = floatingImage(overlay.cellRect({1, 1}).size());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, pixels.width() < image.width());
+        painter.drawImage(pixels, image);
         painter.restore();
     }
     // Four lines a pixel wide, copied from a dashed line drawn once: a stroked dash pattern

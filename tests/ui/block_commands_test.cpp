@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QStatusBar>
 
 #include "io/cell_clipboard.h"
@@ -420,6 +421,33 @@ TEST_F(Blocks, TheFloatingBlockShowsAsItWillBePutDown)
         EXPECT_EQ(floating.copy(placed), backBuffer().copy(placed)) << "transparent " << transparent;
         EXPECT_EQ(grid().at(4, 3), transparent ? patterned().at(4, 3) : (Cell{8, 1, ' '}));
     }
+}
+
+TEST_F(Blocks, AtAnyZoomTheFloatingBlockCoversExactlyItsCells)
+{
+    for (const int zoom : {200, 50, 75}) {
+        startOver(patterned());
+        canvas()->setZoom(zoom);
+        const QImage before = shown();
+        putOnClipboard(copiedBlock());
+        action("pasteAction")->trigger();
+        key(Qt::Key_Down);
+        const QImage floating = shown();
+        // Nothing drawn beyond the block's cells and their outline.
+        const QRect block = canvas()->cellRect({1, 2}).united(canvas()->cellRect({3, 3}));
+        QImage outside = floating, beforeOutside = before;
+        for (QImage* image : {&outside, &beforeOutside}) {
+            QPainter painter(image);
+            painter.fillRect(block, Qt::magenta);
+        }
+        EXPECT_EQ(outside, beforeOutside) << zoom;
+        key(Qt::Key_Enter);
+        // At whole multiples the block floats exactly as it is then drawn.
+        if (zoom % 100 == 0) {
+            EXPECT_EQ(floating.copy(block.adjusted(1, 1, -1, -1)), shown().copy(block.adjusted(1, 1, -1, -1))) << zoom;
+        }
+    }
+    canvas()->setZoom(100);
 }
 
 TEST_F(Blocks, FlipsAndTransparentBlanksApplyToTheFloatingBlock)
