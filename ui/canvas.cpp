@@ -1,6 +1,7 @@
 // The canvas.
 #include "ui/canvas.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -361,11 +362,29 @@ void Canvas::wheelEvent(QWheelEvent* event)
 void Canvas::keyPressEvent(QKeyEvent* event)
 {
     if (tool_ && tool_->key(*event)) return;
-    if (event->text().isEmpty()) {
+    if (event->text().isEmpty() || isCommandKey(*event)) {
         QWidget::keyPressEvent(event);
         return;
     }
     typeCharacter(event->text());
+}
+
+// A Ctrl or Alt key of one of the window's commands, even of one that cannot run now (Zoom In at
+// the largest zoom, Undo with nothing to undo), is never a character: Qt passes on the key of a
+// disabled command as if it had none. Plain keys, such as Delete without a selection, still are.
+bool Canvas::isCommandKey(const QKeyEvent& event) const
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (!(modifiers & (Qt::ControlModifier | Qt::AltModifier))) return false;
+    const auto key = Qt::Key(event.key());
+    // Shift is part of some keys themselves, as in Ctrl++ typed as Ctrl+Shift+=.
+    const QKeySequence typed(QKeyCombination(modifiers, key));
+    const QKeySequence unshifted(QKeyCombination(modifiers & ~Qt::ShiftModifier, key));
+    const QList<QAction*> actions = window()->actions();
+    return std::any_of(actions.begin(), actions.end(), [&](const QAction* action) {
+        const QList<QKeySequence> keys = action->shortcuts();
+        return keys.contains(typed) || keys.contains(unshifted);
+    });
 }
 
 // The typed character becomes the brush character, control characters included.

@@ -94,6 +94,7 @@ private:
     void matchDevicePixelRatio();
     void remakePicture();
     opaltint::CellPosition cellOrOutside(QPointF at) const;
+    bool isCommandKey(const QKeyEvent& event) const;
     void typeCharacter(const QString& text);
     void showPointerAt(std::optional<QPointF> at);
     void endGesture(opaltint::CellPosition cell);

@@ -52,6 +52,8 @@ DrawWindow::DrawWindow(opaltint::Document& document, opaltint::SharedBrush& brus
     pictureArea_->setFrameShape(QFrame::NoFrame);  // at 100 % the picture starts where the window's inside does
     pictureArea_->setWidgetResizable(true);  // the canvas fills the view, and is never smaller than the picture
     pictureArea_->setWidget(canvas_);
+    // A click on a scroll bar leaves the keys with the picture, where typing sets the brush.
+    pictureArea_->setFocusPolicy(Qt::NoFocus);
     pictureArea_->viewport()->setAutoFillBackground(true);
     showBackColor(pictureArea_, canvas_->backColor());
     showBackColor(pictureArea_->viewport(), canvas_->backColor());

@@ -116,6 +116,18 @@ TEST_F(Zoom, TheViewCommandsStepFrom25To800PercentAndTheStatusBarShowsTheZoom)
         EXPECT_EQ(draw()->zoom(), k.zoom) << k.key;
     }
     EXPECT_EQ(brush().character(), '#');  // none of them became the brush character
+
+    // Nor at the limits, where the commands cannot run; nor Undo with nothing to undo.
+    draw()->setZoom(opaltint::kMaxZoom);
+    QTest::keyClick(canvas(), Qt::Key_Equal, Qt::ControlModifier, 0);
+    QTest::sendKeyEvent(QTest::Click, canvas(), Qt::Key_Plus, QStringLiteral("+"),
+                        Qt::ControlModifier | Qt::ShiftModifier);
+    draw()->setZoom(opaltint::kMinZoom);
+    QTest::keyClick(canvas(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(brush().character(), '#');
+    ASSERT_FALSE(action("undoAction")->isEnabled());
+    QTest::sendKeyEvent(QTest::Click, canvas(), Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier);
+    EXPECT_EQ(brush().character(), '#');
 }
 
 TEST_F(Zoom, AtEveryZoomAClickAndAnOverlayHitTheCellShown)
@@ -220,6 +232,21 @@ TEST_F(Zoom, CtrlWheelZoomsAroundThePointerAndThePlainWheelScrolls)
     wheel(inView, -120, Qt::NoModifier, view()->viewport());
     EXPECT_GT(scroll().y(), scrolled.y());
     EXPECT_EQ(scroll().x(), scrolled.x());
+}
+
+TEST_F(Zoom, ClickingTheScrollBarsLeavesTheKeysToThePicture)
+{
+    draw()->resize(400, 300);
+    QCoreApplication::processEvents();
+    draw()->setZoom(200);
+    QApplication::setActiveWindow(draw());
+    canvas()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), canvas());
+    for (QScrollBar* bar : {view()->horizontalScrollBar(), view()->verticalScrollBar()}) {
+        ASSERT_TRUE(bar->isVisible());
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() - 3, bar->height() - 3));
+        EXPECT_EQ(QApplication::focusWidget(), canvas());
+    }
 }
 
 TEST_F(Zoom, FitToWindowShowsTheWholePictureAtTheLargestStepThatFits)
