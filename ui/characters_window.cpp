@@ -1,15 +1,18 @@
 // The Characters window.
 #include "ui/characters_window.h"
 
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <QScreen>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 #include "document/shared_brush.h"
 #include "model/brush.h"
@@ -21,6 +24,7 @@ constexpr int kPadding = 4;  // between a box's edge and its glyph; the mark sit
 constexpr int kGap = 1;  // the grid line between boxes
 constexpr int kMarkSize = 6;
 constexpr int kLegibleCellHeight = 24;  // small drawing fonts are shown larger, by a whole factor
+constexpr int kTextsHeight = 160;  // what the window holds beside the table, and its frame
 constexpr QRgb kGridLine = 0xff505050;
 constexpr int kLastByte = 255;
 
@@ -40,12 +44,20 @@ std::optional<QRgb> markOf(opaltint::CharacterCaveat caveat)
     return std::nullopt;
 }
 
-// The drawing font, enlarged by a whole factor while its cells are smaller than legible.
-QFont tableFont(const QFont& drawingFont)
+// The drawing font, enlarged by a whole factor while its cells are smaller than legible, as far as
+// a table of them still leaves the window's texts room on a screen roomHeight high.
+QFont tableFont(const QFont& drawingFont, int roomHeight)
 {
-    const int height = opaltint::CellRenderer(drawingFont).deviceCellSize().height();
-    const int factor = std::max(1, (kLegibleCellHeight + height - 1) / std::max(1, height));
-    return opaltint::fontAtDeviceRatio(drawingFont, factor);
+    const int height = std::max(1, opaltint::CellRenderer(drawingFont).deviceCellSize().height());
+    const int legible = (kLegibleCellHeight + height - 1) / height;
+    const int fitting = ((roomHeight - kTextsHeight) / CharacterTable::kSide - kGap - 2 * kPadding) / height;
+    return opaltint::fontAtDeviceRatio(drawingFont, std::max(1, std::min(legible, fitting)));
+}
+
+int screenHeight(const QWidget& widget)
+{
+    const QScreen* screen = widget.screen() ? widget.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().height() : std::numeric_limits<int>::max() / 2;
 }
 
 QString hex(unsigned value, int digits) { return QString::number(value, 16).toUpper().rightJustified(digits, '0'); }
@@ -70,7 +82,7 @@ QString describeByte(unsigned char byte)
 }
 
 CharacterTable::CharacterTable(opaltint::SharedBrush& brush, const QFont& drawingFont, QWidget* parent)
-    : QWidget(parent), brush_(brush), drawingFont_(drawingFont), renderer_(tableFont(drawingFont))
+    : QWidget(parent), brush_(brush), drawingFont_(drawingFont), renderer_(drawingFont)
 {
     setObjectName(QStringLiteral("characterTable"));
     setFocusPolicy(Qt::StrongFocus);
@@ -90,7 +102,7 @@ void CharacterTable::setDrawingFont(const QFont& font)
 // All 256 glyphs are drawn once per font and screen; a paint only copies them.
 void CharacterTable::prepareGlyphs()
 {
-    renderer_.setFont(tableFont(drawingFont_), devicePixelRatioF());
+    renderer_.setFont(tableFont(drawingFont_, screenHeight(*this)), devicePixelRatioF());
     glyphs_ = QImage(renderer_.deviceCellSize() * kSide, opaltint::CellRenderer::kFormat);
     for (int byte = 0; byte <= kLastByte; ++byte)
         renderer_.drawCell(glyphs_, byte % kSide + 1, byte / kSide + 1, static_cast<unsigned char>(byte), glyphColor(),

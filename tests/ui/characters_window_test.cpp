@@ -3,6 +3,7 @@
 #include "tests/ui/gui_test.h"
 
 #include <QHelpEvent>
+#include <QScreen>
 #include <QToolTip>
 #include <optional>
 
@@ -95,6 +96,15 @@ TEST_F(Characters, MarksAndTooltipsTellWhatTheExportAndEachConnectionDo)
     setCharacter(0x81);
     EXPECT_EQ(child<QLabel>("brushCharacterLabel")->text(),
               "Brush character: Byte 129 (0x81), U+0081\nNo character in Windows-1252: the export sends a blank");
+}
+
+// Run on a laptop's screen too: the start font's table is enlarged only as far as the window fits.
+TEST_F(Characters, TheWindowFitsTheScreenHeight)
+{
+    QCoreApplication::processEvents();
+    const QRect room = window_->screen()->availableGeometry();
+    EXPECT_LE(window_->frameGeometry().height(), room.height());
+    EXPECT_GE(table_->boxOf(0).height(), canvas()->cellSize().height());
 }
 
 TEST_F(Characters, TheTableFollowsTheDrawingFont)
