@@ -390,17 +390,17 @@ void Editor::openDrawing()
 
 void Editor::openFile(const QString& path)
 {
-    if (!maySetPictureAside()) return;
+    // Before the question about unsaved work: a file that has gone opens nothing to set it aside for.
     if (!QFileInfo::exists(path)) {
-        QSettings settings;
-        QStringList recent = settings.value(kRecentFilesKey).toStringList();
+        QStringList recent = recentFiles();
         if (recent.removeAll(path) > 0) {
-            settings.setValue(kRecentFilesKey, recent);
+            setRecentFiles(recent);
             showMessageBox(tr("%1 is no longer there, so it has left the recent files.").arg(path),
                            QStringLiteral("OpalTint"));
             return;
         }
     }
+    if (!maySetPictureAside()) return;
     loadFrom(path);
 }
 
@@ -495,7 +495,14 @@ void Editor::rememberRecent(const QString& path)
     recent.removeAll(absolute);
     recent.prepend(absolute);
     while (recent.size() > kRecentFilesKept) recent.removeLast();
+    setRecentFiles(recent);
+}
+
+// The menu follows at once: a menu disabled while the list was empty never asks to be filled again.
+void Editor::setRecentFiles(const QStringList& recent)
+{
     QSettings().setValue(kRecentFilesKey, recent);
+    fillRecentMenu();
 }
 
 void Editor::fillRecentMenu()

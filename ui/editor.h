@@ -80,6 +80,7 @@ private:
     bool writeTo(const QString& path);
     bool loadFrom(const QString& path);
     void rememberRecent(const QString& path);
+    void setRecentFiles(const QStringList& recent);
     void fillRecentMenu();
     void showShortcuts();
     void showAbout();

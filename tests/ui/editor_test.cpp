@@ -205,6 +205,29 @@ TEST_F(EditorCore, RecentFilesKeepTheLastEightAndDropAMissingOne)
     EXPECT_EQ(menu->actions().first()->text(), "p9.drw");
 }
 
+TEST_F(EditorCore, OpenRecentFollowsTheListAndAFileThatHasGoneAsksNothing)
+{
+    auto* menu = draw()->findChild<QMenu*>("recentMenu");
+    ASSERT_TRUE(editor().recentFiles().isEmpty());
+    EXPECT_FALSE(menu->menuAction()->isEnabled());
+    opaltint::saveDrawingFile(path("first.drw").toStdString(), opaltint::Grid{});
+    editor().openFile(path("first.drw"));
+    // Without being asked to show first: a disabled menu never is.
+    EXPECT_TRUE(menu->menuAction()->isEnabled());
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().first()->text(), "first.drw");
+
+    // Unsaved work, and a recent file that has gone: nothing to set the work aside for.
+    clickCell(4, 4);
+    QFile::remove(path("first.drw"));
+    auto message = answerNextMessageBox();
+    editor().openFile(path("first.drw"));
+    EXPECT_TRUE(message->shown);
+    EXPECT_TRUE(message->text.contains("no longer there")) << message->text.toStdString();
+    EXPECT_TRUE(editor().document().isModified());
+    EXPECT_FALSE(menu->menuAction()->isEnabled());
+}
+
 TEST_F(EditorCore, AFileNamedAtStartOpensAndABadOneLeavesTheEmptyPicture)
 {
     opaltint::Grid picture;
