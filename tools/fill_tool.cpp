@@ -14,8 +14,7 @@ void FillTool::press(CellPosition cell, Qt::MouseButton)
     // A fill onto a cell that holds the brush already changes nothing, its mirror image neither.
     if (context_.document.grid().at(cell.column, cell.row) == look) return;
     const std::vector<CellPosition> region = floodFill(context_.document.grid(), cell);
-    // The region lies inside the grid already; only its mirror image has to be worked out.
-    context_.document.paint(context_.mirror ? withMirror(region) : region, look, name());
+    context_.document.paint(withMirror(region), look, name());
 }
 
 }  // namespace opaltint

@@ -2,6 +2,7 @@
 #include "ui/canvas.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,6 +53,7 @@ void Canvas::setZoom(int zoom)
     zoom_ = zoom;
     setMinimumSize(pictureSize());
     update();
+    followPointer();
     emit zoomChanged(zoom_);
 }
 
@@ -223,6 +225,8 @@ bool Canvas::event(QEvent* event)
 {
     // Moved to a screen of another device pixel ratio: rendered again at its device pixels.
     if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show) matchDevicePixelRatio();
+    // Scrolled: another cell may now lie under a pointer that has not moved.
+    if (event->type() == QEvent::Move) followPointer();
     return QWidget::event(event);
 }
 
@@ -333,6 +337,16 @@ void Canvas::endGesture(CellPosition cell)
 }
 
 void Canvas::leaveEvent(QEvent*) { showPointerAt(std::nullopt); }
+
+void Canvas::followPointer()
+{
+    if (!underMouse()) {
+        showPointerAt(std::nullopt);
+        return;
+    }
+    const QPoint at = mapFromGlobal(QCursor::pos());
+    showPointerAt(rect().contains(at) ? std::optional<QPointF>(at) : std::nullopt);
+}
 
 void Canvas::showPointerAt(std::optional<QPointF> at)
 {

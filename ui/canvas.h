@@ -97,6 +97,7 @@ private:
     bool isCommandKey(const QKeyEvent& event) const;
     void typeCharacter(const QString& text);
     void showPointerAt(std::optional<QPointF> at);
+    void followPointer();  // where the pointer now is, after the picture moved under it
     void endGesture(opaltint::CellPosition cell);
     void updateCells(const QRegion& cells);
     void paintOverlays(QPainter& painter);

@@ -2,7 +2,10 @@
 // status bar.
 #include "tests/ui/tool_test.h"
 
+#include <QCursor>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 class PointerCell : public ToolTest {};
 
@@ -49,6 +52,25 @@ TEST_F(PointerCell, TheWholeReportShowsWhateverTheCellHolds)
         EXPECT_LE(label->fontMetrics().horizontalAdvance(pointerCellText()), label->contentsRect().width())
             << pointerCellText().toStdString();
     }
+}
+
+TEST_F(PointerCell, ZoomingOrScrollingUnderAStillPointerReportsTheCellNowUnderIt)
+{
+    draw()->resize(400, 300);  // small enough to scroll
+    QCoreApplication::processEvents();
+    const QPoint at = cellPoint({10, 6}) + QPoint(2, 2);
+    QCursor::setPos(canvas()->mapToGlobal(at));
+    canvas()->setAttribute(Qt::WA_UnderMouse);  // as the pointer's entering sets it
+    moveTo(at, Qt::NoButton);
+    ASSERT_EQ(pointerCellText(), "Cell 10, 6: char 32 FG 8 BG 1");
+    const auto underPointer = [&] { return canvas()->cellAt(QPointF(canvas()->mapFromGlobal(QCursor::pos()))); };
+    draw()->setZoom(200);
+    ASSERT_TRUE(underPointer());
+    EXPECT_EQ(canvas()->pointerCell(), underPointer());
+    draw()->pictureArea()->verticalScrollBar()->setValue(draw()->pictureArea()->verticalScrollBar()->value() + 90);
+    ASSERT_TRUE(underPointer());
+    EXPECT_EQ(canvas()->pointerCell(), underPointer());
+    draw()->setZoom(100);
 }
 
 TEST_F(PointerCell, TheReportFollowsACellThatChangesUnderThePointer)
