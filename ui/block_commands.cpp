@@ -181,7 +181,7 @@ void BlockCommands::floatBlock(Block block, const QString& stepName, const QStri
 {
     tools_.choose(&selectTool_);
     selectTool_.startFloating(std::move(block), stepName);
-    context_.showMessage(message + tr(": drag it or move it with the arrow keys; Enter puts it down, Escape drops it"));
+    context_.showMessage(message + tr(": arrows or drag to move, Enter to put down, Escape to drop"));
 }
 
 void BlockCommands::paste()
