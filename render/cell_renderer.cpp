@@ -17,6 +17,7 @@
 
 #include "model/charset.h"
 #include "model/palette.h"
+#include "render/pixel_formats.h"
 
 namespace opaltint {
 namespace {
@@ -67,8 +68,7 @@ inline void composeChunk(QRgb* out, std::uint8_t bits, const ChunkColors& colors
 #endif
 }
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define OPALTINT_WIDE_STORES 1
+#if defined(OPALTINT_AVX2)
 // A cell eight pixels wide in one store: where the processor has AVX2, wide stores write memory
 // about twice as fast as two narrow ones.
 __attribute__((target("avx2"))) void repeatChunkWide(QRgb* line, int pixels)
@@ -78,19 +78,14 @@ __attribute__((target("avx2"))) void repeatChunkWide(QRgb* line, int pixels)
     for (; x + kChunk <= pixels; x += kChunk) _mm256_storeu_si256(reinterpret_cast<__m256i*>(line + x), cell);
     for (; x < pixels; ++x) line[x] = line[x - kChunk];
 }
-bool hasWideStores()
-{
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 #endif
 
 // The first `width` pixels of a line repeated along it, `pixels` pixels in all: the other cells of
 // a run of equal cells.
 inline void repeatAlong(QRgb* line, int width, int pixels)
 {
-#if defined(OPALTINT_WIDE_STORES)
-    if (width == kChunk && hasWideStores()) {
+#if defined(OPALTINT_AVX2)
+    if (width == kChunk && hasAvx2()) {
         repeatChunkWide(line, pixels);
         return;
     }
@@ -132,16 +127,6 @@ inline QRgb blendPixel(QRgb fg, QRgb bg, QRgb coverage)
                 int(blendChannel(qGreen(fg), qGreen(bg), qGreen(coverage))),
                 int(blendChannel(qBlue(fg), qBlue(bg), qBlue(coverage))));
 }
-
-bool isDrawableFormat(QImage::Format format)
-{
-    // Opaque pixels are the same 32 bits in each of these.
-    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-        format == QImage::Format_ARGB32_Premultiplied;
-}
-
-int ceilDiv(qreal value, qreal divisor) { return int(std::ceil(value / divisor - 1e-9)); }
-int floorDiv(qreal value, qreal divisor) { return int(std::floor(value / divisor + 1e-9)); }
 
 }  // namespace
 
@@ -207,32 +192,17 @@ QRect CellRenderer::deviceCellRect(int column, int row) const
     return QRect(cell.width() * (column - 1), cell.height() * (row - 1), cell.width(), cell.height());
 }
 
-QSize CellRenderer::devicePictureSize() const
-{
-    return QSize(kColumns * deviceCellSize_.width() + 1, kRows * deviceCellSize_.height() + 1);
-}
+QSize CellRenderer::devicePictureSize() const { return geometry().devicePictureSize(); }
 
 QSize CellRenderer::cellSize() const
 {
-    return QSize(ceilDiv(deviceCellSize_.width(), devicePixelRatio_),
-                 ceilDiv(deviceCellSize_.height(), devicePixelRatio_));
+    return QSize(int(std::ceil(deviceCellSize_.width() / devicePixelRatio_ - 1e-9)),
+                 int(std::ceil(deviceCellSize_.height() / devicePixelRatio_ - 1e-9)));
 }
 
-QRect CellRenderer::cellRect(int column, int row) const
-{
-    const QRect device = deviceCellRect(column, row);
-    const int left = floorDiv(device.left(), devicePixelRatio_);
-    const int top = floorDiv(device.top(), devicePixelRatio_);
-    return QRect(QPoint(left, top),
-                 QPoint(ceilDiv(device.right() + 1, devicePixelRatio_) - 1,
-                        ceilDiv(device.bottom() + 1, devicePixelRatio_) - 1));
-}
+QRect CellRenderer::cellRect(int column, int row) const { return geometry().cellUpdateRect(column, row); }
 
-QSize CellRenderer::pictureSize() const
-{
-    const QSize device = devicePictureSize();
-    return QSize(ceilDiv(device.width(), devicePixelRatio_), ceilDiv(device.height(), devicePixelRatio_));
-}
+QSize CellRenderer::pictureSize() const { return geometry().logicalSize(); }
 
 QImage CellRenderer::makeBackBuffer() const
 {
@@ -331,7 +301,7 @@ void CellRenderer::composeCell(QImage& target, int column, int row, const GlyphM
 void CellRenderer::drawCell(QImage& target, int column, int row, unsigned char ch, QRgb fg, QRgb bg)
 {
     if (deviceCellSize_.isEmpty()) return;
-    if (!isDrawableFormat(target.format())) {
+    if (!isOpaque32(target.format())) {
         target.setDevicePixelRatio(1);
         QPainter painter(&target);
         painter.setFont(deviceFont_);
@@ -346,7 +316,7 @@ void CellRenderer::drawCell(QImage& target, int column, int row, unsigned char c
 
 void CellRenderer::drawGrid(QImage& target, const Grid& grid, const PaletteColors& colors)
 {
-    if (!isDrawableFormat(target.format())) {
+    if (!isOpaque32(target.format())) {
         drawGridPlain(target, grid, colors);
         return;
     }
@@ -415,7 +385,7 @@ void CellRenderer::drawCells(QImage& target, const Grid& grid, std::span<const C
                              const PaletteColors& colors)
 {
     if (deviceCellSize_.isEmpty()) return;
-    if (!isDrawableFormat(target.format())) {
+    if (!isOpaque32(target.format())) {
         for (const CellChange& change : changes) {
             const Cell& cell = grid.at(change.column, change.row);
             drawCell(target, change.column, change.row, cell.ch, colors.fg(cell.fg), colors.bg(cell.bg));
@@ -477,7 +447,7 @@ void CellRenderer::drawBorder(QImage& target) const
     target.setDevicePixelRatio(devicePixelRatio_);
     const int right = kColumns * deviceCellSize_.width();
     const int bottom = kRows * deviceCellSize_.height();
-    if (!isDrawableFormat(target.format())) {
+    if (!isOpaque32(target.format())) {
         const QRect bounds = target.rect();
         for (int y = 0; y < bottom; ++y)
             if (bounds.contains(right, y)) target.setPixel(right, y, kBorderColor);

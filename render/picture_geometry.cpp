@@ -97,15 +97,6 @@ QRect PictureGeometry::zoomedDeviceRect(QRect deviceRect) const
                  QPoint(last(deviceRect.right() + 1), last(deviceRect.bottom() + 1)));
 }
 
-QRect PictureGeometry::sourceRect(QRect zoomedDeviceRect) const
-{
-    if (zoomedDeviceRect.isEmpty()) return {};
-    const auto first = [this](int zoomed) { return floorDiv(1LL * zoomed * kActualSize, zoom_); };
-    const auto last = [this](int zoomedEnd) { return ceilDiv(1LL * zoomedEnd * kActualSize, zoom_) - 1; };
-    return QRect(QPoint(first(zoomedDeviceRect.left()), first(zoomedDeviceRect.top())),
-                 QPoint(last(zoomedDeviceRect.right() + 1), last(zoomedDeviceRect.bottom() + 1)));
-}
-
 QRect PictureGeometry::cellUpdateRect(int column, int row, QPoint scroll) const
 {
     const int w = deviceCellSize_.width();

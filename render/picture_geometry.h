@@ -58,10 +58,8 @@ public:
     // The same in widget points, for an outline around the cell as shown.
     QRectF cellOutline(int column, int row, QPoint scroll = {}) const;
 
-    // The device pixels of the zoomed picture that a rectangle of the back buffer reaches, and the
-    // back buffer pixels that a rectangle of the zoomed picture is made from.
+    // The device pixels of the zoomed picture that a rectangle of the back buffer reaches.
     QRect zoomedDeviceRect(QRect deviceRect) const;
-    QRect sourceRect(QRect zoomedDeviceRect) const;
 
     // The widget points whose pixels change when a cell changes: what to update. At a smooth zoom
     // this reaches the pixels the cell shares with its neighbours.

@@ -7,12 +7,13 @@
 #include <cstring>
 #include <vector>
 
+#include "render/pixel_formats.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#if defined(OPALTINT_AVX2)
 #include <immintrin.h>
-#define OPALTINT_WIDE_HALVING 1
 #endif
 
 namespace opaltint {
@@ -98,7 +99,7 @@ void averagePixels(const QImage& source, int zoom, QRect area, QImage& target, Q
     }
 }
 
-#if defined(OPALTINT_WIDE_HALVING)
+#if defined(OPALTINT_AVX2)
 // Four zoomed pixels of a line at once where the processor has AVX2, as the SSE2 loop of halvePixels
 // makes two, with the same sums: returns how many pixels it made.
 __attribute__((target("avx2"))) int halveWide(const QRgb* top, const QRgb* bottom, QRgb* out, int width)
@@ -120,25 +121,20 @@ __attribute__((target("avx2"))) int halveWide(const QRgb* top, const QRgb* botto
     }
     return x;
 }
-bool hasWideHalving()
-{
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 #endif
 
 // 50 %: each zoomed pixel the rounded average of a 2 x 2 block; the area lies within the blocks.
 void halvePixels(const QImage& source, QRect area, QImage& target, QPoint to)
 {
-#if defined(OPALTINT_WIDE_HALVING)
-    const bool wide = hasWideHalving();
+#if defined(OPALTINT_AVX2)
+    const bool wide = hasAvx2();
 #endif
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const QRgb* top = sourceLine(source, 2 * y) + 2 * area.left();
         const QRgb* bottom = sourceLine(source, 2 * y + 1) + 2 * area.left();
         QRgb* out = targetLine(target, to.y() + y - area.top()) + to.x();
         int x = 0;
-#if defined(OPALTINT_WIDE_HALVING)
+#if defined(OPALTINT_AVX2)
         if (wide) x = halveWide(top, bottom, out, area.width());
 #endif
 #if defined(__SSE2__)
@@ -213,9 +209,7 @@ QImage zoomedPicture(const QImage& source, int zoom, QRect area)
     target.setDevicePixelRatio(source.devicePixelRatio());
     if (area.isEmpty() || target.isNull()) return target;
     zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
-    const bool opaque32 = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32 ||
-        source.format() == QImage::Format_ARGB32_Premultiplied;
-    const QImage pixels = opaque32 ? source : source.convertToFormat(QImage::Format_RGB32);
+    const QImage pixels = isOpaque32(source.format()) ? source : source.convertToFormat(QImage::Format_RGB32);
 
     const QRect picture(0, 0, zoomedLength(pixels.width(), zoom), zoomedLength(pixels.height(), zoom));
     const QRect inside = area & picture;

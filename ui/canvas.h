@@ -65,7 +65,6 @@ public:
 
     // The line between columns 40 and 41, about which mirroring paints.
     void setMirrorGuide(bool shown);
-    bool mirrorGuide() const { return mirrorGuide_; }
 
     // The grid cell under the pointer, if any.
     std::optional<opaltint::CellPosition> pointerCell() const { return pointerCell_; }

@@ -17,6 +17,7 @@
 #include "model/palette.h"
 #include "tools/character_name.h"
 #include "ui/canvas.h"
+#include "ui/window_places.h"
 
 namespace {
 
@@ -34,12 +35,14 @@ QString cellReport(opaltint::CellPosition at, const opaltint::Cell& cell)
 }
 
 // The back colour fills the view wherever the picture does not, from the first paint of any new area on.
-void showBackColor(QWidget* widget, QColor color)
+void showBackColor(QScrollArea* area, QColor color)
 {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, color);
-    p.setColor(QPalette::Base, color);
-    widget->setPalette(p);
+    for (QWidget* widget : {static_cast<QWidget*>(area), area->viewport()}) {
+        QPalette p = widget->palette();
+        p.setColor(QPalette::Window, color);
+        p.setColor(QPalette::Base, color);
+        widget->setPalette(p);
+    }
 }
 }  // namespace
 
@@ -56,28 +59,25 @@ DrawWindow::DrawWindow(opaltint::Document& document, opaltint::SharedBrush& brus
     pictureArea_->setFocusPolicy(Qt::NoFocus);
     pictureArea_->viewport()->setAutoFillBackground(true);
     showBackColor(pictureArea_, canvas_->backColor());
-    showBackColor(pictureArea_->viewport(), canvas_->backColor());
     setCentralWidget(pictureArea_);
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     pointerCell_ = new QLabel(this);
     pointerCell_->setObjectName(QStringLiteral("pointerCellLabel"));
     // As wide as the longest report, so that the messages beside it do not shift as the pointer
-    // moves, and of a fixed size, so that a new report lays nothing out again.
-    // A character's name may be the character itself or its number ("char 32"), so every byte is
-    // measured.
+    // moves, and of a fixed size, so that a new report lays nothing out again. A character's name
+    // may be the character itself or its number ("char 32"): the widest name of all 256 makes it.
     const QFontMetrics metrics = pointerCell_->fontMetrics();
-    QString longest;
+    unsigned char widestByte = 0;
     int widest = -1;
     for (int byte = 0; byte <= 255; ++byte) {
-        const QString report =
-            cellReport({opaltint::kColumns, opaltint::kRows},
-                       {opaltint::kLastIndex, opaltint::kLastIndex, static_cast<unsigned char>(byte)});
-        const int width = metrics.horizontalAdvance(report);
+        const int width = metrics.horizontalAdvance(opaltint::characterName(static_cast<unsigned char>(byte)));
         if (width > widest) {
             widest = width;
-            longest = report;
+            widestByte = static_cast<unsigned char>(byte);
         }
     }
+    const QString longest =
+        cellReport({opaltint::kColumns, opaltint::kRows}, {opaltint::kLastIndex, opaltint::kLastIndex, widestByte});
     pointerCell_->setText(longest);
     pointerCell_->setFixedSize(pointerCell_->sizeHint());
     pointerCell_->clear();
@@ -100,10 +100,7 @@ DrawWindow::DrawWindow(opaltint::Document& document, opaltint::SharedBrush& brus
         for (int i = 0; i < std::abs(steps); ++i) zoom = steps > 0 ? opaltint::zoomIn(zoom) : opaltint::zoomOut(zoom);
         zoomAround(zoom, canvas_->mapTo(pictureArea_->viewport(), at));
     });
-    connect(canvas_, &Canvas::backColorChanged, this, [this](QColor color) {
-        showBackColor(pictureArea_, color);
-        showBackColor(pictureArea_->viewport(), color);
-    });
+    connect(canvas_, &Canvas::backColorChanged, this, [this](QColor color) { showBackColor(pictureArea_, color); });
     connect(&document_, &opaltint::Document::filePathChanged, this, &DrawWindow::showTitle);
     connect(&document_, &opaltint::Document::modifiedChanged, this, &QWidget::setWindowModified);
     showTitle();
@@ -176,15 +173,12 @@ void DrawWindow::growToShowPicture()
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QSize wanted = size().expandedTo(chromeSize() + canvas_->pictureSize());
     if (wanted == size()) return;
-    const QRect inner = geometry();
-    const QRect outer = frameGeometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
+    const QMargins frame = frameAround(*this);
     const QRect room = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), wanted.grownBy(frame));
     resize(wanted.boundedTo(room.size().shrunkBy(frame)).expandedTo(size()));
     const QSize whole = size().grownBy(frame);
-    move(std::max(room.left(), std::min(pos().x(), room.right() + 1 - whole.width())),
-         std::max(room.top(), std::min(pos().y(), room.bottom() + 1 - whole.height())));
+    move(clampedTo(pos().x(), whole.width(), room.left(), room.right()),
+         clampedTo(pos().y(), whole.height(), room.top(), room.bottom()));
 }
 
 // Closing the drawing window ends the program, once unsaved work has been dealt with.

@@ -27,6 +27,15 @@ struct Arrangement {
 
 bool fits(QSize inner, QSize room) { return inner.width() <= room.width() && inner.height() <= room.height(); }
 
+bool liesOnAScreen(QRect frame)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [&](const QScreen* s) { return s->availableGeometry().contains(frame); });
+}
+
+}  // namespace
+
 int clampedTo(int at, int length, int first, int last) { return std::max(first, std::min(at, last + 1 - length)); }
 
 QMargins frameAround(const QWidget& window)
@@ -36,15 +45,6 @@ QMargins frameAround(const QWidget& window)
     return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                     outer.bottom() - inner.bottom());
 }
-
-bool liesOnAScreen(QRect frame)
-{
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(),
-                       [&](const QScreen* s) { return s->availableGeometry().contains(frame); });
-}
-
-}  // namespace
 
 StartLayout startLayout(const StartRoom& start)
 {

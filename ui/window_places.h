@@ -12,6 +12,7 @@
 #include "render/picture_geometry.h"
 
 class DrawWindow;
+class QWidget;
 class OptionsWindow;
 
 // What the start layout is made from. Positions are those of the windows' frames, sizes those of
@@ -47,6 +48,12 @@ StartLayout startLayout(const StartRoom& start);
 
 // Each window's frame at a place with an inside size.
 inline QRect frameAt(QPoint at, QSize inside, QMargins frame) { return QRect(at, inside.grownBy(frame)); }
+
+// What the window system puts around a shown window.
+QMargins frameAround(const QWidget& window);
+
+// Where a span of length starting near at goes to lie within first..last, as far as it can.
+int clampedTo(int at, int length, int first, int last);
 
 // Shows the options window, then the drawing window: where the user left each of them if that
 // still lies whole on a screen, else where startLayout puts them.

@@ -53,6 +53,29 @@ struct Bench {
 };
 Bench* bench = nullptr;
 
+void sendMouse(Canvas* canvas, QEvent::Type type, opaltint::CellPosition cell, Qt::MouseButton button,
+               Qt::MouseButtons held)
+{
+    const QSize size = canvas->cellSize();
+    const QPointF at((cell.column - 1) * size.width() + 1, (cell.row - 1) * size.height() + 1);
+    QMouseEvent event(type, at, canvas->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &event);
+}
+void pressCell(Canvas* canvas, opaltint::CellPosition cell)
+{
+    sendMouse(canvas, QEvent::MouseButtonPress, cell, Qt::LeftButton, Qt::LeftButton);
+}
+void moveToCell(Canvas* canvas, opaltint::CellPosition cell)
+{
+    sendMouse(canvas, QEvent::MouseMove, cell, Qt::NoButton, Qt::LeftButton);
+}
+void releaseCell(Canvas* canvas, opaltint::CellPosition cell)
+{
+    sendMouse(canvas, QEvent::MouseButtonRelease, cell, Qt::LeftButton, Qt::NoButton);
+}
+
+void useTool(opaltint::ToolBox::Kind kind) { bench->editor.tools().choose(bench->editor.tools().tool(kind)); }
+
 void BM_FillBackBuffer(benchmark::State& state)
 {
     QImage buffer(bench->canvas()->backBuffer().size(), opaltint::CellRenderer::kFormat);
@@ -81,7 +104,7 @@ void BM_ZoomedRedraw(benchmark::State& state)
     const int zoom = int(state.range(0));
     Canvas* canvas = bench->canvas();
     bench->editor.document().replacePicture(randomPicture(), QStringLiteral("Load"));
-    const opaltint::PictureGeometry geometry(canvas->cellSize(), 1, zoom);
+    const opaltint::PictureGeometry geometry = canvas->pictureGeometry().atZoom(zoom);
     const QRect shown = geometry.zoomedDeviceRectForWidget(canvas->rect());
     for (auto _ : state) {
         canvas->redrawAll();
@@ -92,52 +115,29 @@ void BM_ZoomedRedraw(benchmark::State& state)
 }
 BENCHMARK(BM_ZoomedRedraw)->Arg(200)->Arg(50);
 
-void BM_ClickCell(benchmark::State& state)
+// One click after another, cell after cell over the picture. Changing: every click changes its
+// cell (a new character on each pass over the picture), so that the document reports each one, as
+// while the picture is being drawn.
+void clicks(benchmark::State& state, bool changing)
 {
     Canvas* canvas = bench->canvas();
-    const QSize cell = canvas->cellSize();
     int i = 0;
     for (auto _ : state) {
-        const QPointF at((i % opaltint::kColumns) * cell.width(),
-                         ((i / opaltint::kColumns) % opaltint::kRows) * cell.height());
-        QMouseEvent press(QEvent::MouseButtonPress, at, canvas->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(canvas, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, canvas->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(canvas, &release);
-        ++i;
-    }
-    QCoreApplication::processEvents();
-    bench->clear();
-}
-BENCHMARK(BM_ClickCell);
-
-// The same with every click changing its cell (a new character on each pass over the picture), so
-// that the document reports each one, as while the picture is being drawn.
-void BM_ClickCellChanging(benchmark::State& state)
-{
-    Canvas* canvas = bench->canvas();
-    const QSize cell = canvas->cellSize();
-    int i = 0;
-    for (auto _ : state) {
-        if (i % opaltint::kCellCount == 0) {
+        if (changing && i % opaltint::kCellCount == 0) {
             const auto ch = static_cast<unsigned char>('a' + (i / opaltint::kCellCount) % 26);
             bench->editor.brush().change([ch](opaltint::Brush& brush) { brush.setCharacter(ch); });
         }
-        const QPointF at((i % opaltint::kColumns) * cell.width(),
-                         ((i / opaltint::kColumns) % opaltint::kRows) * cell.height());
-        QMouseEvent press(QEvent::MouseButtonPress, at, canvas->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(canvas, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, canvas->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(canvas, &release);
+        const opaltint::CellPosition cell{i % opaltint::kColumns + 1, (i / opaltint::kColumns) % opaltint::kRows + 1};
+        pressCell(canvas, cell);
+        releaseCell(canvas, cell);
         ++i;
     }
     QCoreApplication::processEvents();
     bench->clear();
 }
+void BM_ClickCell(benchmark::State& state) { clicks(state, false); }
+BENCHMARK(BM_ClickCell);
+void BM_ClickCellChanging(benchmark::State& state) { clicks(state, true); }
 BENCHMARK(BM_ClickCellChanging);
 
 // Undo and redo of a step that replaced all 3,200 cells, then the picture shown again: as in the
@@ -197,29 +197,6 @@ void BM_WriteRecoveryCopy(benchmark::State& state)
     for (auto _ : state) keeper.writeNow();
 }
 BENCHMARK(BM_WriteRecoveryCopy)->Unit(benchmark::kMicrosecond);
-
-void sendMouse(Canvas* canvas, QEvent::Type type, opaltint::CellPosition cell, Qt::MouseButton button,
-               Qt::MouseButtons held)
-{
-    const QSize size = canvas->cellSize();
-    const QPointF at((cell.column - 1) * size.width() + 1, (cell.row - 1) * size.height() + 1);
-    QMouseEvent event(type, at, canvas->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(canvas, &event);
-}
-void pressCell(Canvas* canvas, opaltint::CellPosition cell)
-{
-    sendMouse(canvas, QEvent::MouseButtonPress, cell, Qt::LeftButton, Qt::LeftButton);
-}
-void moveToCell(Canvas* canvas, opaltint::CellPosition cell)
-{
-    sendMouse(canvas, QEvent::MouseMove, cell, Qt::NoButton, Qt::LeftButton);
-}
-void releaseCell(Canvas* canvas, opaltint::CellPosition cell)
-{
-    sendMouse(canvas, QEvent::MouseButtonRelease, cell, Qt::LeftButton, Qt::NoButton);
-}
-
-void useTool(opaltint::ToolBox::Kind kind) { bench->editor.tools().choose(bench->editor.tools().tool(kind)); }
 
 // One move of a Paint stroke that crosses 10 cells, the cells drawn and shown: the stroke zigzags
 // down the picture between columns 1 and 11, and starts again with another character at the bottom.
