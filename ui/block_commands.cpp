@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
-#include <array>
 
 #include "document/document.h"
 #include "document/shared_brush.h"
@@ -18,6 +17,7 @@
 #include "tools/select_tool.h"
 #include "tools/tool_box.h"
 #include "ui/application.h"
+#include "ui/byte_text.h"
 
 using opaltint::Block;
 
@@ -26,29 +26,6 @@ namespace {
 const QString kCaption = QStringLiteral("OpalTint");
 const QString kMimeType =
     QString::fromLatin1(opaltint::kCellClipboardMimeType.data(), qsizetype(opaltint::kCellClipboardMimeType.size()));
-
-// 8-bit text as the characters its bytes stand for. The whole picture's text is made at every
-// Copy, so it goes straight from the bytes: as Latin-1, which the character set is outside
-// 0x80..0x9F, with those bytes mended afterwards.
-QString textOfBytes(std::string_view bytes)
-{
-    constexpr unsigned kFirstMended = 0x80;
-    constexpr unsigned kMended = 0x20;
-    static const std::array<char16_t, kMended> mended = [] {
-        std::array<char16_t, kMended> table{};
-        for (unsigned i = 0; i < kMended; ++i)
-            table[i] = char16_t(opaltint::unicodeFromByte(static_cast<unsigned char>(kFirstMended + i)));
-        return table;
-    }();
-    QString text = QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const unsigned offset = unsigned(in[i]) - kFirstMended;
-        if (offset < kMended) out[i] = mended[offset];
-    }
-    return text;
-}
 
 QString sizeOf(const Block& block) { return QStringLiteral("%1 x %2").arg(block.width()).arg(block.height()); }
 
@@ -139,20 +116,14 @@ void BlockCommands::copy()
 
 void BlockCommands::cut()
 {
-    if (!chosenBlock()) return;
     copy();
-    if (selectTool_.isFloating()) {
-        selectTool_.dropFloating();
-    } else {
-        const opaltint::CellRect rect = *selectTool_.selection();
-        const opaltint::Brush& brush = context_.brush.get();
-        context_.document.paint(opaltint::rectangleArea({rect.left, rect.top}, {rect.right, rect.bottom}),
-                                opaltint::Cell{brush.foreground(), brush.background(), opaltint::kBlankChar},
-                                tr("Cut"));
-    }
+    eraseChosen(tr("Cut"));
 }
 
-void BlockCommands::deleteSelection()
+void BlockCommands::deleteSelection() { eraseChosen(tr("Delete")); }
+
+// The floating block is dropped; the selection's cells become blanks on the brush background.
+void BlockCommands::eraseChosen(const QString& stepName)
 {
     if (selectTool_.isFloating()) {
         selectTool_.dropFloating();
@@ -163,7 +134,7 @@ void BlockCommands::deleteSelection()
     const opaltint::Brush& brush = context_.brush.get();
     context_.document.paint(
         opaltint::rectangleArea({selection->left, selection->top}, {selection->right, selection->bottom}),
-        opaltint::Cell{brush.foreground(), brush.background(), opaltint::kBlankChar}, tr("Delete"));
+        opaltint::Cell{brush.foreground(), brush.background(), opaltint::kBlankChar}, stepName);
 }
 
 void BlockCommands::selectAll()

@@ -50,6 +50,7 @@ private:
                        void (BlockCommands::*command)());
     // The floating block, or else the selected cells; nothing when neither is there.
     std::optional<opaltint::Block> chosenBlock() const;
+    void eraseChosen(const QString& stepName);
     void floatBlock(opaltint::Block block, const QString& stepName, const QString& message);
     void pasteTextAs(const QString& stepName);
     void refuse(const QString& text) const;

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -18,7 +19,7 @@
 #include "document/shared_brush.h"
 #include "io/export_text.h"
 #include "io/grouped_number.h"
-#include "model/charset.h"
+#include "ui/byte_text.h"
 
 namespace {
 
@@ -113,7 +114,11 @@ CopyPartsWindow::CopyPartsWindow(const opaltint::Document& document, const opalt
 void CopyPartsWindow::showEvent(QShowEvent* event)
 {
     // Another window may have changed the limit (a second editor); the settings hold the last word.
-    lineLimitBox_->setValue(int(lineLimit()));
+    // Taken without the box's signal, which would write it back and work the parts out twice.
+    {
+        const QSignalBlocker quiet(lineLimitBox_);
+        lineLimitBox_->setValue(int(lineLimit()));
+    }
     refresh();
     QWidget::showEvent(event);
 }
@@ -170,7 +175,7 @@ void CopyPartsWindow::copyPart(std::size_t index)
 {
     if (index >= parts_.size()) return;
     const opaltint::ExportPart& part = parts_[index];
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(opaltint::utf8FromBytes(part.text)));
+    QGuiApplication::clipboard()->setText(textOfBytes(part.text));
     const QString rows =
         part.firstRow == part.lastRow ? tr("row %1").arg(part.firstRow) : tr("rows %1").arg(rowsText(part));
     emit partCopied(tr("Copied part %1 of %2, %3: %4 characters")

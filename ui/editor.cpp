@@ -7,10 +7,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,14 +16,13 @@
 #include <QSettings>
 #include <QTimer>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 #include "io/copy_report.h"
 #include "io/drawing_file.h"
 #include "io/export_text.h"
-#include "model/charset.h"
 #include "ui/application.h"
 #include "ui/block_commands.h"
+#include "ui/byte_text.h"
 #include "ui/canvas.h"
 #include "ui/characters_window.h"
 #include "ui/copy_parts_window.h"
@@ -128,30 +125,41 @@ Editor::~Editor()
 
 void Editor::show() { showWindowsInPlace(*optionsWindow_, *drawWindow_); }
 
+// Every command's keys work in both windows, and the list of shortcuts shows them all.
+void Editor::shareAction(QAction* action)
+{
+    drawWindow_->addAction(action);
+    optionsWindow_->addAction(action);
+    actions_ << action;
+}
+
+QAction* Editor::addCommand(const QString& name, const QString& text, const QList<QKeySequence>& keys,
+                            const std::function<void()>& command)
+{
+    auto* a = new QAction(text, drawWindow_.get());
+    a->setObjectName(name);
+    a->setShortcuts(keys);
+    connect(a, &QAction::triggered, this, [command] { guarded(command); });
+    shareAction(a);
+    return a;
+}
+
 void Editor::createActions()
 {
-    auto action = [this](const QString& name, const QString& text, QList<QKeySequence> keys, auto command) {
-        auto* a = new QAction(text, drawWindow_.get());
-        a->setObjectName(name);
-        a->setShortcuts(keys);
-        connect(a, &QAction::triggered, this, [command] { guarded(command); });
-        drawWindow_->addAction(a);
-        optionsWindow_->addAction(a);
-        actions_ << a;
-        return a;
-    };
-    action("openAction", tr("&Open..."), {QKeySequence::Open}, [this] { openDrawing(); });
-    action("saveAction", tr("&Save"), {QKeySequence::Save}, [this] { save(); });
-    action("saveAsAction", tr("Save &As..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { saveAs(); });
-    action("copyToClipAction", tr("&Copy to Clip"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
-           [this] { copyToClipboard(); });
-    action("copyInPartsAction", tr("Copy in &Parts..."), {}, [this] { showCopyInParts(); });
-    action("quitAction", tr("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { quit(); });
+    addCommand("openAction", tr("&Open..."), {QKeySequence::Open}, [this] { openDrawing(); });
+    addCommand("saveAction", tr("&Save"), {QKeySequence::Save}, [this] { save(); });
+    addCommand("saveAsAction", tr("Save &As..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+               [this] { saveAs(); });
+    addCommand("copyToClipAction", tr("&Copy to Clip"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+               [this] { copyToClipboard(); });
+    addCommand("copyInPartsAction", tr("Copy in &Parts..."), {}, [this] { showCopyInParts(); });
+    addCommand("quitAction", tr("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { quit(); });
 
-    QAction* undo = action("undoAction", tr("&Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { this->undo(); });
-    QAction* redo = action("redoAction", tr("&Redo"),
-                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-                           [this] { this->redo(); });
+    QAction* undo =
+        addCommand("undoAction", tr("&Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { this->undo(); });
+    QAction* redo = addCommand("redoAction", tr("&Redo"),
+                               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                               [this] { this->redo(); });
     QUndoStack* stack = document_.undoStack();
     auto showUndoState = [undo, redo, stack] {
         undo->setEnabled(stack->canUndo());
@@ -161,39 +169,25 @@ void Editor::createActions()
     };
     connect(stack, &QUndoStack::indexChanged, this, showUndoState);
     showUndoState();
-    action("clearAction", tr("C&lear Drawing"), {}, [this] { clearDrawing(); });
-    action("charactersAction", tr("C&haracters..."), {}, [this] { showCharacters(); });
-    action("optionsWindowAction", tr("&Options Window"), {}, [this] {
-        optionsWindow_->show();
-        optionsWindow_->raise();
-        optionsWindow_->activateWindow();
-    });
-    action("shortcutsAction", tr("&Keyboard Shortcuts"), {}, [this] { showShortcuts(); });
-    action("aboutAction", tr("&About OpalTint"), {}, [this] { showAbout(); });
+    addCommand("clearAction", tr("C&lear Drawing"), {}, [this] { clearDrawing(); });
+    addCommand("charactersAction", tr("C&haracters..."), {}, [this] { showCharacters(); });
+    addCommand("optionsWindowAction", tr("&Options Window"), {}, [this] { showWindow(optionsWindow_.get()); });
+    addCommand("shortcutsAction", tr("&Keyboard Shortcuts"), {}, [this] { showShortcuts(); });
+    addCommand("aboutAction", tr("&About OpalTint"), {}, [this] { showAbout(); });
 }
 
 // View > Zoom In, Zoom Out, Actual Size and Fit to Window; in and out only while they can change the zoom.
 void Editor::createZoomActions()
 {
     DrawWindow* draw = drawWindow_.get();
-    auto action = [this, draw](const QString& name, const QString& text, QList<QKeySequence> keys, auto command) {
-        auto* a = new QAction(text, draw);
-        a->setObjectName(name);
-        a->setShortcuts(keys);
-        connect(a, &QAction::triggered, this, [command] { guarded(command); });
-        draw->addAction(a);
-        optionsWindow_->addAction(a);
-        actions_ << a;
-        return a;
-    };
-    QAction* in = action("zoomInAction", tr("Zoom &In"),
-                         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                         [draw] { draw->zoomIn(); });
-    QAction* out =
-        action("zoomOutAction", tr("Zoom &Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [draw] { draw->zoomOut(); });
-    QAction* actual = action("actualSizeAction", tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-                             [draw] { draw->setZoom(opaltint::kActualSize); });
-    QAction* fit = action("fitToWindowAction", tr("&Fit to Window"), {}, [draw] { draw->fitToWindow(); });
+    QAction* in = addCommand("zoomInAction", tr("Zoom &In"),
+                             {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                             [draw] { draw->zoomIn(); });
+    QAction* out = addCommand("zoomOutAction", tr("Zoom &Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+                              [draw] { draw->zoomOut(); });
+    QAction* actual = addCommand("actualSizeAction", tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                                 [draw] { draw->setZoom(opaltint::kActualSize); });
+    QAction* fit = addCommand("fitToWindowAction", tr("&Fit to Window"), {}, [draw] { draw->fitToWindow(); });
     auto showZoomLimits = [in, out](int zoom) {
         in->setEnabled(zoom < opaltint::kMaxZoom);
         out->setEnabled(zoom > opaltint::kMinZoom);
@@ -284,11 +278,9 @@ void Editor::createTools()
         a->setToolTip(tr("%1 (%2)").arg(QString(a->text()).remove(QLatin1Char('&')),
                                         a->shortcut().toString(QKeySequence::NativeText)));
         a->setCheckable(true);
-        drawWindow_->addAction(a);
-        optionsWindow_->addAction(a);
+        shareAction(a);
         menu->addAction(a);
         bar->addAction(a);
-        actions_ << a;
     };
     auto* group = new QActionGroup(drawWindow_.get());
     for (const ToolAction& entry : toolActions) {
@@ -320,11 +312,7 @@ void Editor::createBlockCommands()
     tools_.selectTool().setCellsImageFunction(
         [canvas](const opaltint::Block& block) { return canvas->cellsImage(block); });
     blockCommands_ = new BlockCommands(toolContext_, tools_, drawWindow_.get());
-    for (QAction* a : blockCommands_->actions()) {
-        drawWindow_->addAction(a);
-        optionsWindow_->addAction(a);
-        actions_ << a;
-    }
+    for (QAction* a : blockCommands_->actions()) shareAction(a);
     QMenu* edit = drawWindow_->findChild<QMenu*>(QStringLiteral("editMenu"));
     blockCommands_->addToEditMenu(edit, drawWindow_->findChild<QAction*>(QStringLiteral("clearAction")));
 }
@@ -336,8 +324,7 @@ void Editor::copyToClipboard()
         showMessageBox(QString::fromUtf8(opaltint::kSanityCheckFailed), QStringLiteral("Opaltint"));
         return;
     }
-    const QString shown = QString::fromUtf8(opaltint::utf8FromBytes(*text));
-    QGuiApplication::clipboard()->setText(shown);
+    QGuiApplication::clipboard()->setText(textOfBytes(*text));
     drawWindow_->showMessage(copyReportOf(*text));
 }
 

@@ -2,9 +2,12 @@
 // the options window's buttons and the menus share.
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,7 +26,6 @@ class OptionsWindow;
 class QAction;
 class QFileDialog;
 class QMenu;
-class QSettings;
 
 class Editor : public QObject {
     Q_OBJECT
@@ -72,6 +74,9 @@ public:
 private:
     QFileDialog* openDialog();
     QFileDialog* saveDialog();
+    void shareAction(QAction* action);
+    QAction* addCommand(const QString& name, const QString& text, const QList<QKeySequence>& keys,
+                        const std::function<void()>& command);
     void createActions();
     void createMenus();
     void createZoomActions();

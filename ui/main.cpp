@@ -5,5 +5,5 @@
 int main(int argc, char** argv)
 {
     Application app(argc, argv);
-    return runEditor(argc, argv);
+    return runEditor();
 }

@@ -7,7 +7,7 @@
 
 #include "ui/editor.h"
 
-int runEditor(int, char**)
+int runEditor()
 {
     Editor editor;
     QStringList arguments = QCoreApplication::arguments().mid(1);

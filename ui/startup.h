@@ -1,5 +1,5 @@
 // Start-up: the application's names, the editor, a file named on the command line, the event loop.
 #pragma once
 
-// Runs the editor until its drawing window closes; the arguments are those left after Qt's own.
-int runEditor(int argc, char** argv);
+// Runs the editor until its drawing window closes, on the application's arguments less Qt's own.
+int runEditor();

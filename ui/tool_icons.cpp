@@ -162,9 +162,4 @@ QString themeIconName(ToolIcon icon)
 
 QIcon ownToolIcon(ToolIcon icon) { return QIcon(new DrawnIconEngine(icon)); }
 
-QIcon toolIcon(ToolIcon icon)
-{
-    const QString name = themeIconName(icon);
-    if (!name.isEmpty() && QIcon::hasThemeIcon(name)) return QIcon::fromTheme(name);
-    return ownToolIcon(icon);
-}
+QIcon toolIcon(ToolIcon icon) { return QIcon::fromTheme(themeIconName(icon), ownToolIcon(icon)); }

@@ -364,8 +364,7 @@ TEST_F(Blocks, APastedBlockFloatsUntilItIsPutDown)
         const int before = steps();
         action("pasteAction")->trigger();
         EXPECT_EQ(grid(), patterned()) << c.name;  // floating, not yet in the picture
-        EXPECT_EQ(statusBarText(),
-                  "Pasted 3 x 2 cells: arrows or drag to move, Enter to put down, Escape to drop")
+        EXPECT_EQ(statusBarText(), "Pasted 3 x 2 cells: arrows or drag to move, Enter to put down, Escape to drop")
             << c.name;
         if (c.dragged) drag(c.dragged->first, c.dragged->second);
         if (c.clickOutside) clickCell(40, 30);

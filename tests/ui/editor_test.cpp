@@ -97,11 +97,8 @@ TEST_F(EditorCore, TitleShowsTheFileAndTheUnsavedMark)
 TEST_F(EditorCore, ClosingWithUnsavedChangesAsks)
 {
     // Untouched: no question.
-    {
-        auto seen = std::make_shared<bool>(false);
-        QTimer::singleShot(0, [this] { draw()->close(); });
-        EXPECT_TRUE(runsUntilQuit(5000));
-    }
+    QTimer::singleShot(0, [this] { draw()->close(); });
+    EXPECT_TRUE(runsUntilQuit(5000));
     editor_ = std::make_unique<Editor>();
     editor_->show();
     clickCell(4, 4);

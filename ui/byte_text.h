@@ -1,0 +1,9 @@
+// 8-bit text, the export's and the cells', as the characters its bytes stand for.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+// As utf8FromBytes read as UTF-8, without the UTF-8 between: the whole picture's text is made at
+// every Copy.
+QString textOfBytes(std::string_view bytes);
