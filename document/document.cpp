@@ -1,18 +1,13 @@
 // The open picture and its history.
 #include "document/document.h"
 
-#include <QFile>
 #include <QFileInfo>
 
+#include "document/local_path.h"
 #include "io/drawing_file.h"
 #include "io/file_access.h"
 
 namespace opaltint {
-namespace {
-
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-}  // namespace
 
 Document::Document(QObject* parent) : QObject(parent)
 {
@@ -29,11 +24,9 @@ QString Document::displayName() const
 
 void Document::beginEdit(const QString& name)
 {
-    if (editing_) endEdit();
+    endEdit();
     editing_ = true;
-    // The same name keeps sharing one text, so that a long history of clicks holds no copies of it.
-    if (name != editName_) editName_ = name;
-    editRun_ = 0;
+    shareName(name);
     editChanges_.clear();
 }
 
@@ -49,32 +42,44 @@ void Document::endEdit()
     if (!editing_) return;
     editing_ = false;
     if (editChanges_.empty()) return;
-    undoStack_.push(new CellsCommand(editName_, &target_, editChanges_, editRun_));
+    undoStack_.push(new CellsCommand(editName_, &target_, editChanges_));
     editChanges_.clear();
 }
 
 void Document::paint(std::span<const CellPosition> cells, Cell cell, const QString& name, std::uint32_t run)
 {
-    beginEdit(name);
-    editRun_ = run;
-    editCells(cells, cell);
     endEdit();
+    CellChanges changes;
+    paintCells(grid_, cells, cell, changes);
+    commit(changes, name, run);
 }
 
 void Document::replacePicture(const Grid& picture, const QString& name)
 {
-    if (editing_) endEdit();
+    endEdit();
     if (picture == grid_) return;
     undoStack_.push(new ReplacePictureCommand(name, &target_, picture));
 }
 
 void Document::putDown(const Block& block, CellPosition topLeft, Blanks blanks, int backIndex, const QString& name)
 {
-    if (editing_) endEdit();
-    const CellChanges changes = block.putDown(grid_, topLeft, blanks, backIndex);
+    endEdit();
+    commit(block.putDown(grid_, topLeft, blanks, backIndex), name);
+}
+
+// Changes already in the grid: shown, then kept as one step.
+void Document::commit(const CellChanges& changes, const QString& name, std::uint32_t run)
+{
     if (changes.empty()) return;
     emit cellsChanged(changes);
-    undoStack_.push(new CellsCommand(name, &target_, changes));
+    shareName(name);
+    undoStack_.push(new CellsCommand(editName_, &target_, changes, run));
+}
+
+// The same name keeps sharing one text, so that a long history of clicks holds no copies of it.
+void Document::shareName(const QString& name)
+{
+    if (name != editName_) editName_ = name;
 }
 
 void Document::clearDrawing() { replacePicture(Grid{}, QStringLiteral("Clear Drawing")); }
@@ -95,7 +100,7 @@ void Document::save() { saveAs(filePath_); }
 
 void Document::saveAs(const QString& path)
 {
-    if (editing_) endEdit();
+    endEdit();
     const std::string bytes = writeDrawing(grid_);
     replaceFile(localPath(path), bytes);
     undoStack_.setClean();

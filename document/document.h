@@ -68,6 +68,8 @@ signals:
     void filePathChanged(const QString& path);
 
 private:
+    void commit(const CellChanges& changes, const QString& name, std::uint32_t run = 0);
+    void shareName(const QString& name);
     void setFilePath(const QString& path);
 
     Grid grid_;
@@ -77,7 +79,6 @@ private:
     EditTarget target_;
     bool editing_ = false;
     QString editName_;
-    std::uint32_t editRun_ = 0;
     CellChanges editChanges_;
 };
 

@@ -8,13 +8,12 @@
 #include <QSet>
 #include <algorithm>
 
+#include "document/local_path.h"
 #include "io/drawing_file.h"
 #include "io/file_access.h"
 
 namespace opaltint {
 namespace {
-
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // Held for as long as the editor runs, so never stale by age: only by its process having gone.
 std::unique_ptr<QLockFile> lockFor(const QString& path)
@@ -48,7 +47,7 @@ void OwnRecoveryCopy::write(const Grid& picture, const RecoveryNote& note)
     if (!lock_) takeName();
     written_ = true;  // whatever part of it gets written, remove() takes away
     replaceFile(localPath(path(kRecoveryNoteSuffix)), writeRecoveryNote(note));
-    replaceFile(localPath(picturePath()), writeDrawing(picture));
+    saveDrawingFile(localPath(picturePath()), picture);
 }
 
 // The lock is taken once and kept until the end, so that no other editor can take the name

@@ -2,8 +2,8 @@
 #include "document/recovery_keeper.h"
 
 #include <QDateTime>
-#include <QFile>
 
+#include "document/local_path.h"
 #include "io/file_access.h"
 
 namespace opaltint {
@@ -56,7 +56,7 @@ void RecoveryKeeper::writeNow()
         return;
     }
     RecoveryNote note;
-    note.filePath = QFile::encodeName(document_.filePath()).toStdString();
+    note.filePath = localPath(document_.filePath());
     note.writtenAtMs = QDateTime::currentMSecsSinceEpoch();
     note.file = document_.fileFingerprint();
     copy_.write(document_.grid(), note);

@@ -2,6 +2,7 @@
 #include "tools/shape_tools.h"
 
 #include <QKeyEvent>
+#include <utility>
 
 #include "document/document.h"
 #include "document/shared_brush.h"
@@ -9,7 +10,8 @@
 
 namespace opaltint {
 
-ShapeTool::ShapeTool(ToolContext& context) : Tool(context)
+ShapeTool::ShapeTool(ToolContext& context, QString name, ShapeCells shapeCells)
+    : Tool(context), name_(std::move(name)), shapeCells_(shapeCells)
 {
     // A brush changed while dragging shows at once in the preview.
     connect(&context_.brush, &SharedBrush::changed, this, [this] { overlayChangedAt(preview_); });
@@ -22,14 +24,14 @@ void ShapeTool::press(CellPosition cell, Qt::MouseButton)
     if (!Grid::contains(cell.column, cell.row)) return;
     dragging_ = true;
     anchor_ = end_ = cell;
-    showPreview(withMirror(shapeCells(anchor_, end_)));
+    showPreview(withMirror(shapeCells_(anchor_, end_)));
 }
 
 void ShapeTool::move(CellPosition cell)
 {
     if (!dragging_ || cell == end_) return;
     end_ = cell;
-    showPreview(withMirror(shapeCells(anchor_, end_)));
+    showPreview(withMirror(shapeCells_(anchor_, end_)));
 }
 
 void ShapeTool::release(CellPosition cell)
@@ -70,19 +72,19 @@ void ShapeTool::showPreview(std::vector<CellPosition> cells)
     overlayChangedAt(changed);
 }
 
-std::vector<CellPosition> LineTool::shapeCells(CellPosition from, CellPosition to) const
+// The mirror rule then leaves out what lies beyond the grid.
+ShapeTool makeLineTool(ToolContext& context) { return ShapeTool(context, QStringLiteral("Line"), &lineCells); }
+
+ShapeTool makeRectangleTool(ToolContext& context)
 {
-    return clippedToGrid(lineCells(from, to));
+    return ShapeTool(context, QStringLiteral("Rectangle"),
+                     [](CellPosition from, CellPosition to) { return rectangleOutline(from, clampedToGrid(to)); });
 }
 
-std::vector<CellPosition> RectangleTool::shapeCells(CellPosition from, CellPosition to) const
+ShapeTool makeFilledRectangleTool(ToolContext& context)
 {
-    return rectangleOutline(from, clampedToGrid(to));
-}
-
-std::vector<CellPosition> FilledRectangleTool::shapeCells(CellPosition from, CellPosition to) const
-{
-    return rectangleArea(from, clampedToGrid(to));
+    return ShapeTool(context, QStringLiteral("Filled Rectangle"),
+                     [](CellPosition from, CellPosition to) { return rectangleArea(from, clampedToGrid(to)); });
 }
 
 }  // namespace opaltint

@@ -9,8 +9,13 @@ namespace opaltint {
 class ShapeTool : public Tool {
     Q_OBJECT
 public:
-    explicit ShapeTool(ToolContext& context);
+    // The shape's cells from the cell pressed to the cell the pointer is at, which may lie beyond the
+    // grid; what falls outside it is left out.
+    using ShapeCells = std::vector<CellPosition> (*)(CellPosition from, CellPosition to);
 
+    ShapeTool(ToolContext& context, QString name, ShapeCells shapeCells);
+
+    QString name() const override { return name_; }
     void press(CellPosition cell, Qt::MouseButton button) override;
     void move(CellPosition cell) override;
     void release(CellPosition cell) override;
@@ -19,50 +24,22 @@ public:
     void deactivate() override;
     void paintOverlay(CellOverlay& overlay) const override;
 
-protected:
-    // The shape's cells from the cell pressed to the cell the pointer is at, which may lie beyond the grid.
-    virtual std::vector<CellPosition> shapeCells(CellPosition from, CellPosition to) const = 0;
-
 private:
     void showPreview(std::vector<CellPosition> cells);
 
+    QString name_;
+    ShapeCells shapeCells_;
     bool dragging_ = false;
     CellPosition anchor_;
     CellPosition end_;
     std::vector<CellPosition> preview_;  // inside the grid, mirror images included
 };
 
-// The cells of the straight line between the two cells; the part beyond the grid is left out.
-class LineTool : public ShapeTool {
-    Q_OBJECT
-public:
-    using ShapeTool::ShapeTool;
-    QString name() const override { return QStringLiteral("Line"); }
-
-protected:
-    std::vector<CellPosition> shapeCells(CellPosition from, CellPosition to) const override;
-};
-
+// The cells of the straight line between the two cells.
+ShapeTool makeLineTool(ToolContext& context);
 // The border cells of the rectangle; a corner dragged beyond the grid stops at its edge.
-class RectangleTool : public ShapeTool {
-    Q_OBJECT
-public:
-    using ShapeTool::ShapeTool;
-    QString name() const override { return QStringLiteral("Rectangle"); }
-
-protected:
-    std::vector<CellPosition> shapeCells(CellPosition from, CellPosition to) const override;
-};
-
-// Every cell of the rectangle.
-class FilledRectangleTool : public ShapeTool {
-    Q_OBJECT
-public:
-    using ShapeTool::ShapeTool;
-    QString name() const override { return QStringLiteral("Filled Rectangle"); }
-
-protected:
-    std::vector<CellPosition> shapeCells(CellPosition from, CellPosition to) const override;
-};
+ShapeTool makeRectangleTool(ToolContext& context);
+// Every cell of the rectangle, a corner beyond the grid stopping at its edge too.
+ShapeTool makeFilledRectangleTool(ToolContext& context);
 
 }  // namespace opaltint

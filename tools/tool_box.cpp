@@ -4,8 +4,9 @@
 namespace opaltint {
 
 ToolBox::ToolBox(ToolContext& context)
-    : context_(context), paint_(context), text_(context), line_(context), rectangle_(context),
-      filledRectangle_(context), fill_(context), pick_(context),
+    : context_(context), paint_(context), text_(context), line_(makeLineTool(context)),
+      rectangle_(makeRectangleTool(context)), filledRectangle_(makeFilledRectangleTool(context)), fill_(context),
+      pick_(context),
       select_(context), tools_{&paint_, &text_, &line_, &rectangle_, &filledRectangle_, &fill_, &pick_, &select_},
       current_(&paint_)
 {

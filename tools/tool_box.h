@@ -42,9 +42,9 @@ private:
     ToolContext& context_;
     PaintTool paint_;
     TextTool text_;
-    LineTool line_;
-    RectangleTool rectangle_;
-    FilledRectangleTool filledRectangle_;
+    ShapeTool line_;
+    ShapeTool rectangle_;
+    ShapeTool filledRectangle_;
     FillTool fill_;
     PickTool pick_;
     SelectTool select_;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "document/document.h"
+#include "document/local_path.h"
 #include "document/recovery_files.h"
 #include "document/recovery_keeper.h"
 #include "document/recovery_schedule.h"
@@ -25,8 +26,6 @@ namespace {
 
 const std::vector<CellPosition> kOneCell{{3, 7}};
 constexpr int kLongestWaitMs = 5000;
-
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 class Recovery : public ::testing::Test {
 protected:

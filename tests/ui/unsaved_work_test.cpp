@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "document/local_path.h"
 #include "io/drawing_file.h"
 #include "io/file_access.h"
 #include "io/file_fingerprint.h"
@@ -15,9 +16,10 @@
 
 namespace {
 
-std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-std::string fileBytes(const QString& path) { return opaltint::readFile(local(path), opaltint::kDrawingFileReadLimit); }
+std::string fileBytes(const QString& path)
+{
+    return opaltint::readFile(opaltint::localPath(path), opaltint::kDrawingFileReadLimit);
+}
 
 opaltint::Grid pictureWith(unsigned char ch)
 {
@@ -89,9 +91,9 @@ protected:
     {
         QDir().mkpath(recoveryFolder());
         const QString base = recoveryFolder() + "/" + name;
-        opaltint::replaceFile(local(base + ".drw"), picture);
-        opaltint::replaceFile(local(base + ".note"), opaltint::writeRecoveryNote(note));
-        opaltint::replaceFile(local(base + ".lock"), std::to_string(endedProcess()) + "\nopaltint\n\n");
+        opaltint::replaceFile(opaltint::localPath(base + ".drw"), picture);
+        opaltint::replaceFile(opaltint::localPath(base + ".note"), opaltint::writeRecoveryNote(note));
+        opaltint::replaceFile(opaltint::localPath(base + ".lock"), std::to_string(endedProcess()) + "\nopaltint\n\n");
         return base + ".drw";
     }
 
@@ -124,12 +126,14 @@ TEST_F(UnsavedWork, ACopyIsWrittenAfterAChangeAndSaveOrDiscardRemovesIt)
 TEST_F(UnsavedWork, CopiesLeftByEndedEditorsAreOfferedOneAfterAnother)
 {
     const QString house = path("house.drw");
-    opaltint::saveDrawingFile(local(house), pictureWith('D'));
-    const auto asSaved = opaltint::fingerprintFile(local(house), opaltint::writeDrawing(pictureWith('D')));
+    opaltint::saveDrawingFile(opaltint::localPath(house), pictureWith('D'));
+    const auto asSaved =
+        opaltint::fingerprintFile(opaltint::localPath(house), opaltint::writeDrawing(pictureWith('D')));
     const qint64 at = QDateTime(QDate(2026, 12, 22), QTime(14, 5, 30)).toMSecsSinceEpoch();
     const opaltint::Grid first = pictureWith('A');
     const opaltint::Grid second = pictureWith('B');
-    const QString firstCopy = leaveCopy("picture-101-1", opaltint::writeDrawing(first), {local(house), at, asSaved});
+    const QString firstCopy =
+        leaveCopy("picture-101-1", opaltint::writeDrawing(first), {opaltint::localPath(house), at, asSaved});
     const QString secondCopy = leaveCopy("picture-102-2", opaltint::writeDrawing(second), {"", at + 60'000, {}});
     const QString damagedCopy =
         leaveCopy("picture-103-3", "OpalTint Format 1.0\r\n18", {"/elsewhere/lost.drw", at + 120'000, {}});
@@ -165,7 +169,7 @@ TEST_F(UnsavedWork, CopiesLeftByEndedEditorsAreOfferedOneAfterAnother)
     EXPECT_EQ(grid(), second);
     EXPECT_TRUE(editor().document().isModified());
     EXPECT_TRUE(editor().document().filePath().isEmpty());
-    EXPECT_EQ(opaltint::loadDrawingFile(local(house)), pictureWith('D'));  // the first was let go unsaved
+    EXPECT_EQ(opaltint::loadDrawingFile(opaltint::localPath(house)), pictureWith('D'));  // the first was let go unsaved
     EXPECT_FALSE(QFile::exists(secondCopy));
     EXPECT_TRUE(QFile::exists(damagedCopy));
     ASSERT_EQ(copies().size(), 2);  // the damaged one, and this editor's own of the second picture
@@ -183,14 +187,16 @@ TEST_F(UnsavedWork, CopiesLeftByEndedEditorsAreOfferedOneAfterAnother)
 TEST_F(UnsavedWork, ARecoveredPictureSavesToItsFileAndAsksWhenAnotherProgramChangedItMeanwhile)
 {
     const QString house = path("house.drw");
-    opaltint::saveDrawingFile(local(house), pictureWith('D'));
-    const auto asSaved = opaltint::fingerprintFile(local(house), opaltint::writeDrawing(pictureWith('D')));
-    leaveCopy("picture-101-1", opaltint::writeDrawing(pictureWith('A')), {local(house), 1'766'412'300'000, asSaved});
+    opaltint::saveDrawingFile(opaltint::localPath(house), pictureWith('D'));
+    const auto asSaved =
+        opaltint::fingerprintFile(opaltint::localPath(house), opaltint::writeDrawing(pictureWith('D')));
+    leaveCopy("picture-101-1", opaltint::writeDrawing(pictureWith('A')),
+              {opaltint::localPath(house), 1'766'412'300'000, asSaved});
     answerBoxWith({});
     editor().offerRecovery();
     ASSERT_EQ(grid(), pictureWith('A'));
 
-    opaltint::replaceFile(local(house), "another program's work");
+    opaltint::replaceFile(opaltint::localPath(house), "another program's work");
     const auto cancelled = answerBoxWith("Cancel");
     action("saveAction")->trigger();
     EXPECT_EQ(cancelled->text, "house.drw was changed by another program since it was opened.");
@@ -199,7 +205,7 @@ TEST_F(UnsavedWork, ARecoveredPictureSavesToItsFileAndAsksWhenAnotherProgramChan
 
     answerBoxWith("Overwrite");
     action("saveAction")->trigger();
-    EXPECT_EQ(opaltint::loadDrawingFile(local(house)), pictureWith('A'));
+    EXPECT_EQ(opaltint::loadDrawingFile(opaltint::localPath(house)), pictureWith('A'));
     EXPECT_FALSE(editor().document().isModified());
     EXPECT_TRUE(copies().isEmpty());
 }
@@ -207,10 +213,10 @@ TEST_F(UnsavedWork, ARecoveredPictureSavesToItsFileAndAsksWhenAnotherProgramChan
 TEST_F(UnsavedWork, SaveAsksAboutAFileAnotherProgramChangedAndCancelWritesNothing)
 {
     const QString house = path("house.drw");
-    opaltint::saveDrawingFile(local(house), opaltint::Grid{});
+    opaltint::saveDrawingFile(opaltint::localPath(house), opaltint::Grid{});
     editor().openFile(house);
     clickCell(2, 2);
-    opaltint::replaceFile(local(house), "another program's work");
+    opaltint::replaceFile(opaltint::localPath(house), "another program's work");
 
     const auto cancelled = answerBoxWith("Cancel");
     action("saveAction")->trigger();
@@ -233,7 +239,7 @@ TEST_F(UnsavedWork, SaveAsksAboutAFileAnotherProgramChangedAndCancelWritesNothin
 
     answerBoxWith("Overwrite");
     action("saveAction")->trigger();
-    EXPECT_EQ(opaltint::loadDrawingFile(local(house)), grid());
+    EXPECT_EQ(opaltint::loadDrawingFile(opaltint::localPath(house)), grid());
     EXPECT_FALSE(draw()->isWindowModified());
 
     // Saved, it asks nothing; removed meanwhile, it is simply written again.
@@ -245,7 +251,7 @@ TEST_F(UnsavedWork, SaveAsksAboutAFileAnotherProgramChangedAndCancelWritesNothin
         clickCell(4, 2);
         action("saveAction")->trigger();
     }
-    EXPECT_EQ(opaltint::loadDrawingFile(local(house)), grid());
+    EXPECT_EQ(opaltint::loadDrawingFile(opaltint::localPath(house)), grid());
 }
 
 TEST_F(UnsavedWork, TwoEditorsKeepACopyEachAndNeverTakeEachOthers)
