@@ -91,20 +91,12 @@ protected:
         return cellOrigin(cell.column, cell.row) +
             QPoint(canvas()->cellSize().width() / 2, canvas()->cellSize().height() / 2);
     }
-    void mouse(QEvent::Type type, CellPosition cell)
-    {
-        const QPointF at(cellCenter(cell));
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, canvas()->mapToGlobal(at),
-                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(canvas(), &event);
-    }
     void drag(CellPosition from, CellPosition to)
     {
-        mouse(QEvent::MouseButtonPress, from);
-        mouse(QEvent::MouseMove, {(from.column + to.column) / 2, (from.row + to.row) / 2});
-        mouse(QEvent::MouseMove, to);
-        mouse(QEvent::MouseButtonRelease, to);
+        pressAt(cellCenter(from));
+        moveTo(cellCenter({(from.column + to.column) / 2, (from.row + to.row) / 2}));
+        moveTo(cellCenter(to));
+        releaseAt(cellCenter(to));
     }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -116,13 +108,11 @@ protected:
         useSelectTool();
         drag(from, to);
     }
-    QString statusBarText() { return draw()->statusBar()->currentMessage(); }
     // What the window shows: the picture with the tool's overlay over it, without the outline of
     // the cell under the pointer.
     QImage shown()
     {
-        QEvent left(QEvent::Leave);
-        QApplication::sendEvent(canvas(), &left);
+        pointerLeaves();
         return canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
     // The pixels of a rectangle of cells, less the outermost line of pixels where an outline goes.
@@ -132,14 +122,12 @@ protected:
         const QRect last = canvas()->cellRect({rect.right, rect.bottom});
         return first.united(last).adjusted(1, 1, -1, -1);
     }
-    int steps() { return editor().document().undoStack()->count(); }
     // A fresh start for each case of a table: the picture, and the Paint tool, which leaves no selection.
     void startOver(const Grid& picture)
     {
         action("paintToolAction")->trigger();
         setPicture(picture);
     }
-    QString undoText() { return editor().document().undoStack()->undoText(); }
 };
 
 TEST_F(Blocks, MarkingIsInclusiveAndAClickMarksOneCell)
@@ -243,11 +231,11 @@ TEST_F(Blocks, CommandsOnTheSelectionAreOneStepEach)
         setBrush(5, 2);
         QGuiApplication::clipboard()->clear();
         select({marked.left, marked.top}, {marked.right, marked.bottom});
-        const int before = steps();
+        const int before = undoSteps();
         action(c.action)->trigger();
         EXPECT_EQ(grid(), c.after) << c.action;
         EXPECT_EQ(backBuffer(), referencePicture()) << c.action;
-        EXPECT_EQ(steps(), before + 1) << c.action;
+        EXPECT_EQ(undoSteps(), before + 1) << c.action;
         EXPECT_EQ(undoText(), c.step) << c.action;
         const std::optional<Block> cut =
             c.step == "Cut" ? std::optional(Block::copyFrom(patterned(), marked)) : std::nullopt;
@@ -361,7 +349,7 @@ TEST_F(Blocks, APastedBlockFloatsUntilItIsPutDown)
         useSelectTool();
         if (c.selection) drag({c.selection->left, c.selection->top}, {c.selection->right, c.selection->bottom});
         putOnClipboard(block);
-        const int before = steps();
+        const int before = undoSteps();
         action("pasteAction")->trigger();
         EXPECT_EQ(grid(), patterned()) << c.name;  // floating, not yet in the picture
         EXPECT_EQ(statusBarText(), "Pasted 3 x 2 cells: arrows or drag to move, Enter to put down, Escape to drop")
@@ -376,7 +364,7 @@ TEST_F(Blocks, APastedBlockFloatsUntilItIsPutDown)
         const Grid expected = c.putAt ? putDownOn(patterned(), block, *c.putAt) : patterned();
         EXPECT_EQ(grid(), expected) << c.name;
         EXPECT_EQ(backBuffer(), referencePicture()) << c.name;
-        EXPECT_EQ(steps(), before + (c.putAt ? 1 : 0)) << c.name;
+        EXPECT_EQ(undoSteps(), before + (c.putAt ? 1 : 0)) << c.name;
         if (!c.putAt) continue;
         EXPECT_EQ(undoText(), "Paste") << c.name;
         action("undoAction")->trigger();
@@ -520,7 +508,7 @@ TEST_F(Blocks, MalformedCellsOnTheClipboardAreRefusedWithAMessage)
         EXPECT_EQ(seen->icon, QMessageBox::NoIcon);
         key(Qt::Key_Return);  // nothing floats to put down
         EXPECT_EQ(grid(), patterned());
-        EXPECT_EQ(steps(), 1);
+        EXPECT_EQ(undoSteps(), 1);
     }
 }
 
@@ -570,7 +558,7 @@ TEST_F(Blocks, PasteTextReadsPercentCodeOrPlainTextOrSaysWhyNot)
         startOver(patterned());
         setBrush(3, 2);
         QGuiApplication::clipboard()->setText(c.text);
-        const int before = steps();
+        const int before = undoSteps();
         std::shared_ptr<SeenMessage> seen;
         if (!c.refusal.isEmpty()) seen = answerNextMessageBox();
         action(c.action)->trigger();
@@ -579,7 +567,7 @@ TEST_F(Blocks, PasteTextReadsPercentCodeOrPlainTextOrSaysWhyNot)
             ASSERT_TRUE(seen->shown) << c.name;
             EXPECT_EQ(seen->text, c.refusal) << c.name;
             EXPECT_EQ(grid(), patterned()) << c.name;
-            EXPECT_EQ(steps(), before) << c.name;
+            EXPECT_EQ(undoSteps(), before) << c.name;
             continue;
         }
         EXPECT_EQ(undoText(), c.action == std::string("pasteAction") ? "Paste" : "Paste Text") << c.name;
@@ -620,6 +608,6 @@ TEST_F(Blocks, TheEditAndToolsMenusHoldTheCommandsWithTheirKeys)
     EXPECT_TRUE(action("selectToolAction")->isChecked());
     EXPECT_FALSE(action("paintToolAction")->isChecked());
     clickCell(5, 5);  // marks, and paints nothing
-    EXPECT_EQ(steps(), 0);
+    EXPECT_EQ(undoSteps(), 0);
     EXPECT_TRUE(action("copyAction")->isEnabled());
 }

@@ -40,7 +40,6 @@ Grid firstRow(std::initializer_list<unsigned char> characters)
 
 class CopyInParts : public EditorTest {
 protected:
-    QString statusBarText() { return draw()->statusBar()->currentMessage(); }
     QString copyToClip()
     {
         action("copyToClipAction")->trigger();

@@ -177,8 +177,7 @@ TEST_F(DrawingWindow, RepaintShowsTheBackBuffer)
     setBrush(8, 4);
     clickCell(10, 10);
     clickCell(80, 40);
-    QEvent leave(QEvent::Leave);  // the pointer goes, and with it the outline of the cell under it
-    QApplication::sendEvent(canvas(), &leave);
+    pointerLeaves();
     const QImage shown = canvas()->grab().toImage().convertToFormat(opaltint::CellRenderer::kFormat);
     EXPECT_EQ(shown, backBuffer().copy(canvas()->rect()));
 }

@@ -2,8 +2,6 @@
 // as one undo step, with Mirror; their previews; and Pick with the mode rule.
 #include "tests/ui/tool_test.h"
 
-#include <functional>
-
 #include "model/charset.h"
 
 namespace {
@@ -57,7 +55,7 @@ protected:
 struct GestureCase {
     const char* name;
     const char* tool;
-    std::function<void(ToolTest&)> gesture;
+    std::vector<CellPosition> drag;  // pressed on the first cell, released on the last
     std::vector<CellPosition> cells;
 };
 
@@ -68,70 +66,31 @@ class EachGesture : public DrawingTools, public ::testing::WithParamInterface<Ge
 std::string caseName(const ::testing::TestParamInfo<GestureCase>& info) { return info.param.name; }
 
 const GestureCase kGestures[] = {
-    {"PaintClick",
+    {"PaintClick", "paintToolAction", {{3, 7}}, {{3, 7}}},
+    {"PaintOneFastMove", "paintToolAction", {{2, 2}, {12, 2}}, ToolTest::rowCells(2, 2, 12)},
+    {"PaintWidelySpacedMoves",
      "paintToolAction",
-     [](ToolTest& t) {
-         t.drag({{3, 7}});
-     },
-     {{3, 7}}},
-    {"PaintOneFastMove", "paintToolAction",
-     [](ToolTest& t) {
-         t.drag({{2, 2}, {12, 2}});
-     },
-     ToolTest::rowCells(2, 2, 12)},
-    {"PaintWidelySpacedMoves", "paintToolAction",
-     [](ToolTest& t) {
-         t.drag({{5, 5}, {15, 15}, {15, 15}, {15, 5}, {75, 5}});
-     },
+     {{5, 5}, {15, 15}, {15, 15}, {15, 5}, {75, 5}},
      joined(joined(diagonal({5, 5}, 10),
                    {{15, 14}, {15, 13}, {15, 12}, {15, 11}, {15, 10}, {15, 9}, {15, 8}, {15, 7}, {15, 6}}),
             ToolTest::rowCells(5, 15, 75))},
-    {"PaintAcrossTheWholeWidth", "paintToolAction",
-     [](ToolTest& t) {
-         t.drag({{1, 40}, {80, 40}});
-     },
-     ToolTest::rowCells(40, 1, 80)},
-    {"LineAlongARow", "lineToolAction",
-     [](ToolTest& t) {
-         t.drag({{2, 3}, {30, 20}, {9, 3}});
-     },
-     ToolTest::rowCells(3, 2, 9)},
-    {"LineSlanting", "lineToolAction",
-     [](ToolTest& t) {
-         t.drag({{80, 40}, {76, 36}});
-     },
-     diagonal({76, 36}, 4)},
-    {"LineOfOneCell",
-     "lineToolAction",
-     [](ToolTest& t) {
-         t.drag({{1, 1}});
-     },
-     {{1, 1}}},
-    {"RectangleOutline", "rectangleToolAction",
-     [](ToolTest& t) {
-         t.drag({{5, 4}, {20, 20}, {2, 2}});
-     },
-     kBoxOutline},
-    {"RectangleOfOneRow", "rectangleToolAction",
-     [](ToolTest& t) {
-         t.drag({{4, 9}, {1, 9}});
-     },
-     ToolTest::rowCells(9, 1, 4)},
-    {"FilledRectangle", "filledRectangleToolAction",
-     [](ToolTest& t) {
-         t.drag({{2, 4}, {5, 2}});
-     },
+    {"PaintAcrossTheWholeWidth", "paintToolAction", {{1, 40}, {80, 40}}, ToolTest::rowCells(40, 1, 80)},
+    {"LineAlongARow", "lineToolAction", {{2, 3}, {30, 20}, {9, 3}}, ToolTest::rowCells(3, 2, 9)},
+    {"LineSlanting", "lineToolAction", {{80, 40}, {76, 36}}, diagonal({76, 36}, 4)},
+    {"LineOfOneCell", "lineToolAction", {{1, 1}}, {{1, 1}}},
+    {"RectangleOutline", "rectangleToolAction", {{5, 4}, {20, 20}, {2, 2}}, kBoxOutline},
+    {"RectangleOfOneRow", "rectangleToolAction", {{4, 9}, {1, 9}}, ToolTest::rowCells(9, 1, 4)},
+    {"FilledRectangle",
+     "filledRectangleToolAction",
+     {{2, 4}, {5, 2}},
      joined(joined(ToolTest::rowCells(2, 2, 5), ToolTest::rowCells(3, 2, 5)), ToolTest::rowCells(4, 2, 5))},
     {"FilledRectangleAtTheCorner",
      "filledRectangleToolAction",
-     [](ToolTest& t) {
-         t.drag({{80, 40}, {79, 39}});
-     },
+     {{80, 40}, {79, 39}},
      {{79, 39}, {80, 39}, {79, 40}, {80, 40}}},
-    {"FillOfTheBlankPicture", "fillToolAction",
-     [](ToolTest& t) {
-         t.drag({{40, 20}});
-     },
+    {"FillOfTheBlankPicture",
+     "fillToolAction",
+     {{40, 20}},
      [] {
          std::vector<CellPosition> all;
          for (int row = 1; row <= 40; ++row) all = joined(all, ToolTest::rowCells(row, 1, 80));
@@ -144,7 +103,7 @@ TEST_P(EachGesture, ChangesItsCellsAsOneNamedStepThatUndoAndRedoTakeBackAndBring
     const GestureCase& c = GetParam();
     useTool(c.tool);
     const QString name = currentTool()->name();
-    c.gesture(*this);
+    drag(c.drag);
     expectBrushAt(c.cells);
     EXPECT_EQ(undoSteps(), 1);
     EXPECT_EQ(undoText(), name);
@@ -165,7 +124,7 @@ TEST_P(EachGesture, WithMirrorAlsoChangesTheMirroredCells)
     const GestureCase& c = GetParam();
     useTool(c.tool);
     action(QStringLiteral("mirrorAction"))->trigger();
-    c.gesture(*this);
+    drag(c.drag);
     expectBrushAt(withMirrorImages(c.cells));
     EXPECT_EQ(undoSteps(), 1);
     undo();
@@ -197,9 +156,7 @@ TEST_F(DrawingTools, GesturesThatChangeNothingAddNoStep)
         setPicture(picture);
         editor().document().undoStack()->clear();
         useTool(c.tool);
-        if (c.cells.size() == 1) drag({c.cells[0]});
-        if (c.cells.size() == 2) drag({c.cells[0], c.cells[1]});
-        if (c.cells.size() == 3) drag({c.cells[0], c.cells[1], c.cells[2]});
+        drag(c.cells);
         EXPECT_EQ(grid(), picture);
         EXPECT_EQ(undoSteps(), 0);
         EXPECT_FALSE(draw()->isWindowModified());
@@ -214,8 +171,7 @@ TEST_F(DrawingTools, APressOnTheBorderOrBeyondDrawsNothingWithAnyTool)
                              "fillToolAction", "pickToolAction", "textToolAction"}) {
         useTool(name);
         for (const QPoint at : {border, below}) {
-            pressAt(at);
-            releaseAt(at);
+            clickAt(at);
         }
         EXPECT_EQ(grid(), opaltint::Grid{}) << name;
         EXPECT_EQ(brush().cell(), kBrushCell) << name;
@@ -228,9 +184,7 @@ TEST_F(DrawingTools, PaintReportsEachCellItReachesAndEveryButtonPaints)
     EXPECT_EQ(statusLine()->text(), "Drew pixel at 6, 7 with FG 5 and BG 2");
     setPicture(opaltint::Grid{});
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-        pressAt(cellPoint({10, 1}), button);
-        moveTo(cellPoint({12, 1}), button);
-        releaseAt(cellPoint({12, 1}), button);
+        drag({{10, 1}, {12, 1}}, button);
         expectBrushAt(rowCells(1, 10, 12));
         setPicture(opaltint::Grid{});
     }
@@ -291,12 +245,12 @@ TEST_F(DrawingTools, ShapesPreviewOverThePictureWhileDraggingAndNeverInIt)
         useTool(name);
         pressAt(cellPoint({2, 2}));
         moveTo(cellPoint({8, 6}));
-        leave();
+        pointerLeaves();
         EXPECT_EQ(grid(), opaltint::Grid{});
         EXPECT_EQ(backBuffer(), referencePicture());
         const QImage preview = shown();
         releaseAt(cellPoint({8, 6}));
-        leave();
+        pointerLeaves();
         // What the preview showed is what was drawn, cell for cell.
         EXPECT_EQ(preview, shown());
         EXPECT_EQ(shown(), backBuffer().copy(canvas()->rect()));
@@ -307,18 +261,18 @@ TEST_F(DrawingTools, ShapesPreviewOverThePictureWhileDraggingAndNeverInIt)
 TEST_F(DrawingTools, APreviewFollowsThePointerAndEscapeDropsIt)
 {
     useTool("lineToolAction");
-    leave();
+    pointerLeaves();
     const QImage blank = shown();
     pressAt(cellPoint({2, 2}));
     moveTo(cellPoint({30, 2}));
     moveTo(cellPoint({2, 10}));
-    leave();
+    pointerLeaves();
     const QImage preview = shown();
     EXPECT_EQ(preview.copy(cellArea({30, 2})), blank.copy(cellArea({30, 2})));  // the old end is gone
     EXPECT_NE(preview.copy(cellArea({2, 10})), blank.copy(cellArea({2, 10})));
     canvas()->setFocus();
     key(Qt::Key_Escape, QStringLiteral("\x1b"));
-    leave();
+    pointerLeaves();
     EXPECT_EQ(shown(), blank);
     releaseAt(cellPoint({2, 10}));
     EXPECT_EQ(grid(), opaltint::Grid{});
@@ -328,7 +282,7 @@ TEST_F(DrawingTools, APreviewFollowsThePointerAndEscapeDropsIt)
     moveTo(cellPoint({9, 9}));
     useTool("paintToolAction");
     releaseAt(cellPoint({9, 9}));
-    leave();
+    pointerLeaves();
     EXPECT_EQ(grid(), opaltint::Grid{});
     EXPECT_EQ(shown(), blank);
 }
@@ -476,7 +430,7 @@ TEST_P(PickRule, TheCellBecomesTheBrushInTheModeItsColoursNeed)
     EXPECT_EQ(brush().inverse(), c.inverseAfter);
     EXPECT_EQ(button("inverseButton")->text(), c.inverseAfter ? "Inverse (on)" : "Inverse (off)");
     EXPECT_EQ(characterBox()->text(), QString(QChar(opaltint::unicodeFromByte(c.cell.ch))));
-    EXPECT_EQ(statusBarMessage(), c.report);
+    EXPECT_EQ(statusBarText(), c.report);
     EXPECT_EQ(grid(), picture);
     EXPECT_EQ(undoSteps(), steps);
 }

@@ -21,7 +21,6 @@ protected:
         editor().setDialogFolder(folder_.path());
     }
     QString path(const QString& name) const { return folder_.filePath(name); }
-    QString statusBarText() { return draw()->statusBar()->currentMessage(); }
     void press(const QKeySequence& keys) { QTest::keyClick(canvas(), keys[0].key(), keys[0].keyboardModifiers()); }
 
     QTemporaryDir folder_;

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -250,14 +251,25 @@ protected:
     {
         return {canvas()->cellSize().width() * (column - 1), canvas()->cellSize().height() * (row - 1)};
     }
-    // A press and release at a canvas point; unlike QTest's, (0, 0) means the corner.
+    // Mouse events at canvas points; unlike QTest's, (0, 0) means the corner.
+    void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, QPointF(at), canvas()->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(canvas(), &event);
+    }
+    void pressAt(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        mouse(QEvent::MouseButtonPress, at, button, button);
+    }
+    void moveTo(QPoint at, Qt::MouseButtons held = Qt::LeftButton) { mouse(QEvent::MouseMove, at, Qt::NoButton, held); }
+    void releaseAt(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        mouse(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+    }
     void clickAt(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
-        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, QPointF(at), canvas()->mapToGlobal(QPointF(at)), button,
-                              type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(canvas(), &event);
-        }
+        pressAt(at, button);
+        releaseAt(at, button);
     }
     // The pointer leaves the canvas, and with it the outline of the cell under it.
     void pointerLeaves()
@@ -265,6 +277,9 @@ protected:
         QEvent event(QEvent::Leave);
         QApplication::sendEvent(canvas(), &event);
     }
+    QString statusBarText() { return draw()->statusBar()->currentMessage(); }
+    int undoSteps() { return editor().document().undoStack()->count(); }
+    QString undoText() { return editor().document().undoStack()->undoText(); }
     // A click just inside the cell's top left corner as shown, at any zoom and device pixel ratio.
     void clickCell(int column, int row, Qt::MouseButton button = Qt::LeftButton)
     {

@@ -34,7 +34,7 @@ TEST_F(PointerCell, TheStatusBarReportsTheCellUnderThePointerAsItMoves)
         moveTo(c.at, Qt::NoButton);
         EXPECT_EQ(pointerCellText(), c.report) << c.at.x() << "," << c.at.y();
     }
-    leave();
+    pointerLeaves();
     EXPECT_EQ(pointerCellText(), "");
 }
 
@@ -86,7 +86,7 @@ TEST_F(PointerCell, TheReportFollowsACellThatChangesUnderThePointer)
 
 TEST_F(PointerCell, TheCellIsOutlinedOverThePictureAndOnlyThatCell)
 {
-    leave();
+    pointerLeaves();
     const QImage plain = shown();
     for (const CellPosition cell : {CellPosition{1, 1}, CellPosition{40, 20}, CellPosition{80, 40}}) {
         moveTo(cellPoint(cell), Qt::NoButton);
@@ -96,6 +96,6 @@ TEST_F(PointerCell, TheCellIsOutlinedOverThePictureAndOnlyThatCell)
         EXPECT_EQ(withoutCell(outlined, cellArea(cell)), withoutCell(plain, cellArea(cell)))
             << cell.column << "," << cell.row;
     }
-    leave();
+    pointerLeaves();
     EXPECT_EQ(shown(), plain);
 }

@@ -142,10 +142,10 @@ INSTANTIATE_TEST_SUITE_P(Text, Typing, ::testing::ValuesIn(kTyping),
 
 TEST_F(TextTool, TheCaretIsAnOutlineOverThePictureNeverInIt)
 {
-    leave();
+    pointerLeaves();
     const QImage before = shown();
     clickCell(12, 8);
-    leave();
+    pointerLeaves();
     EXPECT_EQ(caret(), (CellPosition{12, 8}));
     EXPECT_EQ(backBuffer(), referencePicture());
     const QImage withCaret = shown();
@@ -153,7 +153,7 @@ TEST_F(TextTool, TheCaretIsAnOutlineOverThePictureNeverInIt)
     // Only the caret's cell shows it.
     EXPECT_EQ(withoutCell(withCaret, cellArea({12, 8})), withoutCell(before, cellArea({12, 8})));
     type("A");
-    leave();
+    pointerLeaves();
     EXPECT_EQ(backBuffer(), referencePicture());
     EXPECT_NE(shown().copy(cellArea({13, 8})), backBuffer().copy(cellArea({13, 8})));
 }
@@ -225,7 +225,7 @@ TEST_F(TextTool, EscapeGoesBackToPaintAndTheCaretGoes)
     EXPECT_EQ(currentTool(), tool(Kind::Paint));
     EXPECT_TRUE(action(QStringLiteral("paintToolAction"))->isChecked());
     EXPECT_EQ(caret(), std::nullopt);
-    leave();
+    pointerLeaves();
     EXPECT_EQ(shown(), backBuffer().copy(canvas()->rect()));
     EXPECT_EQ(brush().character(), '#');
     clickCell(6, 6);
@@ -241,7 +241,7 @@ TEST_F(TextTool, BeforeAClickKeysTypeNothingAndLeaveTheBrush)
     key(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(grid(), opaltint::Grid{});
     EXPECT_EQ(brush().character(), '#');
-    EXPECT_EQ(statusBarMessage(), "Click a cell to type there");
+    EXPECT_EQ(statusBarText(), "Click a cell to type there");
 }
 
 TEST_F(TextTool, ShortcutsStillWorkWhileTyping)

@@ -125,7 +125,7 @@ TEST_F(ToolChoice, MirrorTogglesAndShowsItsAxisOverThePictureOnly)
 {
     QAction* mirror = action(QStringLiteral("mirrorAction"));
     EXPECT_FALSE(mirror->isChecked());
-    leave();
+    pointerLeaves();
     const QImage plain = shown();
     canvas()->setFocus();
     QTest::keyClick(canvas(), Qt::Key_F9);

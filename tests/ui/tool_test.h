@@ -6,7 +6,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
-#include <initializer_list>
 #include <vector>
 
 #include "tests/ui/gui_test.h"
@@ -23,35 +22,13 @@ public:  // for tables of cases too
     opaltint::Tool* tool(Kind kind) { return editor().tools().tool(kind); }
 
     QPoint cellPoint(CellPosition cell) { return cellOrigin(cell.column, cell.row) + QPoint(1, 1); }
-    void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
-    {
-        QMouseEvent event(type, QPointF(at), canvas()->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(canvas(), &event);
-    }
-    void pressAt(QPoint at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        mouse(QEvent::MouseButtonPress, at, button, button);
-    }
-    void moveTo(QPoint at, Qt::MouseButtons held = Qt::LeftButton) { mouse(QEvent::MouseMove, at, Qt::NoButton, held); }
-    void releaseAt(QPoint at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        mouse(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
-    }
     // A press on the first cell, one move to each further cell however far, and the release on the last.
-    void drag(std::initializer_list<CellPosition> cells, Qt::MouseButton button = Qt::LeftButton)
+    void drag(const std::vector<CellPosition>& cells, Qt::MouseButton button = Qt::LeftButton)
     {
-        const CellPosition* cell = cells.begin();
-        pressAt(cellPoint(*cell), button);
-        for (++cell; cell != cells.end(); ++cell) moveTo(cellPoint(*cell), button);
-        releaseAt(cellPoint(*(cells.end() - 1)), button);
+        pressAt(cellPoint(cells.front()), button);
+        for (auto cell = cells.begin() + 1; cell != cells.end(); ++cell) moveTo(cellPoint(*cell), button);
+        releaseAt(cellPoint(cells.back()), button);
     }
-    // The pointer leaves the canvas, and with it the outline of the cell under it.
-    void leave()
-    {
-        QEvent event(QEvent::Leave);
-        QApplication::sendEvent(canvas(), &event);
-    }
-
     void key(Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::sendKeyEvent(QTest::Click, canvas(), key, text, modifiers);
@@ -95,10 +72,7 @@ public:  // for tables of cases too
         return image;
     }
 
-    QString statusBarMessage() { return draw()->statusBar()->currentMessage(); }
     QString pointerCellText() { return child<QLabel>(QStringLiteral("pointerCellLabel"))->text(); }
-    int undoSteps() { return editor().document().undoStack()->count(); }
-    QString undoText() { return editor().document().undoStack()->undoText(); }
     void undo() { action(QStringLiteral("undoAction"))->trigger(); }
     void redo() { action(QStringLiteral("redoAction"))->trigger(); }
 };

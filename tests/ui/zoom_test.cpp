@@ -38,12 +38,6 @@ protected:
         action("actualSizeAction")->trigger();
     }
     QScrollArea* view() { return draw()->pictureArea(); }
-    void hover(QPoint at)
-    {
-        QMouseEvent event(QEvent::MouseMove, QPointF(at), canvas()->mapToGlobal(QPointF(at)), Qt::NoButton,
-                          Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(canvas(), &event);
-    }
     // Whether two grabs of the area differ, and only in device pixels that show the cell.
     bool differsOnlyIn(opaltint::CellPosition cell, QRect area, const QImage& one, const QImage& other)
     {
@@ -163,7 +157,7 @@ TEST_F(Zoom, AtEveryZoomAClickAndAnOverlayHitTheCellShown)
             const QRect around = rect.adjusted(-3, -3, 3, 3) & canvas()->rect();
             pointerLeaves();
             const QImage plain = canvas()->grab(around).toImage();
-            hover(rect.center());
+            moveTo(rect.center(), Qt::NoButton);
             EXPECT_TRUE(differsOnlyIn(cell, around, plain, canvas()->grab(around).toImage()))
                 << zoom << "% cell " << cell.column << "," << cell.row;
             pointerLeaves();
