@@ -2,6 +2,8 @@
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "model/block.h"
 #include "model/cell_change.h"
@@ -53,6 +55,18 @@ inline void PrintTo(const Grid& grid, std::ostream* os)
                 PrintTo(grid.at(column, row), os);
             }
     *os << (shown > 12 ? " ... }" : " }");
+}
+
+// The characters of a block, row by row, to compare as text.
+inline std::vector<std::string> lettersOf(const Block& block)
+{
+    std::vector<std::string> rows;
+    for (int row = 1; row <= block.height(); ++row) {
+        std::string letters;
+        for (int column = 1; column <= block.width(); ++column) letters += char(block.at(column, row).ch);
+        rows.push_back(letters);
+    }
+    return rows;
 }
 
 }  // namespace opaltint

@@ -33,6 +33,11 @@ protected:
 
     QString path(const QString& name) const { return folder_.filePath(name); }
     QString recoveryFolder() const { return folder_.filePath("recovery"); }
+    // The note beside the recovery copy of that name.
+    RecoveryNote noteOf(const QString& name) const
+    {
+        return readRecoveryNote(readFile(localPath(recoveryFolder() + "/" + name + ".note"), kRecoveryNoteReadLimit));
+    }
     // Every file in the recovery folder, locks included.
     QStringList recoveryFiles() const
     {
@@ -147,8 +152,7 @@ TEST_F(Recovery, ACopyIsWrittenAfterAChangeAndRemovedBySavingOrGoingBackToTheSav
     const QString name = copiesOnDisk().constFirst().chopped(4);
     EXPECT_TRUE(name.startsWith(QStringLiteral("picture-%1-").arg(QCoreApplication::applicationPid())));
     EXPECT_EQ(recoveryFiles(), (QStringList{name + ".drw", name + ".lock", name + ".note"}));
-    const RecoveryNote note =
-        readRecoveryNote(readFile(localPath(recoveryFolder() + "/" + name + ".note"), kRecoveryNoteReadLimit));
+    const RecoveryNote note = noteOf(name);
     EXPECT_EQ(note.filePath, "");
     EXPECT_FALSE(note.file);
     EXPECT_LE(std::abs(note.writtenAtMs - QDateTime::currentMSecsSinceEpoch()), kLongestWaitMs);
@@ -165,8 +169,7 @@ TEST_F(Recovery, ACopyIsWrittenAfterAChangeAndRemovedBySavingOrGoingBackToTheSav
     EXPECT_TRUE(copiesOnDisk().isEmpty());
     document.paint(kOneCell, Cell{6, 2, 'B'}, "Paint");
     keeper.writeNow();
-    const RecoveryNote named =
-        readRecoveryNote(readFile(localPath(recoveryFolder() + "/" + name + ".note"), kRecoveryNoteReadLimit));
+    const RecoveryNote named = noteOf(name);
     EXPECT_EQ(named.filePath, localPath(path("house.drw")));
     EXPECT_EQ(named.file, document.fileFingerprint());
     document.save();
@@ -249,8 +252,7 @@ TEST_F(Recovery, ACopyThatCannotBeReadIsNamedAndKept)
     QString damagedName, unnotedName, aloneName;
     for (const QString& file : pictures) {
         const QString name = file.chopped(4);
-        const RecoveryNote note =
-            readRecoveryNote(readFile(localPath(recoveryFolder() + "/" + name + ".note"), kRecoveryNoteReadLimit));
+        const RecoveryNote note = noteOf(name);
         (note.filePath == "a.drw" ? damagedName : note.filePath == "b.drw" ? unnotedName : aloneName) = name;
     }
     const QString damagedPicture = recoveryFolder() + "/" + damagedName + ".drw";

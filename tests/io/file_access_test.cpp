@@ -15,6 +15,7 @@
 
 #include "io/drawing_file.h"
 #include "io/file_access.h"
+#include "tests/io/temp_folder.h"
 
 using namespace opaltint;
 namespace fs = std::filesystem;
@@ -23,17 +24,8 @@ namespace {
 
 constexpr std::size_t kLimit = kDrawingFileReadLimit;
 
-class Folder : public ::testing::Test {
+class Folder : public TempFolderTest {
 protected:
-    void SetUp() override
-    {
-        char name[] = "/tmp/opaltint-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(name), nullptr);
-        dir_ = name;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
     std::string contents(const std::string& name) const { return readFile(path(name), kLimit); }
     void put(const std::string& name, const std::string& bytes) const
     {
@@ -46,8 +38,6 @@ protected:
         for (const auto& entry : fs::directory_iterator(dir_)) found.insert(entry.path().filename().string());
         return found;
     }
-
-    fs::path dir_;
 };
 
 // A write call that fills the disk after a few bytes.

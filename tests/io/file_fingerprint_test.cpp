@@ -9,23 +9,15 @@
 
 #include "io/file_access.h"
 #include "io/file_fingerprint.h"
+#include "tests/io/temp_folder.h"
 
 using namespace opaltint;
 namespace fs = std::filesystem;
 
 namespace {
 
-class Fingerprint : public ::testing::Test {
+class Fingerprint : public TempFolderTest {
 protected:
-    void SetUp() override
-    {
-        char name[] = "/tmp/opaltint-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(name), nullptr);
-        dir_ = name;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
     static void put(const std::string& path, const std::string& bytes)
     {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -36,8 +28,6 @@ protected:
         const timespec times[2] = {{0, UTIME_OMIT}, {ns / 1'000'000'000, ns % 1'000'000'000}};
         ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
     }
-
-    fs::path dir_;
 };
 
 }  // namespace

@@ -18,17 +18,6 @@ namespace {
 
 constexpr Cell kPen{5, 3, '#'};
 
-std::vector<std::string> lettersOf(const Block& block)
-{
-    std::vector<std::string> rows;
-    for (int row = 1; row <= block.height(); ++row) {
-        std::string letters;
-        for (int column = 1; column <= block.width(); ++column) letters += char(block.at(column, row).ch);
-        rows.push_back(letters);
-    }
-    return rows;
-}
-
 }  // namespace
 
 TEST(ImportTextWithSize, IsAsWideAsTheLongestRowAndAsTallAsTheRows)

@@ -26,17 +26,6 @@ Block lettered(const std::vector<std::string>& rows)
     return block;
 }
 
-std::vector<std::string> lettersOf(const Block& block)
-{
-    std::vector<std::string> rows;
-    for (int row = 1; row <= block.height(); ++row) {
-        std::string letters;
-        for (int column = 1; column <= block.width(); ++column) letters += char(block.at(column, row).ch);
-        rows.push_back(letters);
-    }
-    return rows;
-}
-
 // A grid whose every cell differs from every other.
 Grid numbered()
 {

@@ -62,9 +62,7 @@ TEST_F(DevicePixels, GlyphsAreAsSharpAsTheScreenAndShownDevicePixelForDevicePixe
     const opaltint::Grid picture = glyphPicture();
     setPicture(picture);
     const opaltint::CellRenderer renderer(canvas()->drawingFont(), ratio());
-    QImage reference(backBuffer().size(), opaltint::CellRenderer::kFormat);
-    reference.fill(Qt::black);
-    renderer.drawGridPlain(reference, picture, opaltint::PaletteColors::standard());
+    const QImage reference = referencePicture();
     EXPECT_EQ(backBuffer(), reference);
 
     // At ratio 2 the slanted and round edges of "/", "O" and "@" step by one device pixel, not by two.
@@ -91,11 +89,7 @@ TEST_F(DevicePixels, APaintedCellIsTheCellClickedAndLooksAsTheRendererDrawsIt)
     opaltint::Grid expected;
     for (const auto& [column, row] : {std::pair{1, 1}, {80, 40}, {41, 7}}) expected.at(column, row) = {3, 2, '/'};
     EXPECT_EQ(grid(), expected);
-    QImage reference(backBuffer().size(), opaltint::CellRenderer::kFormat);
-    reference.fill(Qt::black);
-    opaltint::CellRenderer(canvas()->drawingFont(), ratio())
-        .drawGridPlain(reference, expected, opaltint::PaletteColors::standard());
-    EXPECT_EQ(backBuffer(), reference);
+    EXPECT_EQ(backBuffer(), referencePicture());
 }
 
 // Run with a second screen of another ratio (OPALTINT_TEST_SECOND_SCREEN_RATIO).
