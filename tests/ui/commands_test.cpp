@@ -8,8 +8,6 @@
 #include <QFileDialog>
 #include <QMimeData>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
 
 #include "io/drawing_file.h"
 
@@ -30,15 +28,8 @@ void writeBytes(const QString& path, const std::string& bytes)
 
 }  // namespace
 
-class Commands : public EditorTest {
+class Commands : public EditorInFolderTest {
 protected:
-    void SetUp() override
-    {
-        EditorTest::SetUp();
-        ASSERT_TRUE(folder_.isValid());
-        editor().setDialogFolder(folder_.path());
-    }
-    QString path(const QString& name) const { return folder_.filePath(name); }
     void paintSome()
     {
         clickCell(1, 1);
@@ -48,8 +39,6 @@ protected:
         clickCell(2, 1);
         clickCell(80, 40);
     }
-
-    QTemporaryDir folder_;
 };
 
 TEST_F(Commands, CopyToClipPutsTheExportTextOnTheClipboardAsPlainText)
@@ -186,18 +175,14 @@ TEST_F(Commands, AFailedSaveIsReportedAndKeepsTheOldFile)
     paintSome();
     const opaltint::Grid painted = grid();
 
-    // Files may grow to 100 bytes only, so the write fails part way, even for root.
-    struct rlimit limit {};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    const struct rlimit small {
-        100, limit.rlim_max
-    };
-    ::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    answerFileDialog(path("old.drw"));
-    const auto seen = answerNextMessageBox();
-    clickWidget(button("saveButton"));
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::shared_ptr<SeenMessage> seen;
+    {
+        const FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.isSet());
+        answerFileDialog(path("old.drw"));
+        seen = answerNextMessageBox();
+        clickWidget(button("saveButton"));
+    }
 
     ASSERT_TRUE(seen->shown);
     EXPECT_EQ(seen->text, "File too large.");

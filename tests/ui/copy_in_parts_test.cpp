@@ -130,8 +130,7 @@ TEST_F(CopyInParts, TheLineLimitIsRememberedAndCopyToClipMeasuresByIt)
     EXPECT_EQ(copyToClip(), "Copied 22,480 characters: longer than a line of 20,000; use File > Copy in Parts");
 
     // A new start of the editor begins with the limit last chosen.
-    editor_ = std::make_unique<Editor>();
-    editor_->show();
+    editor_ = makeEditor();
     openPartsWindow();
     EXPECT_EQ(lineLimitBox()->value(), 20000);
 }

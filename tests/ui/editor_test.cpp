@@ -6,24 +6,13 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
 
 #include "io/drawing_file.h"
 #include "io/file_access.h"
 
-class EditorCore : public EditorTest {
+class EditorCore : public EditorInFolderTest {
 protected:
-    void SetUp() override
-    {
-        EditorTest::SetUp();
-        ASSERT_TRUE(folder_.isValid());
-        editor().setDialogFolder(folder_.path());
-    }
-    QString path(const QString& name) const { return folder_.filePath(name); }
     void press(const QKeySequence& keys) { QTest::keyClick(canvas(), keys[0].key(), keys[0].keyboardModifiers()); }
-
-    QTemporaryDir folder_;
 };
 
 TEST_F(EditorCore, UndoAndRedoRestoreTheExactCellsAndNameTheStep)
@@ -98,8 +87,7 @@ TEST_F(EditorCore, ClosingWithUnsavedChangesAsks)
     // Untouched: no question.
     QTimer::singleShot(0, [this] { draw()->close(); });
     EXPECT_TRUE(runsUntilQuit(5000));
-    editor_ = std::make_unique<Editor>();
-    editor_->show();
+    editor_ = makeEditor();
     clickCell(4, 4);
 
     auto cancelled = answerQuestion(QMessageBox::Cancel);
@@ -117,20 +105,18 @@ TEST_F(EditorCore, ClosingWithUnsavedChangesAsks)
     EXPECT_FALSE(runsUntilQuit(1500));
     EXPECT_TRUE(draw()->isVisible());
 
-    // A save that fails part way (files may grow to 100 bytes only, even for root): the window stays.
-    struct rlimit limit {};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    const struct rlimit small {
-        100, limit.rlim_max
-    };
-    ::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    answerQuestion(QMessageBox::Save);
-    answerFileDialog(path("x.drw"));
-    auto failure = answerNextMessageBox();
-    QTimer::singleShot(0, [this] { draw()->close(); });
-    const bool ended = runsUntilQuit(3000);
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+    // A save that fails part way: the window stays.
+    std::shared_ptr<SeenMessage> failure;
+    bool ended = false;
+    {
+        const FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.isSet());
+        answerQuestion(QMessageBox::Save);
+        answerFileDialog(path("x.drw"));
+        failure = answerNextMessageBox();
+        QTimer::singleShot(0, [this] { draw()->close(); });
+        ended = runsUntilQuit(3000);
+    }
     EXPECT_FALSE(ended);
     EXPECT_TRUE(failure->shown);
     EXPECT_TRUE(draw()->isVisible());
@@ -233,8 +219,7 @@ TEST_F(EditorCore, AFileNamedAtStartOpensAndABadOneLeavesTheEmptyPicture)
     EXPECT_EQ(grid(), picture);
     EXPECT_EQ(backBuffer(), referencePicture());
 
-    editor_ = std::make_unique<Editor>();
-    editor_->show();
+    editor_ = makeEditor();
     opaltint::replaceFile(path("bad.drw").toStdString(), "OpalTint Format 1.0\r\n18");
     auto refused = answerNextMessageBox();
     editor().openAtStart(path("bad.drw"));

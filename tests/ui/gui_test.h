@@ -16,10 +16,13 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
 
 #include "tests/printers.h"
 #include "ui/canvas.h"
@@ -188,14 +191,42 @@ inline bool runsUntilQuit(int limitMs)
     return !timedOut;
 }
 
+// While it lives, files may grow to that many bytes only, so that a write fails part way, even for root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        ::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit small {
+            bytes, before_.rlim_max
+        };
+        set_ = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &before_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool isSet() const { return set_; }
+
+private:
+    struct rlimit before_ {};
+    bool set_ = false;
+};
+
 class EditorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         QSettings().clear();
-        editor_ = std::make_unique<Editor>();
-        editor_->show();
+        editor_ = makeEditor();
+    }
+    // A new editor, shown as at start: what each test begins with, and what a restart brings.
+    virtual std::unique_ptr<Editor> makeEditor()
+    {
+        auto editor = std::make_unique<Editor>();
+        editor->show();
         QCoreApplication::processEvents();
+        return editor;
     }
     void TearDown() override
     {
@@ -304,4 +335,18 @@ protected:
     }
 
     std::unique_ptr<Editor> editor_;
+};
+
+// An editor test with a folder of its own for the files it saves and opens, where the file dialogs start.
+class EditorInFolderTest : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        EditorTest::SetUp();
+        editor().setDialogFolder(folder_.path());
+    }
+    QString path(const QString& name) const { return folder_.filePath(name); }
+
+    QTemporaryDir folder_;
 };

@@ -113,9 +113,7 @@ protected:
     void startAgain()
     {
         editor_->document().undoStack()->setClean();
-        editor_ = std::make_unique<Editor>();
-        editor_->show();
-        QCoreApplication::processEvents();
+        editor_ = makeEditor();
     }
     void closeTheDrawingWindow()
     {

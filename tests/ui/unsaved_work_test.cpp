@@ -59,15 +59,10 @@ private:
 
 }  // namespace
 
-class UnsavedWork : public EditorTest {
+class UnsavedWork : public EditorInFolderTest {
 protected:
-    void SetUp() override
-    {
-        EditorTest::SetUp();
-        ASSERT_TRUE(folder_.isValid());
-        editor_ = makeEditor();
-    }
-    std::unique_ptr<Editor> makeEditor()
+    // With a recovery folder of the test's own.
+    std::unique_ptr<Editor> makeEditor() override
     {
         auto editor = std::make_unique<Editor>(recoveryFolder());
         editor->show();
@@ -75,7 +70,6 @@ protected:
         QCoreApplication::processEvents();
         return editor;
     }
-    QString path(const QString& name) const { return folder_.filePath(name); }
     QString recoveryFolder() const { return folder_.filePath("recovery"); }
     QStringList recoveryFiles(const QString& pattern = "*") const
     {
@@ -96,8 +90,6 @@ protected:
         opaltint::replaceFile(opaltint::localPath(base + ".lock"), std::to_string(endedProcess()) + "\nopaltint\n\n");
         return base + ".drw";
     }
-
-    QTemporaryDir folder_;
 };
 
 TEST_F(UnsavedWork, ACopyIsWrittenAfterAChangeAndSaveOrDiscardRemovesIt)
