@@ -47,12 +47,12 @@ BlockCommands::BlockCommands(opaltint::ToolContext& context, opaltint::ToolBox& 
     needBlock_ << addAction("cutAction", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), &BlockCommands::cut);
     needBlock_ << addAction("copyAction", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), &BlockCommands::copy);
     addAction("pasteAction", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), &BlockCommands::paste);
-    addAction("pasteTextAction", tr("Paste &Text"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
+    addAction("pasteTextAction", tr("Paste Te&xt"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
               &BlockCommands::pasteText);
     needBlock_ << addAction("deleteAction", tr("&Delete"), QKeySequence(Qt::Key_Delete),
                             &BlockCommands::deleteSelection);
     addAction("selectAllAction", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A), &BlockCommands::selectAll);
-    needBlock_ << addAction("flipHorizontalAction", tr("Flip &Horizontal"), {}, &BlockCommands::flipHorizontal);
+    needBlock_ << addAction("flipHorizontalAction", tr("Flip Hori&zontal"), {}, &BlockCommands::flipHorizontal);
     needBlock_ << addAction("flipVerticalAction", tr("Flip &Vertical"), {}, &BlockCommands::flipVertical);
     transparentBlanksAction_ = addAction("transparentBlanksAction", tr("Transparent &Blanks"), {}, nullptr);
     transparentBlanksAction_->setCheckable(true);

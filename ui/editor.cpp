@@ -171,7 +171,7 @@ void Editor::createActions()
     showUndoState();
     addCommand("clearAction", tr("C&lear Drawing"), {}, [this] { clearDrawing(); });
     addCommand("charactersAction", tr("C&haracters..."), {}, [this] { showCharacters(); });
-    addCommand("optionsWindowAction", tr("&Options Window"), {}, [this] { showWindow(optionsWindow_.get()); });
+    addCommand("optionsWindowAction", tr("Options &Window"), {}, [this] { showWindow(optionsWindow_.get()); });
     addCommand("shortcutsAction", tr("&Keyboard Shortcuts"), {}, [this] { showShortcuts(); });
     addCommand("aboutAction", tr("&About OpalTint"), {}, [this] { showAbout(); });
 }

@@ -3,7 +3,9 @@
 #include "tests/ui/gui_test.h"
 
 #include <QFileDialog>
+#include <QMap>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
@@ -185,6 +187,30 @@ TEST_F(EditorCore, RecentFilesKeepTheLastEightAndDropAMissingOne)
     emit menu->aboutToShow();
     ASSERT_EQ(menu->actions().size(), 7);
     EXPECT_EQ(menu->actions().first()->text(), "p9.drw");
+}
+
+// Alt and a letter, or the letter in an open menu, reaches one command only.
+TEST_F(EditorCore, EachMenuGivesEveryCommandALetterOfItsOwn)
+{
+    const auto letterOf = [](const QString& text) {
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+    };
+    QList<QMenu*> menus;
+    for (QAction* entry : draw()->menuBar()->actions())
+        if (entry->menu()) menus << entry->menu();
+    menus << nullptr;  // the menu bar itself
+    for (QMenu* menu : menus) {
+        const QList<QAction*> entries = menu ? menu->actions() : draw()->menuBar()->actions();
+        QMap<QChar, QString> taken;
+        for (const QAction* entry : entries) {
+            const QChar letter = letterOf(entry->text());
+            if (letter.isNull()) continue;
+            EXPECT_FALSE(taken.contains(letter))
+                << entry->text().toStdString() << " and " << taken.value(letter).toStdString();
+            taken.insert(letter, entry->text());
+        }
+    }
 }
 
 TEST_F(EditorCore, OpenRecentFollowsTheListAndAFileThatHasGoneAsksNothing)
