@@ -9,6 +9,8 @@ packages=(
   clang clang-format libclang-rt-14-dev
   xvfb xauth xdotool xclip libxcb1-dev
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin
+  appstream qt6-wayland weston
+  build-essential debhelper fakeroot lintian librsvg2-bin
 )
 
 missing=()

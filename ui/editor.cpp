@@ -527,7 +527,11 @@ void Editor::showAbout()
 {
     QMessageBox::about(drawWindow_.get(), tr("About OpalTint"),
                        tr("<b>OpalTint %1</b><p>An editor for colour text pictures: 80 x 40 character cells, "
-                          "saved as drawing files and copied as percent-code text.</p>")
+                          "saved as drawing files and copied as percent-code text.</p>"
+                          "<p>OpalTint is free software: you can redistribute it and/or modify it under the "
+                          "terms of the GNU General Public License as published by the Free Software Foundation, "
+                          "either version 3 of the License, or (at your option) any later version. It comes with "
+                          "ABSOLUTELY NO WARRANTY.</p>")
                            .arg(QCoreApplication::applicationVersion()));
 }
 

@@ -101,3 +101,15 @@ TEST(Startup, ClosingTheDrawingWindowEndsTheProgram)
     EXPECT_TRUE(runsUntilQuit(5000));
     EXPECT_TRUE(optionsOpen);
 }
+
+TEST(Startup, TheAboutBoxNamesTheLicence)
+{
+    QSettings().clear();
+    Editor editor;
+    editor.show();
+    const auto seen = answerNextMessageBox();
+    editor.drawWindow()->findChild<QAction*>("aboutAction")->trigger();
+    ASSERT_TRUE(seen->shown);
+    EXPECT_TRUE(seen->text.contains("GNU General Public License")) << seen->text.toStdString();
+    EXPECT_TRUE(seen->text.contains("either version 3 of the License, or (at your option) any later version"));
+}
