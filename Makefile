@@ -5,7 +5,7 @@ FUZZ_BUILD  ?= build-fuzz
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build run test test-sanitize bench bench-startup fuzz install format clean
+.PHONY: deps configure build run test test-sanitize bench-build bench bench-startup fuzz install format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,11 +29,16 @@ test-sanitize: deps
 	cd $(ASAN_BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-bench: build
+# The benchmarks are built only when asked for, as here.
+bench-build: configure
+	cmake -S . -B $(BUILD) -DOPALTINT_BENCHMARKS=ON
+	cmake --build $(BUILD) -j $(JOBS)
+
+bench: bench-build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
 
 # Start-up time and memory of the editor against a bare Qt program showing two empty windows.
-bench-startup: build
+bench-startup: bench-build
 	bash bench/startup/compare-startup.sh $(BUILD)/opaltint $(BUILD)/bench/bare_windows
 
 # Builds every reader's fuzz target with clang and runs each for FUZZ_SECONDS, starting from its
