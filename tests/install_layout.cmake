@@ -1,23 +1,34 @@
 # Installs into a staging folder, checks that every installed piece is there, that the menu entry
-# is valid, and that a desktop using only the staging folder opens drawing files in OpalTint.
+# is valid, and that a desktop using only the staging folder opens drawing files in OpalTint with
+# nothing done after the install: the install refreshes the MIME and menu entry databases itself.
+# Takes BUILD, STAGE and APP_ID.
 cmake_minimum_required(VERSION 3.22)
 file(REMOVE_RECURSE ${STAGE})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${STAGE} RESULT_VARIABLE failed OUTPUT_QUIET)
 if(failed)
   message(FATAL_ERROR "cmake --install failed")
 endif()
-foreach(piece bin/opaltint bin/opaltint-cli share/applications/opaltint.desktop
-              share/icons/hicolor/scalable/apps/opaltint.svg share/mime/packages/opaltint-drawing.xml)
+set(pieces bin/opaltint bin/opaltint-cli share/applications/${APP_ID}.desktop
+           share/icons/hicolor/scalable/apps/${APP_ID}.svg share/mime/packages/opaltint-drawing.xml)
+foreach(size 16 22 24 32 48 64 128 256)
+  list(APPEND pieces share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+endforeach()
+foreach(piece IN LISTS pieces)
   if(NOT EXISTS ${STAGE}/${piece})
     message(FATAL_ERROR "not installed: ${piece}")
   endif()
 endforeach()
+# The icon looks the same whatever fonts the desktop has: its characters are outlines.
+file(READ ${STAGE}/share/icons/hicolor/scalable/apps/${APP_ID}.svg icon)
+if(icon MATCHES "<text")
+  message(FATAL_ERROR "the SVG icon has text, which depends on the installed fonts")
+endif()
 file(READ ${STAGE}/share/mime/packages/opaltint-drawing.xml mime)
 if(NOT mime MATCHES "<glob pattern=\"\\*\\.drw\"/>" OR NOT mime MATCHES "OpalTint drawing")
   message(FATAL_ERROR "the drawing file type does not claim *.drw")
 endif()
 
-set(entry ${STAGE}/share/applications/opaltint.desktop)
+set(entry ${STAGE}/share/applications/${APP_ID}.desktop)
 file(STRINGS ${entry} lines)
 foreach(line "Exec=opaltint %f" "MimeType=application/x-opaltint-drawing;")
   if(NOT line IN_LIST lines)
@@ -63,8 +74,6 @@ file(CHMOD ${standIn}/opaltint PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 set(isolated env -i PATH=${standIn}:/usr/bin:/bin HOME=${home} XDG_DATA_HOME=${STAGE}/share
             XDG_DATA_DIRS=${STAGE}/share XDG_CONFIG_HOME=${home}/.config XDG_CONFIG_DIRS=${home}/no-system-config)
 
-run(${isolated} ${found_update-mime-database} ${STAGE}/share/mime)
-run(${isolated} ${found_update-desktop-database} ${STAGE}/share/applications)
 
 # A drawing is known by its name, and by its first line when its name says nothing.
 file(WRITE ${STAGE}/house.drw "OpalTint Format 1.0\r\n")
@@ -81,8 +90,8 @@ foreach(drawing house.drw house-without-suffix)
 endforeach()
 
 run(${isolated} ${found_xdg-mime} query default application/x-opaltint-drawing)
-if(NOT out STREQUAL "opaltint.desktop")
-  message(FATAL_ERROR "xdg-mime opens drawings with '${out}', not opaltint.desktop")
+if(NOT out STREQUAL "${APP_ID}.desktop")
+  message(FATAL_ERROR "xdg-mime opens drawings with '${out}', not ${APP_ID}.desktop")
 endif()
 
 # Opening the drawing as a file manager does starts "opaltint" with the drawing's path.

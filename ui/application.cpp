@@ -1,13 +1,36 @@
 // The application object and the editor's message boxes.
 #include "ui/application.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
+
+namespace {
+
+// The icon's PNG sizes, as built into the program: ":/icons/16x16.png" and so on.
+QIcon builtInIcon()
+{
+    QIcon icon;
+    for (QDirIterator it(QStringLiteral(":/icons")); it.hasNext();) {
+        const QString path = it.next();
+        const int side = QFileInfo(path).baseName().section(QLatin1Char('x'), 0, 0).toInt();
+        icon.addFile(path, QSize(side, side));
+    }
+    return icon;
+}
+
+}  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     // Where the settings live (recent files, window places): ~/.config/OpalTint/.
     setOrganizationName(QStringLiteral("OpalTint"));
     setApplicationVersion(QStringLiteral(OPALTINT_VERSION));
+    setApplicationDisplayName(QStringLiteral("OpalTint"));
+    // The menu entry's name, which Wayland compositors and task bars match the windows with.
+    setDesktopFileName(QStringLiteral(OPALTINT_APP_ID));
+    setWindowIcon(builtInIcon());
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -18,7 +18,7 @@ runs=${3:-9}
 
 both_windows_shown() {
   xdotool search --onlyvisible --name 'OpalTint$' >/dev/null 2>&1 &&
-    xdotool search --onlyvisible --name '^Options$' >/dev/null 2>&1
+    xdotool search --onlyvisible --name '^Options( — OpalTint)?$' >/dev/null 2>&1
 }
 
 # One start: prints "milliseconds kilobytes".

@@ -114,7 +114,14 @@ Window findWindowMatching(const QString& pattern, qint64 pid = 0)
     return window;
 }
 
-Window findWindow(const QString& title) { return findWindowMatching("^" + QRegularExpression::escape(title) + "$"); }
+// A window's title as the window system shows it: Qt adds the program's name to every title
+// that does not end with it.
+QString titlePattern(const QString& title)
+{
+    return "^" + QRegularExpression::escape(title) + "( — OpalTint)?$";
+}
+
+Window findWindow(const QString& title) { return findWindowMatching(titlePattern(title)); }
 
 // The drawing window's title ends with the program's name, after the file's.
 const QString kDrawWindowTitle = QStringLiteral(" OpalTint$");
@@ -372,7 +379,7 @@ void answerFileDialog(const QString& title, const QString& name, NameBox box = N
         if (waitFor(
                 [&] {
                     return run("xdotool",
-                               {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"})
+                               {"search", "--onlyvisible", "--name", titlePattern(title)})
                         .isEmpty();
                 },
                 2000))

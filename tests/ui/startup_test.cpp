@@ -113,3 +113,14 @@ TEST(Startup, TheAboutBoxNamesTheLicence)
     EXPECT_TRUE(seen->text.contains("GNU General Public License")) << seen->text.toStdString();
     EXPECT_TRUE(seen->text.contains("either version 3 of the License, or (at your option) any later version"));
 }
+
+TEST(Startup, TheProgramGivesTheDesktopItsNameItsMenuEntryAndItsIcon)
+{
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "OpalTint");
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "org.opaltint.OpalTint");
+    QList<int> sides;
+    for (const QSize& size : QGuiApplication::windowIcon().availableSizes()) sides << size.width();
+    std::sort(sides.begin(), sides.end());
+    EXPECT_EQ(sides, (QList<int>{16, 22, 24, 32, 48, 64, 128, 256}));
+    EXPECT_FALSE(QGuiApplication::windowIcon().pixmap(48, 48).isNull());
+}
