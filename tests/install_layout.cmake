@@ -9,7 +9,8 @@ if(failed)
   message(FATAL_ERROR "cmake --install failed")
 endif()
 set(pieces bin/opaltint bin/opaltint-cli share/applications/${APP_ID}.desktop
-           share/icons/hicolor/scalable/apps/${APP_ID}.svg share/mime/packages/opaltint-drawing.xml)
+           share/icons/hicolor/scalable/apps/${APP_ID}.svg share/mime/packages/opaltint-drawing.xml
+           share/metainfo/${APP_ID}.metainfo.xml)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND pieces share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -39,7 +40,7 @@ endforeach()
 # The desktop tools, which scripts/install-deps.sh installs: program and Debian package.
 foreach(tool desktop-file-validate:desktop-file-utils update-desktop-database:desktop-file-utils
              update-mime-database:shared-mime-info xdg-mime:xdg-utils mimetype:libfile-mimeinfo-perl
-             gio:libglib2.0-bin)
+             gio:libglib2.0-bin appstreamcli:appstream)
   string(REPLACE ":" ";" tool ${tool})
   list(GET tool 0 program)
   list(GET tool 1 package)
@@ -63,6 +64,8 @@ run(${found_desktop-file-validate} ${entry})
 if(out)  # hints and warnings, which the validator prints without failing
   message(FATAL_ERROR "desktop-file-validate: ${out}")
 endif()
+# Software centres read the AppStream data; a warning fails the validator too.
+run(${found_appstreamcli} validate --no-net ${STAGE}/share/metainfo/${APP_ID}.metainfo.xml)
 
 # An environment that knows only the staging folder: no user's settings, no system's files, no desktop.
 # In it "opaltint" is a stand-in that writes down how it was started.
