@@ -84,49 +84,73 @@ void Document::shareName(const QString& name)
 
 void Document::clearDrawing() { replacePicture(Grid{}, QStringLiteral("Clear Drawing")); }
 
-void Document::open(const QString& path)
+void Document::open(const QString& path) { openLocal(localPath(path)); }
+
+void Document::openLocal(const std::string& chosenPath)
 {
+    const std::string path = absoluteLocalPath(chosenPath);
     // Read and checked whole before anything changes.
-    const std::string bytes = readFile(localPath(path), kDrawingFileReadLimit);
+    const std::string bytes = readFile(path, kDrawingFileReadLimit);
     const Grid loaded = readDrawing(bytes);
     replacePicture(loaded, QStringLiteral("Load"));
     undoStack_.setClean();
     // Of the bytes read, so that a change made while they were read shows at the next save.
-    fileFingerprint_ = fingerprintFile(localPath(path), bytes);
+    fileFingerprint_ = fingerprintFile(path, bytes);
     setFilePath(path);
 }
 
-void Document::save() { saveAs(filePath_); }
+void Document::save()
+{
+    // A link put in the file's place since is not followed to whatever it points at.
+    const bool sameLink = fileFingerprint_ && !fileFingerprint_->linkTarget.empty() &&
+        linkTargetOf(localFilePath_) == fileFingerprint_->linkTarget;
+    write(localFilePath_, sameLink ? ReplaceOptions::Links::Follow : ReplaceOptions::Links::Replace);
+}
 
-void Document::saveAs(const QString& path)
+void Document::saveAs(const QString& path) { write(absoluteLocalPath(localPath(path)), ReplaceOptions::Links::Follow); }
+
+void Document::write(const std::string& path, ReplaceOptions::Links links)
 {
     endEdit();
     const std::string bytes = writeDrawing(grid_);
-    replaceFile(localPath(path), bytes);
+    replaceFile(path, bytes, {.links = links});
     undoStack_.setClean();
-    fileFingerprint_ = fingerprintFile(localPath(path), bytes);
+    fileFingerprint_ = fingerprintFile(path, bytes);
     setFilePath(path);
+}
+
+FileChange Document::changeOnDisk() const
+{
+    if (localFilePath_.empty() || !fileFingerprint_) return FileChange::None;
+    return compareWithFile(localFilePath_, *fileFingerprint_);
 }
 
 bool Document::fileChangedOnDisk() const
 {
-    if (filePath_.isEmpty() || !fileFingerprint_) return false;
-    return compareWithFile(localPath(filePath_), *fileFingerprint_) == FileChange::Changed;
+    const FileChange change = changeOnDisk();
+    return change == FileChange::Changed || change == FileChange::NowALink;
 }
 
 void Document::recover(const Grid& picture, const QString& path, const std::optional<FileFingerprint>& fileAsItWas)
 {
+    recoverLocal(picture, localPath(path), fileAsItWas);
+}
+
+void Document::recoverLocal(const Grid& picture, const std::string& path,
+                            const std::optional<FileFingerprint>& fileAsItWas)
+{
     replacePicture(picture, QStringLiteral("Recover"));
     undoStack_.resetClean();  // no step of this history is saved
     fileFingerprint_ = fileAsItWas;
-    setFilePath(path);
+    setFilePath(absoluteLocalPath(path));
 }
 
-void Document::setFilePath(const QString& path)
+void Document::setFilePath(const std::string& path)
 {
-    if (path == filePath_) return;
-    filePath_ = path;
-    emit filePathChanged(path);
+    if (path == localFilePath_) return;
+    localFilePath_ = path;
+    filePath_ = shownPath(path);
+    emit filePathChanged(filePath_);
 }
 
 }  // namespace opaltint

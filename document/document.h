@@ -7,8 +7,10 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "document/edit_commands.h"
+#include "io/file_access.h"
 #include "io/file_fingerprint.h"
 #include "model/block.h"
 #include "model/cell_change.h"
@@ -24,8 +26,10 @@ public:
     const Grid& grid() const { return grid_; }
     QUndoStack* undoStack() { return &undoStack_; }
 
-    // The file the picture was opened from or last saved to; empty while it has none.
+    // The file the picture was opened from or last saved to, from the root; empty while it has none.
     const QString& filePath() const { return filePath_; }
+    // The same as the system spells it, byte for byte: what the file functions are given.
+    const std::string& localFilePath() const { return localFilePath_; }
     // The file's name, or "untitled".
     QString displayName() const;
     // Whether the picture differs from its saved state; undo back to that state clears it.
@@ -46,20 +50,28 @@ public:
     void putDown(const Block& block, CellPosition topLeft, Blanks blanks, int backIndex, const QString& name);
     void clearDrawing();
 
-    // Files. A failure throws (FileError, DrawingReadError) and changes nothing.
+    // Files. A failure throws (FileError, DrawingReadError) and changes nothing. A relative path
+    // is taken from the working folder of the moment, and kept from the root.
     void open(const QString& path);  // one undo step, "Load"; the picture counts as saved
-    void save();  // to filePath(), which must be set
-    void saveAs(const QString& path);
+    void openLocal(const std::string& localPath);  // a path in the system's bytes, which need not be UTF-8
+    // To filePath(), which must be set. A symbolic link there is followed only when it is the one
+    // the picture was opened or saved through; any other link is replaced by the file itself.
+    void save();
+    void saveAs(const QString& path);  // follows a link at path
 
     // The file as the picture was opened from it or last saved to it; none before either.
     const std::optional<FileFingerprint>& fileFingerprint() const { return fileFingerprint_; }
-    // Whether another program has changed the file since then. A file that has been removed
-    // meanwhile has not changed: a save simply writes it again.
+    // What another program has done to the file since then: changed it, or put a link in its place
+    // (FileChange::NowALink). A file that has been removed meanwhile has not changed: a save simply
+    // writes it again.
+    FileChange changeOnDisk() const;
     bool fileChangedOnDisk() const;
 
     // Takes back a picture from a recovery copy, as one undo step, "Recover": unsaved, and
     // belonging to path (empty for untitled) as the file was when the copy's editor had it.
     void recover(const Grid& picture, const QString& path, const std::optional<FileFingerprint>& fileAsItWas);
+    void recoverLocal(const Grid& picture, const std::string& localPath,
+                      const std::optional<FileFingerprint>& fileAsItWas);
 
 signals:
     void cellsChanged(std::span<const CellChange> changes);
@@ -70,9 +82,11 @@ signals:
 private:
     void commit(const CellChanges& changes, const QString& name, std::uint32_t run = 0);
     void shareName(const QString& name);
-    void setFilePath(const QString& path);
+    void write(const std::string& localPath, ReplaceOptions::Links links);
+    void setFilePath(const std::string& localPath);
 
     Grid grid_;
+    std::string localFilePath_;
     QString filePath_;
     std::optional<FileFingerprint> fileFingerprint_;
     QUndoStack undoStack_;

@@ -15,13 +15,10 @@
 namespace opaltint {
 namespace {
 
-// Held for as long as the editor runs, so never stale by age: only by its process having gone.
-std::unique_ptr<QLockFile> lockFor(const QString& path)
-{
-    auto lock = std::make_unique<QLockFile>(path);
-    lock->setStaleLockTime(0);
-    return lock;
-}
+constexpr QFileDevice::Permissions kOwnerOnlyFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+    QFileDevice::ExeOwner;
+// Whatever the umask, and whatever mode an older editor gave an existing file.
+constexpr ReplaceOptions kOwnerOnlyFile{.links = ReplaceOptions::Links::Replace, .mode = 0600};
 
 QString describe(const DrawingReadError& failure)
 {
@@ -36,7 +33,11 @@ QString describe(const DrawingReadError& failure)
 
 OwnRecoveryCopy::OwnRecoveryCopy(const QString& folder) : folder_(folder) {}
 
-OwnRecoveryCopy::~OwnRecoveryCopy() { remove(); }  // and the lock goes with it
+OwnRecoveryCopy::~OwnRecoveryCopy()
+{
+    remove();
+    lock_.removeFileAndUnlock();
+}
 
 QString OwnRecoveryCopy::path(const char* suffix) const { return QDir(folder_).filePath(name_ + suffix); }
 
@@ -44,17 +45,18 @@ QString OwnRecoveryCopy::picturePath() const { return path(kRecoveryPictureSuffi
 
 void OwnRecoveryCopy::write(const Grid& picture, const RecoveryNote& note)
 {
-    if (!lock_) takeName();
+    if (!lock_.held()) takeName();
     written_ = true;  // whatever part of it gets written, remove() takes away
-    replaceFile(localPath(path(kRecoveryNoteSuffix)), writeRecoveryNote(note));
-    saveDrawingFile(localPath(picturePath()), picture);
+    replaceFile(localPath(path(kRecoveryNoteSuffix)), writeRecoveryNote(note), kOwnerOnlyFile);
+    replaceFile(localPath(picturePath()), writeDrawing(picture), kOwnerOnlyFile);
 }
 
 // The lock is taken once and kept until the end, so that no other editor can take the name
 // while this one has no copy between two writes.
 void OwnRecoveryCopy::takeName()
 {
-    if (!QDir().mkpath(folder_)) throw FileError("cannot make the folder " + localPath(folder_), true);
+    if (!QDir().mkpath(folder_) || !QFile::setPermissions(folder_, kOwnerOnlyFolder))
+        throw FileError("cannot make the folder " + localPath(folder_), true);
     const QString base = QStringLiteral("picture-%1-%2")
                              .arg(QCoreApplication::applicationPid())
                              .arg(QDateTime::currentMSecsSinceEpoch());
@@ -62,12 +64,7 @@ void OwnRecoveryCopy::takeName()
     constexpr int kNamesTried = 100;
     for (int n = 1; n <= kNamesTried; ++n) {
         name_ = n == 1 ? base : QStringLiteral("%1-%2").arg(base).arg(n);
-        auto lock = lockFor(path(kRecoveryLockSuffix));
-        if (lock->tryLock(0)) {
-            lock_ = std::move(lock);
-            return;
-        }
-        if (lock->error() != QLockFile::LockFailedError) break;
+        if (lock_.tryLock(localPath(path(kRecoveryLockSuffix)))) return;
     }
     throw FileError("cannot lock a recovery copy in " + localPath(folder_), true);
 }
@@ -93,7 +90,7 @@ void LeftRecoveryCopy::discard()
 {
     QFile::remove(picturePath());
     QFile::remove(path(kRecoveryNoteSuffix));
-    lock_.reset();
+    lock_->removeFileAndUnlock();
 }
 
 std::vector<LeftRecoveryCopy> findLeftRecoveryCopies(const QString& folder)
@@ -111,8 +108,12 @@ std::vector<LeftRecoveryCopy> findLeftRecoveryCopies(const QString& folder)
         LeftRecoveryCopy copy;
         copy.folder_ = folder;
         copy.name_ = name;
-        copy.lock_ = lockFor(copy.path(kRecoveryLockSuffix));
-        if (!copy.lock_->tryLock(0)) continue;  // its editor runs
+        copy.lock_ = std::make_unique<FileLock>();
+        try {
+            if (!copy.lock_->tryLock(localPath(copy.path(kRecoveryLockSuffix)))) continue;  // its editor runs
+        } catch (const FileError&) {
+            continue;  // a folder this editor may not write: nothing there is its to take
+        }
         if (!QFileInfo::exists(copy.picturePath())) {
             copy.discard();
             continue;

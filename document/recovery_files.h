@@ -1,17 +1,19 @@
 // The recovery folder: this editor's own copy of an unsaved picture, and the copies that editors
 // no longer running left behind. A copy is three files with one name: NAME.drw, the picture as a
 // drawing file; NAME.note, which file it belongs to and when it was written (io/recovery_note.h);
-// and NAME.lock, a QLockFile held by the editor that keeps the copy, so that editors running at
-// the same time never take each other's.
+// and NAME.lock, a lock file that the kernel holds for the editor keeping the copy (io/file_lock.h),
+// so that editors running at the same time never take each other's, and a copy is free once its
+// editor has ended however it ended. The folder is 0700 and its files 0600: unsaved work and the
+// names of private files are for their owner alone.
 #pragma once
 
 #include <QDateTime>
-#include <QLockFile>
 #include <QString>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "io/file_lock.h"
 #include "io/recovery_note.h"
 #include "model/grid.h"
 
@@ -44,7 +46,7 @@ private:
 
     QString folder_;
     QString name_;
-    std::unique_ptr<QLockFile> lock_;
+    FileLock lock_;
     bool written_ = false;
 };
 
@@ -55,7 +57,9 @@ public:
     // The picture, or none with the reason when it cannot be read.
     const std::optional<Grid>& picture() const { return picture_; }
     const QString& failure() const { return failure_; }
-    // The file it belongs to, empty for an untitled picture or a note that cannot be read.
+    // The file it belongs to, empty for an untitled picture or a note that cannot be read; as the
+    // system spells it, and as people read it.
+    const std::string& localFilePath() const { return note_.filePath; }
     QString filePath() const;
     const std::optional<FileFingerprint>& fileFingerprint() const { return note_.file; }
     // When it was written: from the note, else the picture file's own time.
@@ -70,7 +74,7 @@ private:
 
     QString folder_;
     QString name_;
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<FileLock> lock_;
     std::optional<Grid> picture_;
     QString failure_;
     RecoveryNote note_;

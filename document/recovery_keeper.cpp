@@ -3,7 +3,6 @@
 
 #include <QDateTime>
 
-#include "document/local_path.h"
 #include "io/file_access.h"
 
 namespace opaltint {
@@ -56,7 +55,7 @@ void RecoveryKeeper::writeNow()
         return;
     }
     RecoveryNote note;
-    note.filePath = localPath(document_.filePath());
+    note.filePath = document_.localFilePath();
     note.writtenAtMs = QDateTime::currentMSecsSinceEpoch();
     note.file = document_.fileFingerprint();
     copy_.write(document_.grid(), note);

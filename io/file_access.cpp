@@ -28,16 +28,6 @@ constexpr int kMaxLinkHops = 40;  // as the kernel allows when it resolves a pat
 constexpr std::string_view kTemporaryPrefix = ".opaltint-save-";
 constexpr std::string_view kUniqueTail = "XXXXXX";  // mkstemp's letters
 
-FileError errorFromErrno(int error)
-{
-    if (error == ENOENT) return FileError("File not found");
-    const char* text = std::strerror(error);
-    if (text == nullptr || std::strncmp(text, "Unknown error", 13) == 0) {
-        return FileError("I/O error " + std::to_string(error));
-    }
-    return FileError(text);
-}
-
 FileError notARegularFile(const std::string& path) { return FileError("not a regular file: " + path, true); }
 
 FileError tooLarge(std::size_t limit)
@@ -73,10 +63,10 @@ std::string readToEnd(int fd, std::size_t limit)
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             // A stream left non-blocking by whoever started us: wait for it instead of failing.
             pollfd ready{fd, POLLIN, 0};
-            if (::poll(&ready, 1, -1) < 0 && errno != EINTR) throw errorFromErrno(errno);
+            if (::poll(&ready, 1, -1) < 0 && errno != EINTR) throw fileError(errno);
             continue;
         }
-        if (n < 0) throw errorFromErrno(errno);
+        if (n < 0) throw fileError(errno);
         if (n == 0) break;
         if (bytes.size() + static_cast<std::size_t>(n) > limit) throw tooLarge(limit);
         bytes.append(chunk, static_cast<std::size_t>(n));
@@ -120,10 +110,10 @@ std::string followLinks(const std::string& path)
     for (int hops = 0;; ++hops) {
         struct stat entry {};
         if (::lstat(at.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) return at.string();
-        if (hops == kMaxLinkHops) throw errorFromErrno(ELOOP);
+        if (hops == kMaxLinkHops) throw fileError(ELOOP);
         std::error_code ec;
         const fs::path target = fs::read_symlink(at, ec);
-        if (ec) throw errorFromErrno(ec.value());
+        if (ec) throw fileError(ec.value());
         at = target.is_absolute() ? target : at.parent_path() / target;
     }
 }
@@ -171,13 +161,23 @@ void removeAbandonedTemporaries(const std::string& folder)
 
 }  // namespace
 
+FileError fileError(int error)
+{
+    if (error == ENOENT) return FileError("File not found");
+    const char* text = std::strerror(error);
+    if (text == nullptr || std::strncmp(text, "Unknown error", 13) == 0) {
+        return FileError("I/O error " + std::to_string(error));
+    }
+    return FileError(text);
+}
+
 std::string readFile(const std::string& path, std::size_t limit)
 {
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (fd.get() < 0) throw errorFromErrno(errno);
+    if (fd.get() < 0) throw fileError(errno);
     struct stat file {};
-    if (::fstat(fd.get(), &file) != 0) throw errorFromErrno(errno);
+    if (::fstat(fd.get(), &file) != 0) throw fileError(errno);
     if (!S_ISREG(file.st_mode)) throw notARegularFile(path);
     const auto size = static_cast<std::uintmax_t>(file.st_size);
     if (size > limit) {
@@ -189,22 +189,25 @@ std::string readFile(const std::string& path, std::size_t limit)
 
 std::string readStream(int fd, std::size_t limit) { return readToEnd(fd, limit); }
 
-void replaceFile(const std::string& chosenPath, std::string_view bytes, WriteCall write, RenameCall rename)
+void replaceFile(const std::string& chosenPath, std::string_view bytes, const ReplaceOptions& options)
 {
-    if (write == nullptr) write = ::write;
-    if (rename == nullptr) rename = ::rename;
-    // Saving through a link replaces the file it points to, not the link.
-    const std::string path = followLinks(chosenPath);
+    const WriteCall write = options.write != nullptr ? options.write : ::write;
+    const SyncCall sync = options.sync != nullptr ? options.sync : ::fsync;
+    const RenameCall rename = options.rename != nullptr ? options.rename : ::rename;
+    const bool replaceLink = options.links == ReplaceOptions::Links::Replace;
+    const std::string path = replaceLink ? chosenPath : followLinks(chosenPath);
 
     struct stat existing {};
     bool replacing = true;
     if (::lstat(path.c_str(), &existing) != 0) {
-        if (errno != ENOENT && errno != ENOTDIR) throw errorFromErrno(errno);
+        if (errno != ENOENT && errno != ENOTDIR) throw fileError(errno);
         replacing = false;
     }
+    // A link replaced by the file is no file of its own: the new file is made as a new one.
+    if (replacing && replaceLink && S_ISLNK(existing.st_mode)) replacing = false;
     if (replacing && !S_ISREG(existing.st_mode)) throw notARegularFile(chosenPath);
     if (replacing && readOnly(existing)) throw FileError(chosenPath + " is read-only", true);
-    const mode_t mode = replacing ? (existing.st_mode & 07777) : newFileMode();
+    const mode_t mode = options.mode ? *options.mode : replacing ? (existing.st_mode & 07777) : newFileMode();
 
     fs::path folder = fs::path(path).parent_path();
     if (folder.empty()) folder = ".";
@@ -215,13 +218,13 @@ void replaceFile(const std::string& chosenPath, std::string_view bytes, WriteCal
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) {
         if (errno == ENOENT || errno == ENOTDIR) throw FileError("No such folder: " + folder.string(), true);
-        throw errorFromErrno(errno);
+        throw fileError(errno);
     }
 
     auto fail = [&](int error) {
         ::close(fd.release());
         ::unlink(temporary.c_str());
-        return errorFromErrno(error);
+        return fileError(error);
     };
     if (replacing && ::fchown(fd.get(), existing.st_uid, existing.st_gid) != 0) {
         // Another user's file keeps at least its group where the process is a member of it.
@@ -238,16 +241,16 @@ void replaceFile(const std::string& chosenPath, std::string_view bytes, WriteCal
         if (n == 0) throw fail(EIO);
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd.get()) != 0) throw fail(errno);
+    if (sync(fd.get()) != 0) throw fail(errno);
     if (::close(fd.release()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        throw errorFromErrno(error);
+        throw fileError(error);
     }
     if (rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        throw errorFromErrno(error);
+        throw fileError(error);
     }
 }
 

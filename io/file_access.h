@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,17 +28,34 @@ std::string readFile(const std::string& path, std::size_t limit);
 // The bytes an open descriptor such as standard input gives until its end, at most limit of them.
 std::string readStream(int fd, std::size_t limit);
 
-// The low-level calls of a save, replaceable so that tests can make a write or the final rename fail.
+// The failure for a system error number: "File not found" for ENOENT, else the system's text,
+// or "I/O error N" where it has none.
+FileError fileError(int error);
+
+// The low-level calls of a save, replaceable so that tests can make a write, the flush to disk or
+// the final rename fail.
 using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
+using SyncCall = int (*)(int fd);
 using RenameCall = int (*)(const char* from, const char* to);
 
+struct ReplaceOptions {
+    // Follow: a symbolic link at the path is followed, and the file it points to is replaced or
+    // created while the link stays. Replace: the link itself is replaced by the new file.
+    enum class Links { Follow, Replace };
+    Links links = Links::Follow;
+    // The mode the file gets whatever it had and whatever the umask; without one an existing file
+    // keeps its mode and a new one gets 0666 less the umask.
+    std::optional<mode_t> mode{};
+    WriteCall write = nullptr;
+    SyncCall sync = nullptr;
+    RenameCall rename = nullptr;
+};
+
 // Writes bytes to a new file beside path and renames it over path, so that a failure at any step
-// leaves the old file as it was and no temporary file behind. Only a regular file is replaced, and
-// only when its mode bits let this process write it; its mode stays, and so do its owner and group
-// where the process may set them. A symbolic link is followed: the file it points to is replaced
-// or created, and the link stays. Temporary files of earlier saves into the same folder whose
-// writing process has gone are removed first.
-void replaceFile(const std::string& path, std::string_view bytes, WriteCall write = nullptr,
-                 RenameCall rename = nullptr);
+// leaves the old file as it was and no temporary file behind. Only a regular file (or, with
+// Links::Replace, a link) is replaced, and only when its mode bits let this process write it; its
+// owner and group stay where the process may set them. Temporary files of earlier saves into the
+// same folder whose writing process has gone are removed first.
+void replaceFile(const std::string& path, std::string_view bytes, const ReplaceOptions& options = {});
 
 }  // namespace opaltint

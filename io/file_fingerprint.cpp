@@ -3,11 +3,15 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 #include "io/file_access.h"
 
 namespace opaltint {
 namespace {
+
+constexpr std::size_t kLinkTargetRoom = 4096;  // PATH_MAX: room for any target on the first read
 
 std::int64_t modifiedNs(const struct stat& file)
 {
@@ -29,16 +33,35 @@ std::uint64_t contentHash(std::string_view bytes)
     return hash;
 }
 
+std::optional<std::string> linkTargetOf(const std::string& path)
+{
+    std::vector<char> target(kLinkTargetRoom);
+    for (;;) {
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n < 0) return std::nullopt;
+        if (std::size_t(n) < target.size()) return std::string(target.data(), std::size_t(n));
+        target.resize(target.size() * 2);  // cut short: a longer target than any path should be
+    }
+}
+
 std::optional<FileFingerprint> fingerprintFile(const std::string& path, std::string_view bytes)
 {
     struct stat file {};
     if (::stat(path.c_str(), &file) != 0) return std::nullopt;
-    return FileFingerprint{static_cast<std::uint64_t>(file.st_size), modifiedNs(file), contentHash(bytes)};
+    return FileFingerprint{static_cast<std::uint64_t>(file.st_size), modifiedNs(file), contentHash(bytes),
+                           linkTargetOf(path).value_or(std::string())};
 }
 
 FileChange compareWithFile(const std::string& path, const FileFingerprint& known)
 {
+    struct stat entry {};
+    if (::lstat(path.c_str(), &entry) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileChange::Removed : FileChange::None;
+    if (S_ISLNK(entry.st_mode) && linkTargetOf(path).value_or(std::string()) != known.linkTarget)
+        return FileChange::NowALink;
+    if (!S_ISLNK(entry.st_mode) && !known.linkTarget.empty()) return FileChange::Changed;
     struct stat file {};
+    // A link that leads nowhere now: its file was removed.
     if (::stat(path.c_str(), &file) != 0)
         return errno == ENOENT || errno == ENOTDIR ? FileChange::Removed : FileChange::None;
     if (!S_ISREG(file.st_mode) || static_cast<std::uint64_t>(file.st_size) != known.size ||

@@ -13,7 +13,8 @@ namespace {
 constexpr std::string_view kFileKey = "file";
 constexpr std::string_view kWrittenKey = "written";
 constexpr std::string_view kFingerprintKey = "fingerprint";
-constexpr std::string_view kEntries[] = {kFileKey, kWrittenKey, kFingerprintKey};  // in the order written
+constexpr std::string_view kLinkKey = "link";
+constexpr std::string_view kEntries[] = {kFileKey, kWrittenKey, kFingerprintKey, kLinkKey};  // in the order written
 constexpr char kHexDigits[] = "0123456789abcdef";
 
 bool escaped(unsigned char c) { return c < 0x20 || c == 0x7F || c == '%'; }
@@ -85,8 +86,12 @@ public:
             } else if (key == kWrittenKey) {
                 note.writtenAtMs = number<std::int64_t>(value);
                 seenWritten = true;
-            } else {
+            } else if (key == kFingerprintKey) {
                 note.file = fingerprint(value);
+            } else {
+                if (!note.file) fail("a link without a fingerprint");
+                note.file->linkTarget = unescapePath(value);
+                if (note.file->linkTarget.empty()) fail("an empty link target");
             }
         }
         if (!seenWritten) fail("no time written");
@@ -180,6 +185,7 @@ std::string writeRecoveryNote(const RecoveryNote& note)
     if (note.file) {
         out += std::string(kFingerprintKey) + ' ' + std::to_string(note.file->size) + ' ' + std::to_string(note.file->modifiedNs) +
             ' ' + hex64(note.file->hash) + '\n';
+        if (!note.file->linkTarget.empty()) out += std::string(kLinkKey) + ' ' + escapePath(note.file->linkTarget) + '\n';
     }
     return out;
 }

@@ -33,8 +33,9 @@ public:
 };
 
 // The header line, then "file PATH" (left out for an untitled picture), "written MS" and
-// "fingerprint SIZE TIME HASH" (left out without one), each line ended by LF. In the path, "%",
-// control characters and DEL are written as %XX, so that any name fits on one line.
+// "fingerprint SIZE TIME HASH" (left out without one), then "link TARGET" where the file's path
+// was a symbolic link, each line ended by LF. In the path and the target, "%", control characters
+// and DEL are written as %XX, so that any name fits on one line.
 std::string writeRecoveryNote(const RecoveryNote& note);
 
 // The note the bytes hold; anything else throws RecoveryNoteError.

@@ -450,26 +450,26 @@ bool Editor::save()
 {
     if (document_.filePath().isEmpty()) return saveAs();
     if (!mayOverwriteChangedFile()) return false;
-    return writeTo(document_.filePath());
+    return writeWith([this] { document_.save(); });
 }
 
 bool Editor::saveAs(bool confirmOverwrite)
 {
     saveDialog()->setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
     const auto path = runFileDialog(saveDialog(), saveName_);
-    return path && writeTo(*path);
+    return path && writeWith([&] { document_.saveAs(*path); });
 }
 
-bool Editor::writeTo(const QString& path)
+bool Editor::writeWith(const std::function<void()>& write)
 {
     bool written = false;
     guarded([&] {
-        document_.saveAs(path);
+        write();
         written = true;
     });
     if (!written) return false;
-    rememberRecent(path);
-    drawWindow_->showMessage(tr("Saved %1").arg(QFileInfo(path).fileName()));
+    rememberRecent(document_.filePath());
+    drawWindow_->showMessage(tr("Saved %1").arg(document_.displayName()));
     return true;
 }
 

@@ -82,7 +82,7 @@ private:
     void createZoomActions();
     void createTools();
     void createBlockCommands();
-    bool writeTo(const QString& path);
+    bool writeWith(const std::function<void()>& write);  // a save of the document, and what follows it
     bool loadFrom(const QString& path);
     void rememberRecent(const QString& path);
     void setRecentFiles(const QStringList& recent);

@@ -69,7 +69,7 @@ void Editor::offerLeftCopy(opaltint::LeftRecoveryCopy& copy)
     if (box.clickedButton() == discard) copy.discard();
     // Whatever is open now is dealt with first; cancelled, the copy stays for the next start.
     if (box.clickedButton() != recover || !maySetPictureAside()) return;
-    document_.recover(*copy.picture(), copy.filePath(), copy.fileFingerprint());
+    document_.recoverLocal(*copy.picture(), copy.localFilePath(), copy.fileFingerprint());
     try {
         // The work is in this editor's own copy before the old one goes.
         recoveryKeeper_->writeNow();

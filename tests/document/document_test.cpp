@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <filesystem>
+#include <functional>
 #include <malloc.h>
 #include <random>
 #include <sys/stat.h>
@@ -315,4 +320,99 @@ TEST(Document, KnowsWhenAnotherProgramChangedItsFile)
     EXPECT_FALSE(document.fileChangedOnDisk());
     replaceFile(copy.toStdString(), "changed");
     EXPECT_TRUE(document.fileChangedOnDisk());
+}
+
+TEST(Document, SaveReplacesALinkPutInItsFilesPlaceAndFollowsOnlyItsOwn)
+{
+    const std::string othersWork = "another program's file";
+    struct Case {
+        const char* name;
+        const char* openedThrough;  // the link p.drw was when opened, none for a regular file
+        std::function<void(const QTemporaryDir&)> change;
+        FileChange seen;
+        const char* untouched;  // a file the save must leave as it was
+        bool linkStays;
+    };
+    auto relink = [](const QTemporaryDir& folder, const char* target) {
+        QFile::remove(folder.filePath("p.drw"));
+        ASSERT_TRUE(QFile::link(target, folder.filePath("p.drw")));
+    };
+    // A copy of the file as it was opened, bytes and time, so that only the link tells.
+    auto identicalCopy = [](const QTemporaryDir& folder, const char* from, const char* name) {
+        ASSERT_TRUE(QFile::copy(folder.filePath(from), folder.filePath(name)));
+        struct stat opened {};
+        ASSERT_EQ(::stat(folder.filePath(from).toLocal8Bit().constData(), &opened), 0);
+        const timespec times[2] = {{0, UTIME_OMIT}, opened.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, folder.filePath(name).toLocal8Bit().constData(), times, 0), 0);
+    };
+    const Case cases[] = {
+        {"a file swapped for a link to another's file", nullptr,
+         [&](const QTemporaryDir& folder) {
+             replaceFile(folder.filePath("other.txt").toStdString(), othersWork);
+             relink(folder, "other.txt");
+         },
+         FileChange::NowALink, "other.txt", false},
+        {"a file swapped for a link to an identical copy", nullptr,
+         [&](const QTemporaryDir& folder) {
+             identicalCopy(folder, "p.drw", "other.drw");
+             relink(folder, "other.drw");
+         },
+         FileChange::NowALink, "other.drw", false},
+        {"its own link, left alone", "a.drw", [](const QTemporaryDir&) {}, FileChange::None, nullptr, true},
+        {"its own link, pointed at an identical copy", "a.drw",
+         [&](const QTemporaryDir& folder) {
+             identicalCopy(folder, "a.drw", "b.drw");
+             relink(folder, "b.drw");
+         },
+         FileChange::NowALink, "b.drw", false},
+    };
+    Grid picture;
+    picture.at(5, 5) = Cell{3, 4, '@'};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString file = folder.filePath("p.drw");
+        if (c.openedThrough) {
+            saveDrawingFile(folder.filePath(c.openedThrough).toStdString(), Grid{});
+            ASSERT_TRUE(QFile::link(c.openedThrough, file));
+        } else {
+            saveDrawingFile(file.toStdString(), Grid{});
+        }
+        Document document;
+        document.open(file);
+        document.paint(kOneCell, Cell{5, 2, 'A'}, "Paint");
+        const Grid painted = document.grid();
+        c.change(folder);
+        EXPECT_EQ(document.changeOnDisk(), c.seen);
+        std::string before;
+        if (c.untouched) before = readFile(folder.filePath(c.untouched).toStdString(), kDrawingFileReadLimit);
+
+        document.save();
+        EXPECT_EQ(loadDrawingFile(file.toStdString()), painted);
+        EXPECT_EQ(QFileInfo(file).isSymLink(), c.linkStays);
+        if (c.untouched) {
+            EXPECT_EQ(readFile(folder.filePath(c.untouched).toStdString(), kDrawingFileReadLimit), before);
+        }
+        EXPECT_EQ(document.changeOnDisk(), FileChange::None);
+    }
+}
+
+TEST(Document, AFileNameThatIsNotUtf8IsKeptByteForByte)
+{
+    QTemporaryDir folder;
+    const std::string name = folder.path().toStdString() + "/caf\xe9.drw";  // Latin-1, as an older system wrote it
+    Grid picture;
+    picture.at(2, 2) = Cell{4, 3, 'L'};
+    saveDrawingFile(name, picture);
+    Document document;
+    document.openLocal(name);
+    EXPECT_EQ(document.grid(), picture);
+    EXPECT_EQ(document.localFilePath(), name);
+    document.paint(kOneCell, Cell{5, 2, 'A'}, "Paint");
+    document.save();
+    EXPECT_EQ(loadDrawingFile(name), document.grid());
+    // No second file under a mended name.
+    const auto files = std::filesystem::directory_iterator(folder.path().toStdString());
+    EXPECT_EQ(std::distance(begin(files), end(files)), 1);
+    std::filesystem::remove(name);  // which the temporary folder, reading names as UTF-8, cannot
 }

@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -305,4 +308,107 @@ TEST_F(Recovery, ARecoveredPictureIsUnsavedAndBelongsToItsFile)
     same.recover(Grid{}, QString(), std::nullopt);
     EXPECT_TRUE(same.isModified());
     EXPECT_TRUE(same.filePath().isEmpty());
+}
+
+TEST_F(Recovery, ANoteHoldsThePathFromTheRootAndASaveGoesThereFromAnyFolder)
+{
+    // The picture's folder and another folder that holds an unrelated file of the same name.
+    ASSERT_TRUE(QDir().mkpath(path("A/sub")) && QDir().mkpath(path("C")));
+    const QString house = QDir::cleanPath(path("A/pic.drw"));
+    const QString unrelated = path("C/pic.drw");
+    struct Case {
+        const char* name;
+        std::function<void(Document&)> take;  // run with A as the working folder
+    };
+    const Case cases[] = {
+        {"opened as pic.drw", [](Document& d) { d.open("pic.drw"); }},
+        {"opened as ./sub/../pic.drw", [](Document& d) { d.open("./sub/../pic.drw"); }},
+        {"saved as pic.drw", [](Document& d) { d.saveAs("pic.drw"); }},
+        {"recovered as pic.drw", [](Document& d) { d.recover(Grid{}, "pic.drw", std::nullopt); }},
+    };
+    const QString startedIn = QDir::currentPath();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        saveDrawingFile(localPath(house), Grid{});
+        saveDrawingFile(localPath(unrelated), pictureWith(Cell{1, 1, 'U'}));
+        Document document;
+        RecoveryKeeper keeper(document, recoveryFolder());
+        ASSERT_TRUE(QDir::setCurrent(path("A")));
+        c.take(document);
+        ASSERT_TRUE(QDir::setCurrent(path("C")));
+        EXPECT_EQ(document.filePath(), house);
+        document.paint(kOneCell, Cell{5, 2, 'A'}, "Paint");
+        keeper.writeNow();
+        EXPECT_EQ(noteOf(copiesOnDisk().constFirst().chopped(4)).filePath, localPath(house));
+        EXPECT_FALSE(document.fileChangedOnDisk());
+        document.save();
+        EXPECT_EQ(loadDrawingFile(localPath(house)), document.grid());
+        EXPECT_EQ(loadDrawingFile(localPath(unrelated)), pictureWith(Cell{1, 1, 'U'}));
+        ASSERT_TRUE(QDir::setCurrent(startedIn));
+    }
+}
+
+TEST_F(Recovery, LeftCopiesAreFoundWhenTheirLockNamesTheCurrentProcessId)
+{
+    // What a lock file may say when nobody holds it: in a PID namespace every editor is process 1,
+    // and after a reboot any id may be this one's.
+    const std::string pid = std::to_string(QCoreApplication::applicationPid());
+    const std::string lockTexts[] = {pid + "\nopaltint\n" + QSysInfo::machineHostName().toStdString() + "\n",
+                                     "1\nopaltint\n\n", pid + "\n", ""};
+    ASSERT_TRUE(QDir().mkpath(recoveryFolder()));
+    for (const std::string& text : lockTexts) {
+        SCOPED_TRACE(text);
+        const QString base = recoveryFolder() + "/picture-" + QString::fromStdString(pid) + "-1";
+        saveDrawingFile(localPath(base + ".drw"), pictureWith(Cell{4, 3, 'L'}));
+        replaceFile(localPath(base + ".note"), writeRecoveryNote(RecoveryNote{"", 1000, std::nullopt}));
+        replaceFile(localPath(base + ".lock"), text);
+        std::vector<LeftRecoveryCopy> left = findLeftRecoveryCopies(recoveryFolder());
+        ASSERT_EQ(left.size(), 1u);
+        ASSERT_TRUE(left.front().picture());
+        EXPECT_EQ(*left.front().picture(), pictureWith(Cell{4, 3, 'L'}));
+        left.front().discard();
+        EXPECT_TRUE(recoveryFiles().isEmpty());
+    }
+
+    // An editor killed outright holds no lock any more: the kernel let it go.
+    OtherEditor killed;
+    startOtherEditor(killed, pictureWith(Cell{5, 5, 'K'}), RecoveryNote{"", 2000, std::nullopt});
+    EXPECT_TRUE(findLeftRecoveryCopies(recoveryFolder()).empty());
+    ::kill(killed.pid, SIGKILL);
+    ::waitpid(killed.pid, nullptr, 0);
+    killed.pid = -1;
+    EXPECT_EQ(findLeftRecoveryCopies(recoveryFolder()).size(), 1u);
+}
+
+TEST_F(Recovery, TheFolderAndItsFilesAreTheOwnersAloneWhateverTheUmask)
+{
+    struct Case {
+        mode_t umask;
+        bool folderThereAlready;  // as an older editor made it, open to all
+    };
+    const Case cases[] = {{022, false}, {0, false}, {002, false}, {077, false}, {022, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "umask " << std::oct << c.umask << (c.folderThereAlready ? ", old folder" : ""));
+        QDir(recoveryFolder()).removeRecursively();
+        const mode_t before = ::umask(c.umask);
+        if (c.folderThereAlready) {
+            ASSERT_EQ(::mkdir(localPath(recoveryFolder()).c_str(), 0755), 0);
+            ::chmod(localPath(recoveryFolder()).c_str(), 0755);
+        }
+        {
+            OwnRecoveryCopy copy(recoveryFolder());
+            copy.write(pictureWith(Cell{1, 1, 'P'}), RecoveryNote{"/home/ann/private/p.drw", 1000, std::nullopt});
+            copy.write(pictureWith(Cell{1, 1, 'Q'}), RecoveryNote{"/home/ann/private/p.drw", 2000, std::nullopt});
+            struct stat st {};
+            ASSERT_EQ(::stat(localPath(recoveryFolder()).c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0700u);
+            const QStringList files = recoveryFiles();
+            EXPECT_EQ(files.size(), 3);
+            for (const QString& file : files) {
+                ASSERT_EQ(::stat(localPath(recoveryFolder() + "/" + file).c_str(), &st), 0);
+                EXPECT_EQ(st.st_mode & 07777, 0600u) << file.toStdString();
+            }
+        }
+        ::umask(before);
+    }
 }

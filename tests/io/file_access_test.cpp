@@ -53,6 +53,13 @@ ssize_t writeUntilFull(int fd, const void* data, std::size_t size)
     return ::write(fd, data, n);
 }
 
+// A flush to disk that fails, as it does when the disk reports a fault for pages written earlier.
+int syncFails(int)
+{
+    errno = EIO;
+    return -1;
+}
+
 // A final rename that fails as it does when the folder is taken away mid-save.
 int renameFails(const char*, const char*)
 {
@@ -184,7 +191,9 @@ TEST_F(Folder, OnlyARegularFileIsReplacedOrCreated)
         std::string message;
         std::function<void()> check;  // what is there afterwards
         bool isDevice = false;
+        ReplaceOptions options = {};
     };
+    constexpr auto kReplaceLink = ReplaceOptions::Links::Replace;
     const Case cases[] = {
         {"a regular file", [&] { put("old.drw", "old"); }, path("old.drw"), "no failure",
          [&] { EXPECT_EQ(contents("old.drw"), saved); }},
@@ -254,6 +263,39 @@ TEST_F(Folder, OnlyARegularFileIsReplacedOrCreated)
          [&] { ASSERT_EQ(::mknod(path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0); },  // as /dev/null
          path("null"), "not a regular file: " + path("null"), [&] { EXPECT_TRUE(S_ISCHR(modeOf(path("null")))); },
          true},
+        {"a link replaced itself",
+         [&] {
+             put("real.txt", "old");
+             fs::create_symlink("real.txt", path("link.drw"));
+         },
+         path("link.drw"), "no failure",
+         [&] {
+             EXPECT_TRUE(S_ISREG(modeOf(path("link.drw"))));
+             EXPECT_EQ(contents("link.drw"), saved);
+             EXPECT_EQ(contents("real.txt"), "old");
+         },
+         false, {.links = kReplaceLink}},
+        {"a link to a FIFO replaced itself",
+         [&] {
+             ::mkfifo(path("fifo").c_str(), 0644);
+             fs::create_symlink(path("fifo"), path("to-fifo.drw"));
+         },
+         path("to-fifo.drw"), "no failure",
+         [&] {
+             EXPECT_TRUE(S_ISFIFO(modeOf(path("fifo"))));
+             EXPECT_EQ(contents("to-fifo.drw"), saved);
+         },
+         false, {.links = kReplaceLink}},
+        {"a FIFO, links replaced", [&] { ::mkfifo(path("fifo").c_str(), 0644); }, path("fifo"),
+         "not a regular file: " + path("fifo"), [&] { EXPECT_TRUE(S_ISFIFO(modeOf(path("fifo")))); }, false,
+         {.links = kReplaceLink}},
+        {"a file readable by all, given a private mode", [&] { put("open.drw", "old"); }, path("open.drw"),
+         "no failure",
+         [&] {
+             EXPECT_EQ(modeOf(path("open.drw")) & 07777, 0600u);
+             EXPECT_EQ(contents("open.drw"), saved);
+         },
+         false, {.mode = 0600}},
         {"a missing folder", [] {}, path("no/such/picture.drw"), "No such folder: " + path("no/such"),
          [&] { EXPECT_FALSE(fs::exists(path("no"))); }},
         {"a file where a folder belongs", [&] { put("file", "old"); }, path("file/picture.drw"),
@@ -268,7 +310,7 @@ TEST_F(Folder, OnlyARegularFileIsReplacedOrCreated)
         fs::create_directory(dir_);
         c.make();
         const std::set<std::string> before = names();
-        EXPECT_EQ(messageOf([&] { replaceFile(c.target, saved); }), c.message);
+        EXPECT_EQ(messageOf([&] { replaceFile(c.target, saved, c.options); }), c.message);
         c.check();
         // No temporary file stays behind, and nothing else appears but a new file.
         std::set<std::string> after = names();
@@ -285,18 +327,23 @@ TEST_F(Folder, AFailedSaveLeavesTheOldFileAndNoTemporaryFile)
     struct Case {
         int bytesLeft;
         WriteCall write;
+        SyncCall sync;
         RenameCall rename;
         std::string message;
     };
     const Case cases[] = {
-        {0, writeUntilFull, nullptr, "No space left on device"},
-        {100, writeUntilFull, nullptr, "No space left on device"},
-        {5000, writeUntilFull, nullptr, "No space left on device"},
-        {0, nullptr, renameFails, "Input/output error"},
+        {0, writeUntilFull, nullptr, nullptr, "No space left on device"},
+        {100, writeUntilFull, nullptr, nullptr, "No space left on device"},
+        {5000, writeUntilFull, nullptr, nullptr, "No space left on device"},
+        {0, nullptr, syncFails, nullptr, "Input/output error"},
+        {0, nullptr, nullptr, renameFails, "Input/output error"},
     };
     for (const Case& c : cases) {
         gBytesLeft = c.bytesLeft;
-        EXPECT_EQ(messageOf([&] { replaceFile(path("keep.drw"), writeDrawing(Grid()), c.write, c.rename); }),
+        EXPECT_EQ(messageOf([&] {
+                      replaceFile(path("keep.drw"), writeDrawing(Grid()),
+                                  {.write = c.write, .sync = c.sync, .rename = c.rename});
+                  }),
                   c.message);
         EXPECT_EQ(contents("keep.drw"), "the old picture");
         EXPECT_EQ(entries(), 1u);

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,9 +47,11 @@ TEST_F(Fingerprint, HoldsTheSizeTheTimeAndTheHashOfTheBytes)
     EXPECT_EQ(contentHash(""), 14695981039346656037ull);  // FNV-1a's starting value
     EXPECT_EQ(contentHash("a"), 0xaf63dc4c8601ec8cull);
 
-    // Through a link, the file it points to.
+    // Through a link, the file it points to, and where the link points.
     fs::create_symlink(file, path("link.drw"));
-    EXPECT_EQ(fingerprintFile(path("link.drw"), "twelve bytes"), fingerprint);
+    FileFingerprint throughLink = *fingerprint;
+    throughLink.linkTarget = file;
+    EXPECT_EQ(fingerprintFile(path("link.drw"), "twelve bytes"), throughLink);
     EXPECT_FALSE(fingerprintFile(path("missing.drw"), ""));
 }
 
@@ -91,4 +94,65 @@ TEST_F(Fingerprint, AChangeOfSizeTimeOrBytesIsSeenAndARemovedFileIsToldApart)
     EXPECT_EQ(compareWithFile(path("plain") + "/house.drw", *known), FileChange::Removed);  // a file where a folder was
     fs::create_directory(file);
     EXPECT_EQ(compareWithFile(file, *known), FileChange::Changed);  // a folder where the file was
+}
+
+TEST_F(Fingerprint, WhatThePathIsCountsAsMuchAsWhatItHolds)
+{
+    const std::string bytes = "OpalTint picture, as it was loaded";
+    constexpr std::int64_t kLoadedAt = 1'766'412'300'000'000'001;
+    const std::string file = path("p.drw");
+    // An identical copy with the same time: only what the path is tells it apart.
+    auto putCopy = [&](const std::string& name) {
+        put(path(name), bytes);
+        setModified(path(name), kLoadedAt);
+    };
+    auto linkTo = [&](const std::string& target) {
+        fs::remove(file);
+        fs::create_symlink(target, file);
+    };
+    struct Case {
+        const char* name;
+        bool openedThroughALink;  // p.drw -> a.drw when the fingerprint is taken
+        std::function<void()> change;
+        FileChange expected;
+    };
+    const Case cases[] = {
+        {"a file left alone", false, [] {}, FileChange::None},
+        {"a file swapped for a link to an identical copy", false,
+         [&] {
+             putCopy("other.txt");
+             linkTo("other.txt");
+         },
+         FileChange::NowALink},
+        {"a file swapped for a link that leads nowhere", false, [&] { linkTo("nowhere"); }, FileChange::NowALink},
+        {"a link left alone", true, [] {}, FileChange::None},
+        {"a link pointed at an identical copy", true,
+         [&] {
+             putCopy("b.drw");
+             linkTo("b.drw");
+         },
+         FileChange::NowALink},
+        {"a link swapped for an identical file", true,
+         [&] {
+             fs::remove(file);
+             putCopy("p.drw");
+         },
+         FileChange::Changed},
+        {"a link whose file was removed", true, [&] { fs::remove(path("a.drw")); }, FileChange::Removed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(dir_)) fs::remove(entry.path());
+        if (c.openedThroughALink) {
+            putCopy("a.drw");
+            fs::create_symlink("a.drw", file);
+        } else {
+            putCopy("p.drw");
+        }
+        const auto known = fingerprintFile(file, bytes);
+        ASSERT_TRUE(known);
+        EXPECT_EQ(known->linkTarget, c.openedThroughALink ? "a.drw" : "");
+        c.change();
+        EXPECT_EQ(compareWithFile(file, *known), c.expected);
+    }
 }

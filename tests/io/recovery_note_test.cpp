@@ -13,10 +13,12 @@ TEST(RecoveryNote, ComesBackAsItWasWritten)
          FileFingerprint{9701, 1'766'412'000'123'456'789, 0x0123456789abcdefull}},
         {"/odd/100%\n\r\x7f\x01 name.drw", 0, FileFingerprint{0, -5'000'000'001, ~0ull}},  // every byte a path may hold
         {"relative/\xc3\xa9t\xc3\xa9.drw", -1, std::nullopt},
+        {"/home/ann/p.drw", 7, FileFingerprint{3, 4, 5, "../shared/100%\n.drw"}},  // the path was a link
     };
     for (const RecoveryNote& note : cases) {
         const std::string written = writeRecoveryNote(note);
-        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 2 + !note.filePath.empty() + note.file.has_value())
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'),
+                  2 + !note.filePath.empty() + note.file.has_value() + (note.file && !note.file->linkTarget.empty()))
             << written;
         EXPECT_EQ(readRecoveryNote(written), note) << written;
     }
@@ -26,6 +28,7 @@ TEST(RecoveryNote, ComesBackAsItWasWritten)
               "written 1766412300123\n"
               "fingerprint 9701 1766412000123456789 0123456789abcdef\n");
     EXPECT_NE(writeRecoveryNote(cases[2]).find("\nfile /odd/100%25%0a%0d%7f%01 name.drw\n"), std::string::npos);
+    EXPECT_NE(writeRecoveryNote(cases[4]).find("\nlink ../shared/100%25%0a.drw\n"), std::string::npos);
 }
 
 TEST(RecoveryNote, AnythingElseIsRefusedWithItsLine)
@@ -67,6 +70,9 @@ TEST(RecoveryNote, AnythingElseIsRefusedWithItsLine)
         {header + "written 1\nfingerprint 1 2 0123456789ABCDEF\n", 3, "a hash is 16 lower-case hexadecimal digits"},
         {header + "written 1\nfingerprint 1 2 0123456789abcde\n", 3, "a hash is 16 hexadecimal digits"},
         {header + "written 1\nfingerprint 1 2 0123456789abcdeg\n", 3, "a hash is 16 lower-case hexadecimal digits"},
+        {header + "written 1\nlink a.drw\n", 3, "a link without a fingerprint"},
+        {header + "written 1\nfingerprint 1 2 0123456789abcdef\nlink \n", 4, "an empty link target"},
+        {header + "written 1\nfingerprint 1 2 0123456789abcdef\nlink a\nlink b\n", 5, "\"link\" a second time"},
         {header + "written 1\ncolour red\n", 3, "unknown entry \"colour\""},
         {header + "written 1\n\n", 3, "unknown entry \"\""},
     };
