@@ -46,6 +46,7 @@ const std::string kStandardStream = "-";
 
 const char* const kMainHelp =
     "usage: opaltint-cli COMMAND [ARGUMENTS]\n"
+    "       opaltint-cli --help | --version\n"
     "\n"
     "Commands:\n"
     "  export PICTURE.drw [--back N] [--bytes] [--max-line BYTES]\n"
@@ -382,7 +383,15 @@ int run(int argc, char** argv)
         std::cout << kMainHelp;
         return kOk;
     }
+    if (command == "--version") {
+        std::cout << "opaltint-cli " OPALTINT_VERSION "\n";
+        return kOk;
+    }
     const auto help = kHelp.find(command);
+    if (help == kHelp.end() && command.starts_with('-')) {
+        std::cerr << "opaltint-cli: unknown option '" << command << "'\n\n" << kMainHelp;
+        return kUsage;
+    }
     if (help == kHelp.end()) {
         std::cerr << "opaltint-cli: unknown command '" << command << "'\n\n" << kMainHelp;
         return kUsage;

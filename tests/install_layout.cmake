@@ -10,7 +10,7 @@ if(failed)
 endif()
 set(pieces bin/opaltint bin/opaltint-cli share/applications/${APP_ID}.desktop
            share/icons/hicolor/scalable/apps/${APP_ID}.svg share/mime/packages/opaltint-drawing.xml
-           share/metainfo/${APP_ID}.metainfo.xml)
+           share/metainfo/${APP_ID}.metainfo.xml share/man/man1/opaltint.1 share/man/man1/opaltint-cli.1)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND pieces share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()

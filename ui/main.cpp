@@ -1,9 +1,11 @@
 // OpalTint, an editor for colour text pictures.
 #include "ui/application.h"
+#include "ui/command_line.h"
 #include "ui/startup.h"
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> answered = answerWithoutWindows(argc, argv)) return *answered;
     Application app(argc, argv);
     return runEditor();
 }

@@ -2,20 +2,20 @@
 #include "ui/startup.h"
 
 #include <QApplication>
-#include <QStringList>
 #include <QTimer>
 
+#include "ui/command_line.h"
 #include "ui/editor.h"
 
 int runEditor()
 {
+    const EditorCommandLine line = readEditorCommandLine(QCoreApplication::arguments());
+    printTexts(line);
+    if (line.exitStatus) return *line.exitStatus;
     Editor editor;
-    QStringList arguments = QCoreApplication::arguments().mid(1);
-    // For start-up measurements: end as soon as both windows are on the screen.
-    const bool quitAfterShow = arguments.removeAll(QStringLiteral("--quit-after-show")) > 0;
     editor.show();
-    if (!arguments.isEmpty()) editor.openAtStart(arguments.constFirst());
-    if (quitAfterShow) {
+    if (!line.fileToOpen.isEmpty()) editor.openAtStart(line.fileToOpen);
+    if (line.quitAfterShow) {
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     } else {
         // Once both windows show: the unsaved changes that ended editors left.

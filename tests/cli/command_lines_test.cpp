@@ -1,0 +1,97 @@
+// Both programs' --help, --version and usage errors, run as a user runs them; the answers to
+// --help and --version need no window system.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <string>
+
+#include "io/drawing_file.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// A run with no display and no platform of Qt's, unless platform names one, and with a home of
+// its own, so that a started editor reads and writes no user's settings.
+Outcome runProgram(const char* program, const QStringList& arguments, const QString& platform = {})
+{
+    const QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromLatin1(program), arguments);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST(CommandLines, HelpAndVersionPrintAndEndWithoutAWindowSystem)
+{
+    struct Case {
+        const char* program;
+        QStringList arguments;
+        std::string outStart;  // what standard output begins with
+        std::string outHas;    // and holds
+    };
+    const Case cases[] = {
+        {OPALTINT_EDITOR, {"--help"}, "Usage: " OPALTINT_EDITOR " [options] [file]", "-v, --version"},
+        {OPALTINT_EDITOR, {"-h"}, "Usage: " OPALTINT_EDITOR " [options] [file]", "A drawing file to open."},
+        {OPALTINT_EDITOR, {"--version"}, "opaltint 1.0\n", ""},
+        {OPALTINT_EDITOR, {"some.drw", "-v"}, "opaltint 1.0\n", ""},
+        {OPALTINT_CLI, {"--help"}, "usage: opaltint-cli COMMAND", "opaltint-cli --help | --version"},
+        {OPALTINT_CLI, {"--version"}, "opaltint-cli 1.0\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.arguments.join(' ').toStdString());
+        const Outcome outcome = runProgram(c.program, c.arguments);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.out.rfind(c.outStart, 0), 0u) << outcome.out;
+        EXPECT_TRUE(has(outcome.out, c.outHas)) << outcome.out;
+        EXPECT_EQ(outcome.err, "");
+    }
+}
+
+TEST(CommandLines, AnUnknownOptionIsAUsageErrorThatSaysWhich)
+{
+    const Outcome editor = runProgram(OPALTINT_EDITOR, {"--bogus", "some.drw"}, QStringLiteral("offscreen"));
+    EXPECT_EQ(editor.status, 2);
+    EXPECT_EQ(editor.out, "");
+    EXPECT_TRUE(has(editor.err, "opaltint: Unknown option 'bogus'.\nTry 'opaltint --help' for more.\n")) << editor.err;
+
+    const Outcome cli = runProgram(OPALTINT_CLI, {"--bogus"});
+    EXPECT_EQ(cli.status, 2);
+    EXPECT_EQ(cli.out, "");
+    EXPECT_EQ(cli.err.rfind("opaltint-cli: unknown option '--bogus'\n\nusage: opaltint-cli", 0), 0u) << cli.err;
+}
+
+TEST(CommandLines, TheEditorOpensTheFirstFileAndSaysItLeavesTheOthers)
+{
+    const QTemporaryDir folder;
+    const QString first = folder.filePath("first.drw");
+    opaltint::saveDrawingFile(first.toStdString(), opaltint::Grid{});
+
+    const Outcome editor = runProgram(OPALTINT_EDITOR, {"--quit-after-show", first, "second.drw", "third.drw"},
+                                      QStringLiteral("offscreen"));
+    EXPECT_EQ(editor.status, 0) << editor.err;
+    EXPECT_TRUE(has(editor.err, "opaltint: opens one picture at a time: " + first.toStdString() +
+                                    " opened, second.drw, third.drw not\n"))
+        << editor.err;
+}
