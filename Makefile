@@ -1,11 +1,12 @@
 # Set-up and everyday commands: each target installs what is missing, configures and builds first.
 BUILD       ?= build
+DEB_BUILD   ?= build-deb
 ASAN_BUILD  ?= build-asan
 FUZZ_BUILD  ?= build-fuzz
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build run test test-sanitize bench-build bench bench-startup fuzz install format clean
+.PHONY: deps configure build run test test-sanitize bench-build bench bench-startup fuzz install deb format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -59,9 +60,22 @@ fuzz: deps
 install: build
 	cmake --install $(BUILD)
 
+# The Debian package, built from a copy of the work tree so that the build leaves nothing in it:
+# $(DEB_BUILD)/opaltint_VERSION_amd64.deb, then checked by lintian. The tests run in `make test`, so
+# the package is built without them; `make deb DEB_BUILD_OPTIONS=` runs the quick ones as well.
+DEB_BUILD_OPTIONS ?= nocheck
+deb: deps
+	rm -rf $(DEB_BUILD)
+	mkdir -p $(DEB_BUILD)/opaltint
+	tar -c --exclude-vcs --exclude='./build*' . | tar -x -C $(DEB_BUILD)/opaltint
+	cd $(DEB_BUILD)/opaltint && DEB_BUILD_OPTIONS="$(DEB_BUILD_OPTIONS)" \
+	  dpkg-buildpackage -us -uc -b -j$(JOBS) $(if $(filter nocheck,$(DEB_BUILD_OPTIONS)),-Pnocheck)
+	lintian --fail-on error,warning $(DEB_BUILD)/opaltint_*.changes
+	@ls $(DEB_BUILD)/*.deb
+
 # Formats every C++ source with the house style in .clang-format.
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)
