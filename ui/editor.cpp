@@ -1,24 +1,17 @@
 // The editor's wiring and its commands.
 #include "ui/editor.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSettings>
-#include <QTimer>
+#include <QStandardPaths>
 #include <QToolBar>
 
 #include "io/copy_report.h"
-#include "io/drawing_file.h"
 #include "io/export_text.h"
 #include "ui/application.h"
 #include "ui/block_commands.h"
@@ -27,74 +20,27 @@
 #include "ui/characters_window.h"
 #include "ui/copy_parts_window.h"
 #include "ui/draw_window.h"
+#include "ui/file_commands.h"
 #include "ui/options_window.h"
+#include "ui/recovery_prompt.h"
 #include "ui/tool_icons.h"
 #include "ui/window_places.h"
-
-namespace {
-
-const QString kDrawingFilter = QStringLiteral("OpalTint files (*.drw)");
-const QString kDrawingSuffix = QStringLiteral("drw");
-const QString kRecentFilesKey = QStringLiteral("recentFiles");
-constexpr int kRecentFilesKept = 8;
-
-QFileDialog* fileDialog(QWidget* parent, const QString& name, const QString& title, QFileDialog::AcceptMode mode)
-{
-    auto* dialog = new QFileDialog(parent, title, QString(), kDrawingFilter);
-    dialog->setObjectName(name);
-    dialog->setAcceptMode(mode);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setDefaultSuffix(kDrawingSuffix);
-    return dialog;
-}
-
-// The name in a file dialog comes up selected once the dialog shows, so that a typed name replaces it.
-void selectNameWhenShown(QFileDialog* dialog)
-{
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (name) QTimer::singleShot(0, name, &QLineEdit::selectAll);
-}
-
-// Each dialog starts with the name last confirmed in it.
-std::optional<QString> runFileDialog(QFileDialog* dialog, QString& lastName)
-{
-    if (!lastName.isEmpty()) {
-        dialog->selectFile(lastName);
-        selectNameWhenShown(dialog);
-    }
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
-    lastName = dialog->selectedFiles().constFirst();
-    return lastName;
-}
-
-// A file that is not a drawing: its own box, or the run-time error box for a wrong digit, each with
-// where and why as its details ("PATH:LINE:COLUMN: REASON", as the command-line check says it).
-void showRefusedLoad(const QString& path, const opaltint::DrawingReadError& failure)
-{
-    const bool format = failure.kind == opaltint::DrawingReadError::Kind::Format;
-    QMessageBox box(format ? QMessageBox::NoIcon : QMessageBox::Critical,
-                    format ? QStringLiteral("OpalTint Error") : QGuiApplication::applicationDisplayName(),
-                    format ? QString::fromUtf8(opaltint::kNotADrawing) : QString::fromUtf8(failure.what()) + '.',
-                    QMessageBox::Ok);
-    box.setDetailedText(QStringLiteral("%1:%2:%3: %4")
-                            .arg(path)
-                            .arg(failure.line)
-                            .arg(failure.column)
-                            .arg(QString::fromStdString(failure.reason)));
-    box.exec();
-}
-
-}  // namespace
 
 Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_}, tools_(toolContext_)
 {
     drawWindow_ = std::make_unique<DrawWindow>(document_, brush_);
     optionsWindow_ = std::make_unique<OptionsWindow>(brush_);
+    recoveryKeeper_ = std::make_unique<opaltint::RecoveryKeeper>(document_, recoveryFolder);
+    connect(recoveryKeeper_.get(), &opaltint::RecoveryKeeper::writeFailed, this, [this](const QString& reason) {
+        drawWindow_->showMessage(RecoveryPrompt::copyNotWritten(reason));
+    });
+    fileCommands_ = new FileCommands(document_, *recoveryKeeper_, *drawWindow_, *optionsWindow_);
+    recoveryPrompt_ = new RecoveryPrompt(document_, *recoveryKeeper_, *fileCommands_, *drawWindow_, recoveryFolder);
     toolContext_.reportStatus = [this](const QString& text) { optionsWindow_->setStatusText(text); };
     toolContext_.showMessage = [this](const QString& text) { drawWindow_->showMessage(text); };
     drawWindow_->canvas()->setTool(tools_.current());
     drawWindow_->setCloseGuard([this] {
-        if (!maySetPictureAside()) return false;
+        if (!fileCommands_->maySetPictureAside()) return false;
         rememberWindowPlaces(*optionsWindow_, *drawWindow_);
         return true;
     });
@@ -102,8 +48,8 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
     OptionsWindow* options = optionsWindow_.get();
     connect(options, &OptionsWindow::copyToClipRequested, this, &Editor::copyToClipboard);
     connect(options, &OptionsWindow::clearRequested, this, &Editor::clearDrawing);
-    connect(options, &OptionsWindow::saveRequested, this, [this] { saveAs(false); });
-    connect(options, &OptionsWindow::loadRequested, this, &Editor::openDrawing);
+    connect(options, &OptionsWindow::saveRequested, fileCommands_, [this] { fileCommands_->saveAs(false); });
+    connect(options, &OptionsWindow::loadRequested, fileCommands_, &FileCommands::openDrawing);
     connect(options, &OptionsWindow::backColorChosen, drawWindow_->canvas(), &Canvas::setBackColor);
     connect(options, &OptionsWindow::fontChosen, drawWindow_.get(), &DrawWindow::setDrawingFont);
 
@@ -112,7 +58,11 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
     createZoomActions();
     createTools();
     createBlockCommands();
-    keepRecoveryCopies(recoveryFolder);
+}
+
+QString Editor::defaultRecoveryFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
 }
 
 Editor::~Editor()
@@ -146,10 +96,11 @@ QAction* Editor::addCommand(const QString& name, const QString& text, const QLis
 
 void Editor::createActions()
 {
-    addCommand("openAction", tr("&Open..."), {QKeySequence::Open}, [this] { openDrawing(); });
-    addCommand("saveAction", tr("&Save"), {QKeySequence::Save}, [this] { save(); });
+    FileCommands* files = fileCommands_;
+    addCommand("openAction", tr("&Open..."), {QKeySequence::Open}, [files] { files->openDrawing(); });
+    addCommand("saveAction", tr("&Save"), {QKeySequence::Save}, [files] { files->save(); });
     addCommand("saveAsAction", tr("Save &As..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-               [this] { saveAs(); });
+               [files] { files->saveAs(); });
     addCommand("copyToClipAction", tr("&Copy to Clip"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
                [this] { copyToClipboard(); });
     addCommand("copyInPartsAction", tr("Copy in &Parts..."), {}, [this] { showCopyInParts(); });
@@ -207,10 +158,9 @@ void Editor::createMenus()
     QMenu* file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
     file->addAction(find("openAction"));
-    recentMenu_ = file->addMenu(tr("Open &Recent"));
-    recentMenu_->setObjectName(QStringLiteral("recentMenu"));
-    connect(recentMenu_, &QMenu::aboutToShow, this, &Editor::fillRecentMenu);
-    fillRecentMenu();
+    QMenu* recent = file->addMenu(tr("Open &Recent"));
+    recent->setObjectName(QStringLiteral("recentMenu"));
+    fileCommands_->showRecentFilesIn(recent);
     file->addSeparator();
     file->addAction(find("saveAction"));
     file->addAction(find("saveAsAction"));
@@ -343,168 +293,6 @@ void Editor::redo()
 }
 
 void Editor::quit() { drawWindow_->close(); }
-
-bool Editor::maySetPictureAside()
-{
-    document_.endEdit();
-    if (!document_.isModified()) return true;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("OpalTint"),
-                    tr("Do you want to save the changes to %1?").arg(document_.displayName()),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, drawWindow_.get());
-    box.setObjectName(QStringLiteral("unsavedChangesQuestion"));
-    box.setInformativeText(tr("Your changes are lost if you do not save them."));
-    box.setDefaultButton(QMessageBox::Save);
-    // Alt+D discards, as the keyboard expects of a button's underlined letter.
-    QAbstractButton* discard = box.button(QMessageBox::Discard);
-    if (!discard->text().contains(QLatin1Char('&'))) discard->setText(tr("&Discard"));
-    switch (box.exec()) {
-    case QMessageBox::Save:
-        return save();
-    case QMessageBox::Discard:
-        recoveryKeeper_->discard();
-        return true;
-    default:
-        return false;
-    }
-}
-
-void Editor::openDrawing()
-{
-    if (!maySetPictureAside()) return;
-    const auto path = runFileDialog(openDialog(), openName_);
-    if (path) loadFrom(*path);
-}
-
-void Editor::openFile(const QString& path)
-{
-    // Before the question about unsaved work: a file that has gone opens nothing to set it aside for.
-    if (!QFileInfo::exists(path)) {
-        QStringList recent = recentFiles();
-        if (recent.removeAll(path) > 0) {
-            setRecentFiles(recent);
-            showMessageBox(tr("%1 is no longer there, so it has left the recent files.").arg(path),
-                           QStringLiteral("OpalTint"));
-            return;
-        }
-    }
-    if (!maySetPictureAside()) return;
-    loadFrom(path);
-}
-
-void Editor::openAtStart(const QString& path)
-{
-    guarded([&] { loadFrom(path); });
-}
-
-// A file that is not a drawing gets its own box, with where and why as the details; any other
-// failure goes to the run-time error box. Either way the picture stays as it was.
-bool Editor::loadFrom(const QString& path)
-{
-    try {
-        document_.open(path);
-    } catch (const opaltint::DrawingReadError& failure) {
-        // The box keeps its one plain sentence; where and why go to the status bar and its details.
-        drawWindow_->showMessage(tr("%1, line %2, column %3: %4")
-                                     .arg(QFileInfo(path).fileName())
-                                     .arg(failure.line)
-                                     .arg(failure.column)
-                                     .arg(QString::fromStdString(failure.reason)));
-        showRefusedLoad(path, failure);
-        return false;
-    }
-    rememberRecent(path);
-    return true;
-}
-
-// The file dialogs are made at their first use: making one takes longer than the rest of the start.
-// Open: a typed name need not exist. Save: replaces without asking, as the options window always has.
-QFileDialog* Editor::openDialog()
-{
-    if (openDialog_ == nullptr) {
-        openDialog_ = fileDialog(optionsWindow_.get(), QStringLiteral("openDialog"),
-                                 QStringLiteral("Open OpalTint File..."), QFileDialog::AcceptOpen);
-        openDialog_->setFileMode(QFileDialog::AnyFile);
-        if (!dialogFolder_.isEmpty()) openDialog_->setDirectory(dialogFolder_);
-    }
-    return openDialog_;
-}
-
-QFileDialog* Editor::saveDialog()
-{
-    if (saveDialog_ == nullptr) {
-        saveDialog_ = fileDialog(optionsWindow_.get(), QStringLiteral("saveDialog"),
-                                 QStringLiteral("Save OpalTint File.."), QFileDialog::AcceptSave);
-        if (!dialogFolder_.isEmpty()) saveDialog_->setDirectory(dialogFolder_);
-    }
-    return saveDialog_;
-}
-
-void Editor::setDialogFolder(const QString& folder)
-{
-    dialogFolder_ = folder;
-    for (QFileDialog* dialog : {openDialog_, saveDialog_})
-        if (dialog != nullptr) dialog->setDirectory(folder);
-}
-
-bool Editor::save()
-{
-    if (document_.filePath().isEmpty()) return saveAs();
-    if (!mayOverwriteChangedFile()) return false;
-    return writeWith([this] { document_.save(); });
-}
-
-bool Editor::saveAs(bool confirmOverwrite)
-{
-    saveDialog()->setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
-    const auto path = runFileDialog(saveDialog(), saveName_);
-    return path && writeWith([&] { document_.saveAs(*path); });
-}
-
-bool Editor::writeWith(const std::function<void()>& write)
-{
-    bool written = false;
-    guarded([&] {
-        write();
-        written = true;
-    });
-    if (!written) return false;
-    rememberRecent(document_.filePath());
-    drawWindow_->showMessage(tr("Saved %1").arg(document_.displayName()));
-    return true;
-}
-
-QStringList Editor::recentFiles() const { return QSettings().value(kRecentFilesKey).toStringList(); }
-
-void Editor::rememberRecent(const QString& path)
-{
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    QStringList recent = recentFiles();
-    recent.removeAll(absolute);
-    recent.prepend(absolute);
-    while (recent.size() > kRecentFilesKept) recent.removeLast();
-    setRecentFiles(recent);
-}
-
-// The menu follows at once: a menu disabled while the list was empty never asks to be filled again.
-void Editor::setRecentFiles(const QStringList& recent)
-{
-    QSettings().setValue(kRecentFilesKey, recent);
-    fillRecentMenu();
-}
-
-void Editor::fillRecentMenu()
-{
-    recentMenu_->clear();
-    const QStringList recent = recentFiles();
-    for (const QString& path : recent) {
-        QAction* a = recentMenu_->addAction(QFileInfo(path).fileName());
-        a->setToolTip(path);
-        a->setData(path);
-        connect(a, &QAction::triggered, this, [this, path] { guarded([&] { openFile(path); }); });
-    }
-    recentMenu_->setEnabled(!recent.isEmpty());
-}
-
 void Editor::showShortcuts()
 {
     QString rows;

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,10 +21,10 @@ class BlockCommands;
 class CharactersWindow;
 class CopyPartsWindow;
 class DrawWindow;
+class FileCommands;
 class OptionsWindow;
 class QAction;
-class QFileDialog;
-class QMenu;
+class RecoveryPrompt;
 
 class Editor : public QObject {
     Q_OBJECT
@@ -39,41 +38,24 @@ public:
 
     // Shows both windows, the options window first.
     void show();
-    // Opens a file given on the command line; a file that does not load leaves the empty picture.
-    void openAtStart(const QString& path);
 
     opaltint::Document& document() { return document_; }
     opaltint::SharedBrush& brush() { return brush_; }
     opaltint::ToolBox& tools() { return tools_; }
     DrawWindow* drawWindow() const { return drawWindow_.get(); }
     OptionsWindow* optionsWindow() const { return optionsWindow_.get(); }
+    FileCommands& fileCommands() const { return *fileCommands_; }
+    RecoveryPrompt& recoveryPrompt() const { return *recoveryPrompt_; }
+    const opaltint::RecoveryKeeper& recoveryKeeper() const { return *recoveryKeeper_; }
 
     // The commands.
     void copyToClipboard();
     void clearDrawing();
-    void openDrawing();  // asks for a file, after unsaved changes are dealt with
-    void openFile(const QString& path);
-    bool save();  // to the picture's file, or asks for a name while it has none
-    bool saveAs(bool confirmOverwrite = true);
     void undo();
     void redo();
     void quit();
 
-    // Save, Discard or Cancel for unsaved changes; whether the caller may go on.
-    bool maySetPictureAside();
-
-    // Offers, one after another, the unsaved changes that editors no longer running left behind.
-    void offerRecovery();
-    const opaltint::RecoveryKeeper& recoveryKeeper() const { return *recoveryKeeper_; }
-
-    QStringList recentFiles() const;
-
-    // The folder the Open and Save dialogs start in, instead of the working folder.
-    void setDialogFolder(const QString& folder);
-
 private:
-    QFileDialog* openDialog();
-    QFileDialog* saveDialog();
     void shareAction(QAction* action);
     QAction* addCommand(const QString& name, const QString& text, const QList<QKeySequence>& keys,
                         const std::function<void()>& command);
@@ -82,21 +64,12 @@ private:
     void createZoomActions();
     void createTools();
     void createBlockCommands();
-    bool writeWith(const std::function<void()>& write);  // a save of the document, and what follows it
-    bool loadFrom(const QString& path);
-    void rememberRecent(const QString& path);
-    void setRecentFiles(const QStringList& recent);
-    void fillRecentMenu();
     void showShortcuts();
     void showAbout();
     QString copyReportOf(const std::string& text) const;
     void showCopyInParts();
     void showCharacters();
     void showWindow(QWidget* window);
-    // Keeping unsaved work (ui/unsaved_work.cpp).
-    void keepRecoveryCopies(const QString& folder);
-    void offerLeftCopy(opaltint::LeftRecoveryCopy& copy);
-    bool mayOverwriteChangedFile();
 
     opaltint::Document document_;
     opaltint::SharedBrush brush_;
@@ -104,17 +77,13 @@ private:
     opaltint::ToolBox tools_;
     std::unique_ptr<DrawWindow> drawWindow_;
     std::unique_ptr<OptionsWindow> optionsWindow_;
-    QFileDialog* openDialog_ = nullptr;  // made at first use, as is saveDialog_
-    QFileDialog* saveDialog_ = nullptr;
-    QString dialogFolder_;
-    QString openName_;
-    QString saveName_;
-    QMenu* recentMenu_ = nullptr;
     // Made when first asked for; the drawing window owns them.
     CopyPartsWindow* copyPartsWindow_ = nullptr;
     CharactersWindow* charactersWindow_ = nullptr;
     QList<QAction*> actions_;
-    BlockCommands* blockCommands_ = nullptr;  // the drawing window's child
-    QString recoveryFolder_;
+    // The drawing window's children.
+    BlockCommands* blockCommands_ = nullptr;
+    FileCommands* fileCommands_ = nullptr;
+    RecoveryPrompt* recoveryPrompt_ = nullptr;
     std::unique_ptr<opaltint::RecoveryKeeper> recoveryKeeper_;  // first to go, so its copy goes at any end
 };

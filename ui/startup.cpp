@@ -6,6 +6,8 @@
 
 #include "ui/command_line.h"
 #include "ui/editor.h"
+#include "ui/file_commands.h"
+#include "ui/recovery_prompt.h"
 
 int runEditor()
 {
@@ -14,12 +16,12 @@ int runEditor()
     if (line.exitStatus) return *line.exitStatus;
     Editor editor;
     editor.show();
-    if (!line.fileToOpen.isEmpty()) editor.openAtStart(line.fileToOpen);
+    if (!line.fileToOpen.isEmpty()) editor.fileCommands().openAtStart(line.fileToOpen);
     if (line.quitAfterShow) {
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     } else {
         // Once both windows show: the unsaved changes that ended editors left.
-        QTimer::singleShot(0, &editor, &Editor::offerRecovery);
+        QTimer::singleShot(0, &editor.recoveryPrompt(), &RecoveryPrompt::offerRecovery);
     }
     return QApplication::exec();
 }

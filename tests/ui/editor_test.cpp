@@ -166,19 +166,19 @@ TEST_F(EditorCore, RecentFilesKeepTheLastEightAndDropAMissingOne)
     for (int i = 1; i <= 9; ++i) {
         const QString name = path(QStringLiteral("p%1.drw").arg(i));
         opaltint::saveDrawingFile(name.toStdString(), opaltint::Grid{});
-        editor().openFile(name);
+        editor().fileCommands().openFile(name);
     }
-    QStringList recent = editor().recentFiles();
+    QStringList recent = editor().fileCommands().recentFiles();
     ASSERT_EQ(recent.size(), 8);
     EXPECT_EQ(recent.first(), path("p9.drw"));
     EXPECT_EQ(recent.last(), path("p2.drw"));
 
     QFile::remove(path("p5.drw"));
     auto message = answerNextMessageBox();
-    editor().openFile(path("p5.drw"));
+    editor().fileCommands().openFile(path("p5.drw"));
     EXPECT_TRUE(message->shown);
     EXPECT_TRUE(message->text.contains("p5.drw"));
-    recent = editor().recentFiles();
+    recent = editor().fileCommands().recentFiles();
     EXPECT_EQ(recent.size(), 7);
     EXPECT_FALSE(recent.contains(path("p5.drw")));
     EXPECT_EQ(editor().document().filePath(), path("p9.drw"));
@@ -216,10 +216,10 @@ TEST_F(EditorCore, EachMenuGivesEveryCommandALetterOfItsOwn)
 TEST_F(EditorCore, OpenRecentFollowsTheListAndAFileThatHasGoneAsksNothing)
 {
     auto* menu = draw()->findChild<QMenu*>("recentMenu");
-    ASSERT_TRUE(editor().recentFiles().isEmpty());
+    ASSERT_TRUE(editor().fileCommands().recentFiles().isEmpty());
     EXPECT_FALSE(menu->menuAction()->isEnabled());
     opaltint::saveDrawingFile(path("first.drw").toStdString(), opaltint::Grid{});
-    editor().openFile(path("first.drw"));
+    editor().fileCommands().openFile(path("first.drw"));
     // Without being asked to show first: a disabled menu never is.
     EXPECT_TRUE(menu->menuAction()->isEnabled());
     ASSERT_EQ(menu->actions().size(), 1);
@@ -229,7 +229,7 @@ TEST_F(EditorCore, OpenRecentFollowsTheListAndAFileThatHasGoneAsksNothing)
     clickCell(4, 4);
     QFile::remove(path("first.drw"));
     auto message = answerNextMessageBox();
-    editor().openFile(path("first.drw"));
+    editor().fileCommands().openFile(path("first.drw"));
     EXPECT_TRUE(message->shown);
     EXPECT_TRUE(message->text.contains("no longer there")) << message->text.toStdString();
     EXPECT_TRUE(editor().document().isModified());
@@ -241,14 +241,14 @@ TEST_F(EditorCore, AFileNamedAtStartOpensAndABadOneLeavesTheEmptyPicture)
     opaltint::Grid picture;
     picture.at(2, 3) = opaltint::Cell{6, 5, '*'};
     opaltint::saveDrawingFile(path("start.drw").toStdString(), picture);
-    editor().openAtStart(path("start.drw"));
+    editor().fileCommands().openAtStart(path("start.drw"));
     EXPECT_EQ(grid(), picture);
     EXPECT_EQ(backBuffer(), referencePicture());
 
     editor_ = makeEditor();
     opaltint::replaceFile(path("bad.drw").toStdString(), "OpalTint Format 1.0\r\n18");
     auto refused = answerNextMessageBox();
-    editor().openAtStart(path("bad.drw"));
+    editor().fileCommands().openAtStart(path("bad.drw"));
     EXPECT_EQ(refused->text, "Not an OpalTint file, or incorrect format.");
     EXPECT_EQ(refused->caption, "OpalTint Error");
     EXPECT_EQ(grid(), opaltint::Grid{});

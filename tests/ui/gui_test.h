@@ -28,6 +28,7 @@
 #include "ui/canvas.h"
 #include "ui/draw_window.h"
 #include "ui/editor.h"
+#include "ui/file_commands.h"
 #include "ui/options_window.h"
 #include "ui/swatch.h"
 
@@ -344,7 +345,7 @@ protected:
     {
         ASSERT_TRUE(folder_.isValid());
         EditorTest::SetUp();
-        editor().setDialogFolder(folder_.path());
+        editor().fileCommands().setDialogFolder(folder_.path());
     }
     QString path(const QString& name) const { return folder_.filePath(name); }
 

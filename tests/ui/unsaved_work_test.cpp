@@ -13,6 +13,7 @@
 #include "io/file_access.h"
 #include "io/file_fingerprint.h"
 #include "io/recovery_note.h"
+#include "ui/recovery_prompt.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ protected:
     {
         auto editor = std::make_unique<Editor>(recoveryFolder());
         editor->show();
-        editor->setDialogFolder(folder_.path());
+        editor->fileCommands().setDialogFolder(folder_.path());
         QCoreApplication::processEvents();
         return editor;
     }
@@ -141,7 +142,7 @@ TEST_F(UnsavedWork, CopiesLeftByEndedEditorsAreOfferedOneAfterAnother)
             asked[2] = answerBoxWith("Discard", [&] { asked[3] = answerBoxWith({}); });  // Enter: Keep
         });
     });
-    editor().offerRecovery();
+    editor().recoveryPrompt().offerRecovery();
 
     ASSERT_TRUE(asked[3] && asked[3]->shown);
     EXPECT_EQ(asked[0]->text, "OpalTint found unsaved changes from 22 Dec 2026 14:05 (house.drw).");
@@ -169,11 +170,11 @@ TEST_F(UnsavedWork, CopiesLeftByEndedEditorsAreOfferedOneAfterAnother)
 
     // Offered again at the next start, the damaged copy can be let go.
     const auto again = answerBoxWith("Discard");
-    editor().offerRecovery();
+    editor().recoveryPrompt().offerRecovery();
     EXPECT_EQ(again->text, asked[3]->text);
     EXPECT_FALSE(QFile::exists(damagedCopy));
     NoBoxExpected none;
-    editor().offerRecovery();
+    editor().recoveryPrompt().offerRecovery();
 }
 
 TEST_F(UnsavedWork, ARecoveredPictureSavesToItsFileAndAsksWhenAnotherProgramChangedItMeanwhile)
@@ -185,7 +186,7 @@ TEST_F(UnsavedWork, ARecoveredPictureSavesToItsFileAndAsksWhenAnotherProgramChan
     leaveCopy("picture-101-1", opaltint::writeDrawing(pictureWith('A')),
               {opaltint::localPath(house), 1'766'412'300'000, asSaved});
     answerBoxWith({});
-    editor().offerRecovery();
+    editor().recoveryPrompt().offerRecovery();
     ASSERT_EQ(grid(), pictureWith('A'));
 
     opaltint::replaceFile(opaltint::localPath(house), "another program's work");
@@ -206,7 +207,7 @@ TEST_F(UnsavedWork, SaveAsksAboutAFileAnotherProgramChangedAndCancelWritesNothin
 {
     const QString house = path("house.drw");
     opaltint::saveDrawingFile(opaltint::localPath(house), opaltint::Grid{});
-    editor().openFile(house);
+    editor().fileCommands().openFile(house);
     clickCell(2, 2);
     opaltint::replaceFile(opaltint::localPath(house), "another program's work");
 
@@ -254,8 +255,8 @@ TEST_F(UnsavedWork, TwoEditorsKeepACopyEachAndNeverTakeEachOthers)
     ASSERT_TRUE(copiesBecome(2));
     {
         NoBoxExpected none;
-        editor().offerRecovery();
-        other->offerRecovery();
+        editor().recoveryPrompt().offerRecovery();
+        other->recoveryPrompt().offerRecovery();
     }
     EXPECT_EQ(copies().size(), 2);
 

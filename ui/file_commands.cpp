@@ -1,0 +1,265 @@
+// The file commands.
+#include "ui/file_commands.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+#include "document/document.h"
+#include "document/recovery_keeper.h"
+#include "io/drawing_file.h"
+#include "ui/application.h"
+#include "ui/draw_window.h"
+
+namespace {
+
+const QString kCaption = QStringLiteral("OpalTint");
+const QString kDrawingFilter = QStringLiteral("OpalTint files (*.drw)");
+const QString kDrawingSuffix = QStringLiteral("drw");
+const QString kRecentFilesKey = QStringLiteral("recentFiles");
+constexpr int kRecentFilesKept = 8;
+
+QFileDialog* fileDialog(QWidget* parent, const QString& name, const QString& title, QFileDialog::AcceptMode mode)
+{
+    auto* dialog = new QFileDialog(parent, title, QString(), kDrawingFilter);
+    dialog->setObjectName(name);
+    dialog->setAcceptMode(mode);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setDefaultSuffix(kDrawingSuffix);
+    return dialog;
+}
+
+// The name in a file dialog comes up selected once the dialog shows, so that a typed name replaces it.
+void selectNameWhenShown(QFileDialog* dialog)
+{
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name) QTimer::singleShot(0, name, &QLineEdit::selectAll);
+}
+
+// Each dialog starts with the name last confirmed in it.
+std::optional<QString> runFileDialog(QFileDialog* dialog, QString& lastName)
+{
+    if (!lastName.isEmpty()) {
+        dialog->selectFile(lastName);
+        selectNameWhenShown(dialog);
+    }
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+    lastName = dialog->selectedFiles().constFirst();
+    return lastName;
+}
+
+// A file that is not a drawing: its own box, or the run-time error box for a wrong digit, each with
+// where and why as its details ("PATH:LINE:COLUMN: REASON", as the command-line check says it).
+void showRefusedLoad(const QString& path, const opaltint::DrawingReadError& failure)
+{
+    const bool format = failure.kind == opaltint::DrawingReadError::Kind::Format;
+    QMessageBox box(format ? QMessageBox::NoIcon : QMessageBox::Critical,
+                    format ? QStringLiteral("OpalTint Error") : QGuiApplication::applicationDisplayName(),
+                    format ? QString::fromUtf8(opaltint::kNotADrawing) : QString::fromUtf8(failure.what()) + '.',
+                    QMessageBox::Ok);
+    box.setDetailedText(QStringLiteral("%1:%2:%3: %4")
+                            .arg(path)
+                            .arg(failure.line)
+                            .arg(failure.column)
+                            .arg(QString::fromStdString(failure.reason)));
+    box.exec();
+}
+
+}  // namespace
+
+FileCommands::FileCommands(opaltint::Document& document, opaltint::RecoveryKeeper& keeper, DrawWindow& draw,
+                           QWidget& dialogParent)
+    : QObject(&draw), document_(document), keeper_(keeper), draw_(draw), dialogParent_(dialogParent)
+{
+}
+
+bool FileCommands::maySetPictureAside()
+{
+    document_.endEdit();
+    if (!document_.isModified()) return true;
+    QMessageBox box(QMessageBox::Warning, kCaption,
+                    tr("Do you want to save the changes to %1?").arg(document_.displayName()),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &draw_);
+    box.setObjectName(QStringLiteral("unsavedChangesQuestion"));
+    box.setInformativeText(tr("Your changes are lost if you do not save them."));
+    box.setDefaultButton(QMessageBox::Save);
+    // Alt+D discards, as the keyboard expects of a button's underlined letter.
+    QAbstractButton* discard = box.button(QMessageBox::Discard);
+    if (!discard->text().contains(QLatin1Char('&'))) discard->setText(tr("&Discard"));
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return save();
+    case QMessageBox::Discard:
+        keeper_.discard();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool FileCommands::mayOverwriteChangedFile()
+{
+    if (!document_.fileChangedOnDisk()) return true;
+    QMessageBox box(QMessageBox::Warning, kCaption,
+                    tr("%1 was changed by another program since it was opened.").arg(document_.displayName()),
+                    QMessageBox::Cancel, &draw_);
+    box.setObjectName(QStringLiteral("changedFileQuestion"));
+    QPushButton* overwrite = box.addButton(tr("&Overwrite"), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == overwrite;
+}
+
+void FileCommands::openDrawing()
+{
+    if (!maySetPictureAside()) return;
+    const auto path = runFileDialog(openDialog(), openName_);
+    if (path) loadFrom(*path);
+}
+
+void FileCommands::openFile(const QString& path)
+{
+    // Before the question about unsaved work: a file that has gone opens nothing to set it aside for.
+    if (!QFileInfo::exists(path)) {
+        QStringList recent = recentFiles();
+        if (recent.removeAll(path) > 0) {
+            setRecentFiles(recent);
+            showMessageBox(tr("%1 is no longer there, so it has left the recent files.").arg(path), kCaption);
+            return;
+        }
+    }
+    if (!maySetPictureAside()) return;
+    loadFrom(path);
+}
+
+void FileCommands::openAtStart(const QString& path)
+{
+    guarded([&] { loadFrom(path); });
+}
+
+// A file that is not a drawing gets its own box, with where and why as the details; any other
+// failure goes to the run-time error box. Either way the picture stays as it was.
+bool FileCommands::loadFrom(const QString& path)
+{
+    try {
+        document_.open(path);
+    } catch (const opaltint::DrawingReadError& failure) {
+        // The box keeps its one plain sentence; where and why go to the status bar and its details.
+        draw_.showMessage(tr("%1, line %2, column %3: %4")
+                              .arg(QFileInfo(path).fileName())
+                              .arg(failure.line)
+                              .arg(failure.column)
+                              .arg(QString::fromStdString(failure.reason)));
+        showRefusedLoad(path, failure);
+        return false;
+    }
+    rememberRecent(path);
+    return true;
+}
+
+// The file dialogs are made at their first use: making one takes longer than the rest of the start.
+// Open: a typed name need not exist. Save: replaces without asking, as the options window always has.
+QFileDialog* FileCommands::openDialog()
+{
+    if (openDialog_ == nullptr) {
+        openDialog_ = fileDialog(&dialogParent_, QStringLiteral("openDialog"), QStringLiteral("Open OpalTint File..."),
+                                 QFileDialog::AcceptOpen);
+        openDialog_->setFileMode(QFileDialog::AnyFile);
+        if (!dialogFolder_.isEmpty()) openDialog_->setDirectory(dialogFolder_);
+    }
+    return openDialog_;
+}
+
+QFileDialog* FileCommands::saveDialog()
+{
+    if (saveDialog_ == nullptr) {
+        saveDialog_ = fileDialog(&dialogParent_, QStringLiteral("saveDialog"), QStringLiteral("Save OpalTint File.."),
+                                 QFileDialog::AcceptSave);
+        if (!dialogFolder_.isEmpty()) saveDialog_->setDirectory(dialogFolder_);
+    }
+    return saveDialog_;
+}
+
+void FileCommands::setDialogFolder(const QString& folder)
+{
+    dialogFolder_ = folder;
+    for (QFileDialog* dialog : {openDialog_, saveDialog_})
+        if (dialog != nullptr) dialog->setDirectory(folder);
+}
+
+bool FileCommands::save()
+{
+    if (document_.filePath().isEmpty()) return saveAs();
+    if (!mayOverwriteChangedFile()) return false;
+    return writeWith([this] { document_.save(); });
+}
+
+bool FileCommands::saveAs(bool confirmOverwrite)
+{
+    saveDialog()->setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
+    const auto path = runFileDialog(saveDialog(), saveName_);
+    return path && writeWith([&] { document_.saveAs(*path); });
+}
+
+bool FileCommands::writeWith(const std::function<void()>& write)
+{
+    bool written = false;
+    guarded([&] {
+        write();
+        written = true;
+    });
+    if (!written) return false;
+    rememberRecent(document_.filePath());
+    draw_.showMessage(tr("Saved %1").arg(document_.displayName()));
+    return true;
+}
+
+QStringList FileCommands::recentFiles() const { return QSettings().value(kRecentFilesKey).toStringList(); }
+
+void FileCommands::rememberRecent(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList recent = recentFiles();
+    recent.removeAll(absolute);
+    recent.prepend(absolute);
+    while (recent.size() > kRecentFilesKept) recent.removeLast();
+    setRecentFiles(recent);
+}
+
+// The menu follows at once: a menu disabled while the list was empty never asks to be filled again.
+void FileCommands::setRecentFiles(const QStringList& recent)
+{
+    QSettings().setValue(kRecentFilesKey, recent);
+    fillRecentMenu();
+}
+
+void FileCommands::showRecentFilesIn(QMenu* menu)
+{
+    recentMenu_ = menu;
+    connect(recentMenu_, &QMenu::aboutToShow, this, &FileCommands::fillRecentMenu);
+    fillRecentMenu();
+}
+
+void FileCommands::fillRecentMenu()
+{
+    if (recentMenu_ == nullptr) return;
+    recentMenu_->clear();
+    const QStringList recent = recentFiles();
+    for (const QString& path : recent) {
+        QAction* a = recentMenu_->addAction(QFileInfo(path).fileName());
+        a->setToolTip(path);
+        a->setData(path);
+        connect(a, &QAction::triggered, this, [this, path] { guarded([&] { openFile(path); }); });
+    }
+    recentMenu_->setEnabled(!recent.isEmpty());
+}

@@ -1,0 +1,64 @@
+// The file commands: Open, Open Recent, Save and Save As, with the questions they ask first about
+// unsaved changes and about a file that another program changed on disk.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class DrawWindow;
+class QFileDialog;
+class QMenu;
+class QWidget;
+
+namespace opaltint {
+class Document;
+class RecoveryKeeper;
+}  // namespace opaltint
+
+class FileCommands : public QObject {
+    Q_OBJECT
+public:
+    // Messages go to the drawing window's status bar, and the file dialogs belong to dialogParent.
+    FileCommands(opaltint::Document& document, opaltint::RecoveryKeeper& keeper, DrawWindow& draw,
+                 QWidget& dialogParent);
+
+    void openDrawing();  // asks for a file, after unsaved changes are dealt with
+    void openFile(const QString& path);
+    // Opens a file given on the command line; a file that does not load leaves the empty picture.
+    void openAtStart(const QString& path);
+    bool save();  // to the picture's file, or asks for a name while it has none
+    bool saveAs(bool confirmOverwrite = true);
+
+    // Save, Discard or Cancel for unsaved changes; whether the caller may go on.
+    bool maySetPictureAside();
+
+    QStringList recentFiles() const;
+    // The Open Recent menu, which lists the recent files from now on.
+    void showRecentFilesIn(QMenu* menu);
+
+    // The folder the Open and Save dialogs start in, instead of the working folder.
+    void setDialogFolder(const QString& folder);
+
+private:
+    QFileDialog* openDialog();
+    QFileDialog* saveDialog();
+    bool writeWith(const std::function<void()>& write);  // a save of the document, and what follows it
+    bool loadFrom(const QString& path);
+    bool mayOverwriteChangedFile();
+    void rememberRecent(const QString& path);
+    void setRecentFiles(const QStringList& recent);
+    void fillRecentMenu();
+
+    opaltint::Document& document_;
+    opaltint::RecoveryKeeper& keeper_;
+    DrawWindow& draw_;
+    QWidget& dialogParent_;
+    QFileDialog* openDialog_ = nullptr;  // made at first use, as is saveDialog_
+    QFileDialog* saveDialog_ = nullptr;
+    QString dialogFolder_;
+    QString openName_;
+    QString saveName_;
+    QMenu* recentMenu_ = nullptr;
+};

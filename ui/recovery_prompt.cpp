@@ -1,0 +1,72 @@
+// The recovery offer at start.
+#include "ui/recovery_prompt.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+#include "document/document.h"
+#include "document/recovery_files.h"
+#include "document/recovery_keeper.h"
+#include "io/file_access.h"
+#include "ui/draw_window.h"
+#include "ui/file_commands.h"
+
+RecoveryPrompt::RecoveryPrompt(opaltint::Document& document, opaltint::RecoveryKeeper& keeper, FileCommands& files,
+                               DrawWindow& draw, const QString& folder)
+    : QObject(&draw), document_(document), keeper_(keeper), files_(files), draw_(draw), folder_(folder)
+{
+}
+
+QString RecoveryPrompt::copyNotWritten(const QString& reason)
+{
+    return tr("The recovery copy could not be written: %1").arg(reason);
+}
+
+void RecoveryPrompt::offerRecovery()
+{
+    std::vector<opaltint::LeftRecoveryCopy> copies = opaltint::findLeftRecoveryCopies(folder_);
+    for (opaltint::LeftRecoveryCopy& copy : copies) offerLeftCopy(copy);
+}
+
+// Recover is the default: Enter takes the work back. A copy that cannot be read is named, and
+// stays unless the user discards it.
+void RecoveryPrompt::offerLeftCopy(opaltint::LeftRecoveryCopy& copy)
+{
+    const QString name = copy.filePath().isEmpty() ? QStringLiteral("untitled") : QFileInfo(copy.filePath()).fileName();
+    const QString when =
+        QLocale(QLocale::English).toString(copy.writtenAt().toLocalTime(), QStringLiteral("d MMM yyyy HH:mm"));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("OpalTint"),
+                    tr("OpalTint found unsaved changes from %1 (%2).").arg(when, name), QMessageBox::NoButton, &draw_);
+    box.setObjectName(QStringLiteral("recoveryQuestion"));
+    if (!copy.picture()) {
+        box.setIcon(QMessageBox::Warning);
+        box.setInformativeText(
+            tr("The copy at %1 cannot be read, and stays there for you: %2").arg(copy.picturePath(), copy.failure()));
+        QPushButton* keep = box.addButton(tr("&Keep"), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(keep);
+        box.setEscapeButton(keep);
+        box.exec();
+        if (box.clickedButton() == discard) copy.discard();
+        return;
+    }
+    QPushButton* recover = box.addButton(tr("&Recover"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(recover);
+    box.exec();
+    if (box.clickedButton() == discard) copy.discard();
+    // Whatever is open now is dealt with first; cancelled, the copy stays for the next start.
+    if (box.clickedButton() != recover || !files_.maySetPictureAside()) return;
+    document_.recoverLocal(*copy.picture(), copy.localFilePath(), copy.fileFingerprint());
+    try {
+        // The work is in this editor's own copy before the old one goes.
+        keeper_.writeNow();
+    } catch (const opaltint::FileError& failure) {
+        draw_.showMessage(copyNotWritten(QString::fromUtf8(failure.what())));
+        return;
+    }
+    copy.discard();
+}

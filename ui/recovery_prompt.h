@@ -1,0 +1,38 @@
+// The offer at start of the unsaved changes that editors no longer running left behind.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class DrawWindow;
+class FileCommands;
+
+namespace opaltint {
+class Document;
+class LeftRecoveryCopy;
+class RecoveryKeeper;
+}  // namespace opaltint
+
+class RecoveryPrompt : public QObject {
+    Q_OBJECT
+public:
+    // The copies are looked for in folder; a recovered one first sets the open picture aside
+    // through files, and then goes into keeper's own copy.
+    RecoveryPrompt(opaltint::Document& document, opaltint::RecoveryKeeper& keeper, FileCommands& files,
+                   DrawWindow& draw, const QString& folder);
+
+    // Offers the copies one after another.
+    void offerRecovery();
+
+    // What the status bar says when a recovery copy could not be written.
+    static QString copyNotWritten(const QString& reason);
+
+private:
+    void offerLeftCopy(opaltint::LeftRecoveryCopy& copy);
+
+    opaltint::Document& document_;
+    opaltint::RecoveryKeeper& keeper_;
+    FileCommands& files_;
+    DrawWindow& draw_;
+    QString folder_;
+};
