@@ -1,10 +1,8 @@
 // The block commands.
 #include "ui/block_commands.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QMimeData>
 
 #include "document/document.h"
@@ -18,6 +16,7 @@
 #include "tools/tool_box.h"
 #include "ui/application.h"
 #include "ui/byte_text.h"
+#include "ui/commands.h"
 
 using opaltint::Block;
 
@@ -41,57 +40,54 @@ QMimeData* blockMimeData(const Block& block, int backIndex)
     return data;
 }
 
-BlockCommands::BlockCommands(opaltint::ToolContext& context, opaltint::ToolBox& tools, QWidget* window)
-    : QObject(window), context_(context), tools_(tools), selectTool_(tools.selectTool()), window_(window)
+BlockCommands::BlockCommands(opaltint::ToolContext& context, opaltint::ToolBox& tools, CommandTable& commands,
+                             QObject* parent)
+    : QObject(parent), context_(context), tools_(tools), selectTool_(tools.selectTool())
 {
-    needBlock_ << addAction("cutAction", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), &BlockCommands::cut);
-    needBlock_ << addAction("copyAction", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), &BlockCommands::copy);
-    addAction("pasteAction", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), &BlockCommands::paste);
-    addAction("pasteTextAction", tr("Paste Te&xt"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
-              &BlockCommands::pasteText);
-    needBlock_ << addAction("deleteAction", tr("&Delete"), QKeySequence(Qt::Key_Delete),
-                            &BlockCommands::deleteSelection);
-    addAction("selectAllAction", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A), &BlockCommands::selectAll);
-    needBlock_ << addAction("flipHorizontalAction", tr("Flip Hori&zontal"), {}, &BlockCommands::flipHorizontal);
-    needBlock_ << addAction("flipVerticalAction", tr("Flip &Vertical"), {}, &BlockCommands::flipVertical);
-    transparentBlanksAction_ = addAction("transparentBlanksAction", tr("Transparent &Blanks"), {}, nullptr);
-    transparentBlanksAction_->setCheckable(true);
-    connect(transparentBlanksAction_, &QAction::toggled, this,
-            [this](bool on) { selectTool_.setBlanks(on ? opaltint::Blanks::Transparent : opaltint::Blanks::Cover); });
-
-    connect(&selectTool_, &opaltint::SelectTool::selectionChanged, this, &BlockCommands::showActionsEnabled);
-    showActionsEnabled();
+    struct Row {
+        const char* name;
+        QString text;
+        QKeySequence key;
+        MenuPart part;
+        void (BlockCommands::*command)();
+        bool needsBlock;
+    };
+    using Part = MenuPart;
+    const Row rows[] = {
+        {"cutAction", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), Part::EditClipboard, &BlockCommands::cut, true},
+        {"copyAction", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), Part::EditClipboard, &BlockCommands::copy,
+         true},
+        {"pasteAction", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), Part::EditClipboard, &BlockCommands::paste,
+         false},
+        {"pasteTextAction", tr("Paste Te&xt"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), Part::EditClipboard,
+         &BlockCommands::pasteText, false},
+        {"deleteAction", tr("&Delete"), QKeySequence(Qt::Key_Delete), Part::EditClipboard,
+         &BlockCommands::deleteSelection, true},
+        {"selectAllAction", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A), Part::EditSelectAll,
+         &BlockCommands::selectAll, false},
+        {"flipHorizontalAction", tr("Flip Hori&zontal"), {}, Part::EditBlock, &BlockCommands::flipHorizontal, true},
+        {"flipVerticalAction", tr("Flip &Vertical"), {}, Part::EditBlock, &BlockCommands::flipVertical, true},
+    };
+    for (const Row& row : rows) {
+        Command command{.name = row.name,
+                        .text = row.text,
+                        .keys = row.key.isEmpty() ? QList<QKeySequence>{} : QList<QKeySequence>{row.key},
+                        .part = row.part,
+                        .run = [this, c = row.command] { (this->*c)(); }};
+        if (row.needsBlock) command.enabledWhen = [this] { return hasChosenBlock(); };
+        commands.add(std::move(command));
+    }
+    commands.add(
+        {.name = "transparentBlanksAction",
+         .text = tr("Transparent &Blanks"),
+         .part = Part::EditBlock,
+         .checkedWhen = [this] { return selectTool_.blanks() == opaltint::Blanks::Transparent; },
+         .setOn =
+             [this](bool on) { selectTool_.setBlanks(on ? opaltint::Blanks::Transparent : opaltint::Blanks::Cover); }});
+    connect(&selectTool_, &opaltint::SelectTool::selectionChanged, &commands, &CommandTable::refresh);
 }
 
-QAction* BlockCommands::addAction(const char* name, const QString& text, const QKeySequence& keys,
-                                  void (BlockCommands::*command)())
-{
-    auto* action = new QAction(text, window_);
-    action->setObjectName(QLatin1String(name));
-    if (!keys.isEmpty()) action->setShortcut(keys);
-    if (command) connect(action, &QAction::triggered, this, [this, command] { guarded([&] { (this->*command)(); }); });
-    actions_ << action;
-    return action;
-}
-
-void BlockCommands::addToEditMenu(QMenu* menu, QAction* before) const
-{
-    auto find = [this](const char* name) { return window_->findChild<QAction*>(QLatin1String(name)); };
-    for (const char* name : {"cutAction", "copyAction", "pasteAction", "pasteTextAction", "deleteAction"})
-        menu->insertAction(before, find(name));
-    menu->insertSeparator(before);
-    menu->insertAction(before, find("selectAllAction"));
-    menu->insertSeparator(before);
-    for (const char* name : {"flipHorizontalAction", "flipVerticalAction", "transparentBlanksAction"})
-        menu->insertAction(before, find(name));
-    menu->insertSeparator(before);
-}
-
-void BlockCommands::showActionsEnabled()
-{
-    const bool chosen = selectTool_.isFloating() || selectTool_.selection();
-    for (QAction* action : needBlock_) action->setEnabled(chosen);
-}
+bool BlockCommands::hasChosenBlock() const { return selectTool_.isFloating() || selectTool_.selection(); }
 
 std::optional<Block> BlockCommands::chosenBlock() const
 {

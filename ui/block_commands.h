@@ -2,16 +2,13 @@
 // the clipboard, and the flips and transparent blanks of a floating block.
 #pragma once
 
-#include <QList>
 #include <QObject>
 #include <QString>
 
 #include "model/block.h"
 
-class QAction;
-class QMenu;
+class CommandTable;
 class QMimeData;
-class QWidget;
 
 namespace opaltint {
 class SelectTool;
@@ -26,14 +23,9 @@ QMimeData* blockMimeData(const opaltint::Block& block, int backIndex);
 class BlockCommands : public QObject {
     Q_OBJECT
 public:
-    // The actions are window's children, and its message boxes are the program's own. The
-    // commands that make or need a selection choose the Select tool.
-    BlockCommands(opaltint::ToolContext& context, opaltint::ToolBox& tools, QWidget* window);
-
-    // Every action, each with an object name, for the windows to take their shortcuts.
-    const QList<QAction*>& actions() const { return actions_; }
-    // Puts the commands into the Edit menu ahead of before.
-    void addToEditMenu(QMenu* menu, QAction* before) const;
+    // Adds the commands' rows to the table; its message boxes are the program's own. The commands
+    // that make or need a selection choose the Select tool.
+    BlockCommands(opaltint::ToolContext& context, opaltint::ToolBox& tools, CommandTable& commands, QObject* parent);
 
     void copy();
     void cut();
@@ -46,21 +38,16 @@ public:
     void flipVertical();
 
 private:
-    QAction* addAction(const char* name, const QString& text, const QKeySequence& keys,
-                       void (BlockCommands::*command)());
+    // Whether there is a selection or a floating block for a command to work on.
+    bool hasChosenBlock() const;
     // The floating block, or else the selected cells; nothing when neither is there.
     std::optional<opaltint::Block> chosenBlock() const;
     void eraseChosen(const QString& stepName);
     void floatBlock(opaltint::Block block, const QString& stepName, const QString& message);
     void pasteTextAs(const QString& stepName);
     void refuse(const QString& text) const;
-    void showActionsEnabled();
 
     opaltint::ToolContext& context_;
     opaltint::ToolBox& tools_;
     opaltint::SelectTool& selectTool_;
-    QWidget* window_;
-    QList<QAction*> actions_;
-    QList<QAction*> needBlock_;  // enabled only while there is a selection or a floating block
-    QAction* transparentBlanksAction_ = nullptr;
 };

@@ -1,7 +1,6 @@
 // The canvas.
 #include "ui/canvas.h"
 
-#include <QAction>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,6 +16,7 @@
 #include "model/charset.h"
 #include "render/zoomed_picture.h"
 #include "tools/tool.h"
+#include "ui/commands.h"
 
 using opaltint::CellPosition;
 
@@ -394,11 +394,7 @@ bool Canvas::isCommandKey(const QKeyEvent& event) const
     // Shift is part of some keys themselves, as in Ctrl++ typed as Ctrl+Shift+=.
     const QKeySequence typed(QKeyCombination(modifiers, key));
     const QKeySequence unshifted(QKeyCombination(modifiers & ~Qt::ShiftModifier, key));
-    const QList<QAction*> actions = window()->actions();
-    return std::any_of(actions.begin(), actions.end(), [&](const QAction* action) {
-        const QList<QKeySequence> keys = action->shortcuts();
-        return keys.contains(typed) || keys.contains(unshifted);
-    });
+    return commands_ && (commands_->hasKey(typed) || commands_->hasKey(unshifted));
 }
 
 // The typed character becomes the brush character, control characters included.

@@ -15,6 +15,8 @@
 #include "render/cell_renderer.h"
 #include "render/picture_geometry.h"
 
+class CommandTable;
+
 namespace opaltint {
 class Block;
 class Document;
@@ -62,6 +64,8 @@ public:
     void setBackColor(QColor color);
 
     void setTool(opaltint::Tool* tool);
+    // The commands whose keys are never typed as characters.
+    void setCommands(const CommandTable* commands) { commands_ = commands; }
 
     // The line between columns 40 and 41, about which mirroring paints.
     void setMirrorGuide(bool shown);
@@ -111,6 +115,7 @@ private:
     QColor backColor_ = Qt::black;
     int wheelAngle_ = 0;  // of a Ctrl+wheel turn, not yet a whole step
     opaltint::Tool* tool_ = nullptr;
+    const CommandTable* commands_ = nullptr;
     // The button whose press began the gesture the tool is in, until its release.
     Qt::MouseButton gestureButton_ = Qt::NoButton;
     opaltint::CellPosition gestureCell_;  // where the gesture was last sent

@@ -2,14 +2,10 @@
 #include "ui/editor.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QStandardPaths>
-#include <QToolBar>
 
 #include "io/copy_report.h"
 #include "io/export_text.h"
@@ -18,12 +14,13 @@
 #include "ui/byte_text.h"
 #include "ui/canvas.h"
 #include "ui/characters_window.h"
+#include "ui/commands.h"
 #include "ui/copy_parts_window.h"
 #include "ui/draw_window.h"
 #include "ui/file_commands.h"
 #include "ui/options_window.h"
 #include "ui/recovery_prompt.h"
-#include "ui/tool_icons.h"
+#include "ui/tool_commands.h"
 #include "ui/window_places.h"
 
 Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_}, tools_(toolContext_)
@@ -31,9 +28,8 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
     drawWindow_ = std::make_unique<DrawWindow>(document_, brush_);
     optionsWindow_ = std::make_unique<OptionsWindow>(brush_);
     recoveryKeeper_ = std::make_unique<opaltint::RecoveryKeeper>(document_, recoveryFolder);
-    connect(recoveryKeeper_.get(), &opaltint::RecoveryKeeper::writeFailed, this, [this](const QString& reason) {
-        drawWindow_->showMessage(RecoveryPrompt::copyNotWritten(reason));
-    });
+    connect(recoveryKeeper_.get(), &opaltint::RecoveryKeeper::writeFailed, this,
+            [this](const QString& reason) { drawWindow_->showMessage(RecoveryPrompt::copyNotWritten(reason)); });
     fileCommands_ = new FileCommands(document_, *recoveryKeeper_, *drawWindow_, *optionsWindow_);
     recoveryPrompt_ = new RecoveryPrompt(document_, *recoveryKeeper_, *fileCommands_, *drawWindow_, recoveryFolder);
     toolContext_.reportStatus = [this](const QString& text) { optionsWindow_->setStatusText(text); };
@@ -53,11 +49,20 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
     connect(options, &OptionsWindow::backColorChosen, drawWindow_->canvas(), &Canvas::setBackColor);
     connect(options, &OptionsWindow::fontChosen, drawWindow_.get(), &DrawWindow::setDrawingFont);
 
-    createActions();
-    createMenus();
-    createZoomActions();
-    createTools();
-    createBlockCommands();
+    // The commands' rows in the order the list of shortcuts shows them.
+    commands_ = std::make_unique<CommandTable>(*drawWindow_);
+    fileCommands_->addCommands(*commands_);
+    addCommands();
+    addToolCommands(*commands_, tools_);
+    Canvas* canvas = drawWindow_->canvas();
+    tools_.selectTool().setCellsImageFunction(
+        [canvas](const opaltint::Block& block) { return canvas->cellsImage(block); });
+    blockCommands_ = new BlockCommands(toolContext_, tools_, *commands_, drawWindow_.get());
+    commands_->buildMenus();
+    commands_->shareKeysWith(optionsWindow_.get());
+    canvas->setCommands(commands_.get());
+    connect(&tools_, &opaltint::ToolBox::currentChanged, canvas, &Canvas::setTool);
+    connect(&tools_, &opaltint::ToolBox::mirrorChanged, canvas, &Canvas::setMirrorGuide);
 }
 
 QString Editor::defaultRecoveryFolder()
@@ -75,196 +80,85 @@ Editor::~Editor()
 
 void Editor::show() { showWindowsInPlace(*optionsWindow_, *drawWindow_); }
 
-// Every command's keys work in both windows, and the list of shortcuts shows them all.
-void Editor::shareAction(QAction* action)
+// Edit > Undo and Redo name the step they take back or do again, and the zoom commands run only
+// while they can change the zoom.
+void Editor::addCommands()
 {
-    drawWindow_->addAction(action);
-    optionsWindow_->addAction(action);
-    actions_ << action;
-}
-
-QAction* Editor::addCommand(const QString& name, const QString& text, const QList<QKeySequence>& keys,
-                            const std::function<void()>& command)
-{
-    auto* a = new QAction(text, drawWindow_.get());
-    a->setObjectName(name);
-    a->setShortcuts(keys);
-    connect(a, &QAction::triggered, this, [command] { guarded(command); });
-    shareAction(a);
-    return a;
-}
-
-void Editor::createActions()
-{
-    FileCommands* files = fileCommands_;
-    addCommand("openAction", tr("&Open..."), {QKeySequence::Open}, [files] { files->openDrawing(); });
-    addCommand("saveAction", tr("&Save"), {QKeySequence::Save}, [files] { files->save(); });
-    addCommand("saveAsAction", tr("Save &As..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-               [files] { files->saveAs(); });
-    addCommand("copyToClipAction", tr("&Copy to Clip"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
-               [this] { copyToClipboard(); });
-    addCommand("copyInPartsAction", tr("Copy in &Parts..."), {}, [this] { showCopyInParts(); });
-    addCommand("quitAction", tr("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { quit(); });
-
-    QAction* undo =
-        addCommand("undoAction", tr("&Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { this->undo(); });
-    QAction* redo = addCommand("redoAction", tr("&Redo"),
-                               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-                               [this] { this->redo(); });
     QUndoStack* stack = document_.undoStack();
-    auto showUndoState = [undo, redo, stack] {
-        undo->setEnabled(stack->canUndo());
-        undo->setText(stack->canUndo() ? tr("&Undo %1").arg(stack->undoText()) : tr("&Undo"));
-        redo->setEnabled(stack->canRedo());
-        redo->setText(stack->canRedo() ? tr("&Redo %1").arg(stack->redoText()) : tr("&Redo"));
-    };
-    connect(stack, &QUndoStack::indexChanged, this, showUndoState);
-    showUndoState();
-    addCommand("clearAction", tr("C&lear Drawing"), {}, [this] { clearDrawing(); });
-    addCommand("charactersAction", tr("C&haracters..."), {}, [this] { showCharacters(); });
-    addCommand("optionsWindowAction", tr("Options &Window"), {}, [this] { showWindow(optionsWindow_.get()); });
-    addCommand("shortcutsAction", tr("&Keyboard Shortcuts"), {}, [this] { showShortcuts(); });
-    addCommand("aboutAction", tr("&About OpalTint"), {}, [this] { showAbout(); });
-}
-
-// View > Zoom In, Zoom Out, Actual Size and Fit to Window; in and out only while they can change the zoom.
-void Editor::createZoomActions()
-{
     DrawWindow* draw = drawWindow_.get();
-    QAction* in = addCommand("zoomInAction", tr("Zoom &In"),
-                             {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                             [draw] { draw->zoomIn(); });
-    QAction* out = addCommand("zoomOutAction", tr("Zoom &Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-                              [draw] { draw->zoomOut(); });
-    QAction* actual = addCommand("actualSizeAction", tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-                                 [draw] { draw->setZoom(opaltint::kActualSize); });
-    QAction* fit = addCommand("fitToWindowAction", tr("&Fit to Window"), {}, [draw] { draw->fitToWindow(); });
-    auto showZoomLimits = [in, out](int zoom) {
-        in->setEnabled(zoom < opaltint::kMaxZoom);
-        out->setEnabled(zoom > opaltint::kMinZoom);
+    using Part = MenuPart;
+    const auto key = [](QKeyCombination combination) { return QList<QKeySequence>{QKeySequence(combination)}; };
+    const Command rows[] = {
+        {.name = "copyToClipAction",
+         .text = tr("&Copy to Clip"),
+         .keys = key(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+         .part = Part::FileCopy,
+         .run = [this] { copyToClipboard(); }},
+        {.name = "copyInPartsAction",
+         .text = tr("Copy in &Parts..."),
+         .part = Part::FileCopy,
+         .run = [this] { showCopyInParts(); }},
+        {.name = "quitAction",
+         .text = tr("&Quit"),
+         .keys = key(Qt::CTRL | Qt::Key_Q),
+         .part = Part::FileQuit,
+         .run = [this] { quit(); }},
+        {.name = "undoAction",
+         .text = tr("&Undo"),
+         .keys = key(Qt::CTRL | Qt::Key_Z),
+         .part = Part::EditUndo,
+         .run = [this] { undo(); },
+         .enabledWhen = [stack] { return stack->canUndo(); },
+         .textNow = [stack] { return stack->canUndo() ? tr("&Undo %1").arg(stack->undoText()) : tr("&Undo"); }},
+        {.name = "redoAction",
+         .text = tr("&Redo"),
+         .keys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+         .part = Part::EditUndo,
+         .run = [this] { redo(); },
+         .enabledWhen = [stack] { return stack->canRedo(); },
+         .textNow = [stack] { return stack->canRedo() ? tr("&Redo %1").arg(stack->redoText()) : tr("&Redo"); }},
+        {.name = "clearAction",
+         .text = tr("C&lear Drawing"),
+         .part = Part::EditClear,
+         .run = [this] { clearDrawing(); }},
+        {.name = "charactersAction",
+         .text = tr("C&haracters..."),
+         .part = Part::EditCharacters,
+         .run = [this] { showCharacters(); }},
+        {.name = "optionsWindowAction",
+         .text = tr("Options &Window"),
+         .part = Part::ViewWindows,
+         .run = [this] { showWindow(optionsWindow_.get()); }},
+        {.name = "shortcutsAction",
+         .text = tr("&Keyboard Shortcuts"),
+         .part = Part::HelpAbout,
+         .run = [this] { showShortcuts(); }},
+        {.name = "aboutAction", .text = tr("&About OpalTint"), .part = Part::HelpAbout, .run = [this] { showAbout(); }},
+        {.name = "zoomInAction",
+         .text = tr("Zoom &In"),
+         .keys = {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+         .part = Part::ViewZoom,
+         .run = [draw] { draw->zoomIn(); },
+         .enabledWhen = [draw] { return draw->zoom() < opaltint::kMaxZoom; }},
+        {.name = "zoomOutAction",
+         .text = tr("Zoom &Out"),
+         .keys = key(Qt::CTRL | Qt::Key_Minus),
+         .part = Part::ViewZoom,
+         .run = [draw] { draw->zoomOut(); },
+         .enabledWhen = [draw] { return draw->zoom() > opaltint::kMinZoom; }},
+        {.name = "actualSizeAction",
+         .text = tr("&Actual Size"),
+         .keys = key(Qt::CTRL | Qt::Key_0),
+         .part = Part::ViewZoom,
+         .run = [draw] { draw->setZoom(opaltint::kActualSize); }},
+        {.name = "fitToWindowAction",
+         .text = tr("&Fit to Window"),
+         .part = Part::ViewZoom,
+         .run = [draw] { draw->fitToWindow(); }},
     };
-    connect(draw, &DrawWindow::zoomChanged, this, showZoomLimits);
-    showZoomLimits(draw->zoom());
-
-    QMenu* view = draw->menuBar()->findChild<QMenu*>(QStringLiteral("viewMenu"));
-    view->addSeparator();
-    view->addActions({in, out, actual, fit});
-}
-
-void Editor::createMenus()
-{
-    auto find = [this](const char* name) { return drawWindow_->findChild<QAction*>(QLatin1String(name)); };
-    QMenuBar* bar = drawWindow_->menuBar();
-    QMenu* file = bar->addMenu(tr("&File"));
-    file->setObjectName(QStringLiteral("fileMenu"));
-    file->addAction(find("openAction"));
-    QMenu* recent = file->addMenu(tr("Open &Recent"));
-    recent->setObjectName(QStringLiteral("recentMenu"));
-    fileCommands_->showRecentFilesIn(recent);
-    file->addSeparator();
-    file->addAction(find("saveAction"));
-    file->addAction(find("saveAsAction"));
-    file->addSeparator();
-    file->addAction(find("copyToClipAction"));
-    file->addAction(find("copyInPartsAction"));
-    file->addSeparator();
-    file->addAction(find("quitAction"));
-
-    QMenu* edit = bar->addMenu(tr("&Edit"));
-    edit->setObjectName(QStringLiteral("editMenu"));
-    edit->addAction(find("undoAction"));
-    edit->addAction(find("redoAction"));
-    edit->addSeparator();
-    edit->addAction(find("clearAction"));
-    edit->addSeparator();
-    edit->addAction(find("charactersAction"));
-
-    QMenu* view = bar->addMenu(tr("&View"));
-    view->setObjectName(QStringLiteral("viewMenu"));
-    view->addAction(find("optionsWindowAction"));
-
-    QMenu* help = bar->addMenu(tr("&Help"));
-    help->setObjectName(QStringLiteral("helpMenu"));
-    help->addAction(find("shortcutsAction"));
-    help->addAction(find("aboutAction"));
-}
-
-// The tool bar and the Tools menu: one checkable action per tool, the one in use checked, and the
-// Mirror toggle. Their keys are F-keys, which typing never needs: a typed character stays the brush's.
-void Editor::createTools()
-{
-    using Kind = opaltint::ToolBox::Kind;
-    struct ToolAction {
-        Kind kind;
-        const char* objectName;
-        QString text;
-        Qt::Key key;
-        ToolIcon icon;
-    };
-    const ToolAction toolActions[] = {
-        {Kind::Paint, "paintToolAction", tr("&Paint"), Qt::Key_F2, ToolIcon::Paint},
-        {Kind::Text, "textToolAction", tr("&Text"), Qt::Key_F3, ToolIcon::Text},
-        {Kind::Line, "lineToolAction", tr("&Line"), Qt::Key_F4, ToolIcon::Line},
-        {Kind::Rectangle, "rectangleToolAction", tr("&Rectangle"), Qt::Key_F5, ToolIcon::Rectangle},
-        {Kind::FilledRectangle, "filledRectangleToolAction", tr("&Filled Rectangle"), Qt::Key_F6,
-         ToolIcon::FilledRectangle},
-        {Kind::Fill, "fillToolAction", tr("F&ill"), Qt::Key_F7, ToolIcon::Fill},
-        {Kind::Pick, "pickToolAction", tr("Pic&k"), Qt::Key_F8, ToolIcon::Pick},
-        {Kind::Select, "selectToolAction", tr("&Select"), Qt::Key_F10, ToolIcon::Select},
-    };
-    constexpr Qt::Key kMirrorKey = Qt::Key_F9;
-
-    QMenu* menu = new QMenu(tr("&Tools"), drawWindow_.get());
-    menu->setObjectName(QStringLiteral("toolsMenu"));
-    QMenuBar* menus = drawWindow_->menuBar();
-    QMenu* help = menus->findChild<QMenu*>(QStringLiteral("helpMenu"));
-    menus->insertMenu(help ? help->menuAction() : nullptr, menu);
-    auto* bar = new QToolBar(tr("Tools"), drawWindow_.get());
-    bar->setObjectName(QStringLiteral("toolBar"));
-    drawWindow_->addToolBar(Qt::TopToolBarArea, bar);
-
-    auto addAction = [&](QAction* a, Qt::Key key) {
-        a->setShortcut(QKeySequence(key));
-        a->setToolTip(tr("%1 (%2)").arg(QString(a->text()).remove(QLatin1Char('&')),
-                                        a->shortcut().toString(QKeySequence::NativeText)));
-        a->setCheckable(true);
-        shareAction(a);
-        menu->addAction(a);
-        bar->addAction(a);
-    };
-    auto* group = new QActionGroup(drawWindow_.get());
-    for (const ToolAction& entry : toolActions) {
-        opaltint::Tool* tool = tools_.tool(entry.kind);
-        auto* a = new QAction(toolIcon(entry.icon), entry.text, group);
-        a->setObjectName(QLatin1String(entry.objectName));
-        a->setChecked(tool == tools_.current());
-        addAction(a, entry.key);
-        connect(a, &QAction::triggered, this, [this, tool] { tools_.choose(tool); });
-        connect(&tools_, &opaltint::ToolBox::currentChanged, a, [a, tool](opaltint::Tool* now) {
-            if (now == tool) a->setChecked(true);
-        });
-    }
-    connect(&tools_, &opaltint::ToolBox::currentChanged, drawWindow_->canvas(), &Canvas::setTool);
-
-    menu->addSeparator();
-    bar->addSeparator();
-    auto* mirror = new QAction(toolIcon(ToolIcon::Mirror), tr("&Mirror"), drawWindow_.get());
-    mirror->setObjectName(QStringLiteral("mirrorAction"));
-    addAction(mirror, kMirrorKey);
-    connect(mirror, &QAction::toggled, &tools_, &opaltint::ToolBox::setMirror);
-    connect(&tools_, &opaltint::ToolBox::mirrorChanged, mirror, &QAction::setChecked);
-    connect(&tools_, &opaltint::ToolBox::mirrorChanged, drawWindow_->canvas(), &Canvas::setMirrorGuide);
-}
-
-void Editor::createBlockCommands()
-{
-    Canvas* canvas = drawWindow_->canvas();
-    tools_.selectTool().setCellsImageFunction(
-        [canvas](const opaltint::Block& block) { return canvas->cellsImage(block); });
-    blockCommands_ = new BlockCommands(toolContext_, tools_, drawWindow_.get());
-    for (QAction* a : blockCommands_->actions()) shareAction(a);
-    QMenu* edit = drawWindow_->findChild<QMenu*>(QStringLiteral("editMenu"));
-    blockCommands_->addToEditMenu(edit, drawWindow_->findChild<QAction*>(QStringLiteral("clearAction")));
+    for (const Command& row : rows) commands_->add(row);
+    connect(stack, &QUndoStack::indexChanged, commands_.get(), &CommandTable::refresh);
+    connect(draw, &DrawWindow::zoomChanged, commands_.get(), &CommandTable::refresh);
 }
 
 void Editor::copyToClipboard()
@@ -296,12 +190,10 @@ void Editor::quit() { drawWindow_->close(); }
 void Editor::showShortcuts()
 {
     QString rows;
-    for (const QAction* a : actions_) {
-        if (a->shortcuts().isEmpty()) continue;
+    for (const CommandTable::KeyRow& row : commands_->keyRows()) {
         QStringList keys;
-        for (const QKeySequence& k : a->shortcuts()) keys << k.toString(QKeySequence::NativeText);
-        rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
-                    .arg(QString(a->text()).remove(QLatin1Char('&')).toHtmlEscaped(), keys.join(QStringLiteral(", ")));
+        for (const QKeySequence& k : row.keys) keys << k.toString(QKeySequence::NativeText);
+        rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(row.text.toHtmlEscaped(), keys.join(", "));
     }
     QMessageBox box(QMessageBox::NoIcon, tr("Keyboard Shortcuts"),
                     QStringLiteral("<table cellspacing=6>%1</table><p>%2</p>")
@@ -352,7 +244,7 @@ void Editor::showCharacters()
 // The shortcuts work in every window of the editor.
 void Editor::showWindow(QWidget* window)
 {
-    if (window->actions().isEmpty()) window->addActions(actions_);
+    if (window->actions().isEmpty()) commands_->shareKeysWith(window);
     window->show();
     window->raise();
     window->activateWindow();

@@ -2,11 +2,8 @@
 // the options window's buttons and the menus share.
 #pragma once
 
-#include <QKeySequence>
-#include <QList>
 #include <QObject>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,11 +16,11 @@
 
 class BlockCommands;
 class CharactersWindow;
+class CommandTable;
 class CopyPartsWindow;
 class DrawWindow;
 class FileCommands;
 class OptionsWindow;
-class QAction;
 class RecoveryPrompt;
 
 class Editor : public QObject {
@@ -56,14 +53,7 @@ public:
     void quit();
 
 private:
-    void shareAction(QAction* action);
-    QAction* addCommand(const QString& name, const QString& text, const QList<QKeySequence>& keys,
-                        const std::function<void()>& command);
-    void createActions();
-    void createMenus();
-    void createZoomActions();
-    void createTools();
-    void createBlockCommands();
+    void addCommands();
     void showShortcuts();
     void showAbout();
     QString copyReportOf(const std::string& text) const;
@@ -77,10 +67,10 @@ private:
     opaltint::ToolBox tools_;
     std::unique_ptr<DrawWindow> drawWindow_;
     std::unique_ptr<OptionsWindow> optionsWindow_;
+    std::unique_ptr<CommandTable> commands_;  // ends before the windows, which keep its actions
     // Made when first asked for; the drawing window owns them.
     CopyPartsWindow* copyPartsWindow_ = nullptr;
     CharactersWindow* charactersWindow_ = nullptr;
-    QList<QAction*> actions_;
     // The drawing window's children.
     BlockCommands* blockCommands_ = nullptr;
     FileCommands* fileCommands_ = nullptr;

@@ -19,6 +19,7 @@
 #include "document/recovery_keeper.h"
 #include "io/drawing_file.h"
 #include "ui/application.h"
+#include "ui/commands.h"
 #include "ui/draw_window.h"
 
 namespace {
@@ -80,7 +81,29 @@ void showRefusedLoad(const QString& path, const opaltint::DrawingReadError& fail
 FileCommands::FileCommands(opaltint::Document& document, opaltint::RecoveryKeeper& keeper, DrawWindow& draw,
                            QWidget& dialogParent)
     : QObject(&draw), document_(document), keeper_(keeper), draw_(draw), dialogParent_(dialogParent)
+{}
+
+void FileCommands::addCommands(CommandTable& commands)
 {
+    commands.add({.name = "openAction",
+                  .text = tr("&Open..."),
+                  .keys = {QKeySequence::Open},
+                  .part = MenuPart::FileOpen,
+                  .run = [this] { openDrawing(); }});
+    commands.add({.name = "recentMenu",
+                  .text = tr("Open &Recent"),
+                  .part = MenuPart::FileOpen,
+                  .fillsSubmenu = [this](QMenu* menu) { showRecentFilesIn(menu); }});
+    commands.add({.name = "saveAction",
+                  .text = tr("&Save"),
+                  .keys = {QKeySequence::Save},
+                  .part = MenuPart::FileSave,
+                  .run = [this] { save(); }});
+    commands.add({.name = "saveAsAction",
+                  .text = tr("Save &As..."),
+                  .keys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                  .part = MenuPart::FileSave,
+                  .run = [this] { saveAs(); }});
 }
 
 bool FileCommands::maySetPictureAside()

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 
+class CommandTable;
 class DrawWindow;
 class QFileDialog;
 class QMenu;
@@ -34,9 +35,10 @@ public:
     // Save, Discard or Cancel for unsaved changes; whether the caller may go on.
     bool maySetPictureAside();
 
+    // Open, Open Recent, Save and Save As.
+    void addCommands(CommandTable& commands);
+
     QStringList recentFiles() const;
-    // The Open Recent menu, which lists the recent files from now on.
-    void showRecentFilesIn(QMenu* menu);
 
     // The folder the Open and Save dialogs start in, instead of the working folder.
     void setDialogFolder(const QString& folder);
@@ -49,6 +51,7 @@ private:
     bool mayOverwriteChangedFile();
     void rememberRecent(const QString& path);
     void setRecentFiles(const QStringList& recent);
+    void showRecentFilesIn(QMenu* menu);
     void fillRecentMenu();
 
     opaltint::Document& document_;

@@ -17,8 +17,7 @@
 RecoveryPrompt::RecoveryPrompt(opaltint::Document& document, opaltint::RecoveryKeeper& keeper, FileCommands& files,
                                DrawWindow& draw, const QString& folder)
     : QObject(&draw), document_(document), keeper_(keeper), files_(files), draw_(draw), folder_(folder)
-{
-}
+{}
 
 QString RecoveryPrompt::copyNotWritten(const QString& reason)
 {

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 #include "io/drawing_file.h"
 #include "io/file_access.h"
@@ -211,6 +212,42 @@ TEST_F(EditorCore, EachMenuGivesEveryCommandALetterOfItsOwn)
             taken.insert(letter, entry->text());
         }
     }
+}
+
+// Every menu entry, separator ("-") and tool bar button in its place, and the shortcuts box's
+// rows in their order: the whole of what the command table builds.
+TEST_F(EditorCore, TheMenusTheToolBarAndTheShortcutsBoxReadTopToBottom)
+{
+    const auto entries = [](const QList<QAction*>& actions) {
+        QStringList texts;
+        for (const QAction* a : actions) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return texts.join(QStringLiteral(" | "));
+    };
+    QStringList menus;
+    for (const QAction* entry : draw()->menuBar()->actions())
+        menus << entry->menu()->objectName() + ": " + entries(entry->menu()->actions());
+    EXPECT_EQ(menus, (QStringList{
+                         "fileMenu: &Open... | Open &Recent | - | &Save | Save &As... | - | &Copy to Clip | "
+                         "Copy in &Parts... | - | &Quit",
+                         "editMenu: &Undo | &Redo | - | Cu&t | &Copy | &Paste | Paste Te&xt | &Delete | - | "
+                         "Select &All | - | Flip Hori&zontal | Flip &Vertical | Transparent &Blanks | - | "
+                         "C&lear Drawing | - | C&haracters...",
+                         "viewMenu: Options &Window | - | Zoom &In | Zoom &Out | &Actual Size | &Fit to Window",
+                         "toolsMenu: &Paint | &Text | &Line | &Rectangle | &Filled Rectangle | F&ill | Pic&k | "
+                         "&Select | - | &Mirror",
+                         "helpMenu: &Keyboard Shortcuts | &About OpalTint",
+                     }));
+    EXPECT_EQ(entries(child<QToolBar>("toolBar")->actions()),
+              "&Paint | &Text | &Line | &Rectangle | &Filled Rectangle | F&ill | Pic&k | &Select | - | &Mirror");
+
+    auto seen = answerNextMessageBox();
+    action("shortcutsAction")->trigger();
+    QStringList rows;
+    for (const QString& row : seen->text.split("<tr><td>").mid(1)) rows << row.section("</td>", 0, 0);
+    EXPECT_EQ(rows, (QStringList{"Open...", "Save", "Save As...", "Copy to Clip", "Quit", "Undo", "Redo", "Zoom In",
+                                 "Zoom Out", "Actual Size", "Paint", "Text", "Line", "Rectangle", "Filled Rectangle",
+                                 "Fill", "Pick", "Select", "Mirror", "Cut", "Copy", "Paste", "Paste Text", "Delete",
+                                 "Select All"}));
 }
 
 TEST_F(EditorCore, OpenRecentFollowsTheListAndAFileThatHasGoneAsksNothing)
