@@ -1,10 +1,13 @@
 // opaltint-cli: the editor's export, file reader and renderer on the command line.
 #include <QBuffer>
 #include <QByteArray>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -55,8 +58,8 @@ const char* const kMainHelp =
     "                                              make a drawing from percent-code text\n"
     "  render PICTURE.drw -o PICTURE.png|- [--font FAMILY] [--size PX]\n"
     "                                              draw the picture as the editor shows it\n"
-    "  check PICTURE.drw                           say whether the file loads, or where not, and\n"
-    "                                              warn of cells a receiver will not show\n"
+    "  check PICTURE.drw [--back N]                say whether the file loads and exports, or where\n"
+    "                                              not, and warn of cells a receiver will not show\n"
     "\n"
     "Run 'opaltint-cli COMMAND --help' for more on a command.\n";
 
@@ -71,8 +74,8 @@ const std::map<std::string, const char*> kHelp = {
      "long as UTF-8 (a stock receiver keeps 7,990 bytes of a line). Each part starts from the\n"
      "receiver's start state and leaves the end of its last row to the end of the line; with room\n"
      "for the whole text, the output is the text itself. Exit status 1 when a row alone is longer.\n"
-     "Exit status 1, with \"Sanity Check Failed.\", when a cell pairs a bright foreground with a\n"
-     "bright background.\n"},
+     "Exit status 1, with \"Sanity Check Failed.\" and the cell's row and column, when a cell\n"
+     "pairs a bright foreground with a bright background.\n"},
     {"import",
      "usage: opaltint-cli import [TEXT|-] -o PICTURE.drw|- [--back N] [--bytes]\n"
      "\n"
@@ -85,16 +88,20 @@ const std::map<std::string, const char*> kHelp = {
      "\n"
      "Draws the picture into a PNG image exactly as the editor's drawing window shows it, with\n"
      "its border, in the editor's start font or in FAMILY at PX pixels; -o - writes the image to\n"
-     "standard output.\n"},
+     "standard output. The font must make cells 6 to 72 pixels high, as in the editor; a FAMILY\n"
+     "that is not installed is named on standard error with the one drawn in instead. No screen\n"
+     "is needed: the image is drawn off screen whatever display the environment names.\n"},
     {"check",
-     "usage: opaltint-cli check PICTURE.drw\n"
+     "usage: opaltint-cli check PICTURE.drw [--back N]\n"
      "\n"
      "Says whether the drawing file loads; if not, the line and column where it fails and why.\n"
+     "Names the cell, by row and column, at which export --back N (default 1) would stop with\n"
+     "\"Sanity Check Failed.\" because it pairs a bright foreground with a bright background.\n"
      "For a picture that loads, warns of the cells that the export sends as blanks (control\n"
      "characters and bytes Windows-1252 leaves undefined) and of those whose characters a\n"
      "Latin-1 or a UTF-8 connection does not show, by row and column.\n"
      "Bytes after the last row load but are noted as a warning.\n"
-     "Exit status 0 when it loads, warnings or not; 1 when not.\n"},
+     "Exit status 0 when it loads and exports, warnings or not; 1 when not.\n"},
 };
 
 struct UsageError {
@@ -130,16 +137,13 @@ Arguments parse(std::span<char*> args, const std::vector<std::string>& valued, c
     return parsed;
 }
 
+// Digits only: no sign, no spaces, as the help writes a number.
 int wholeNumber(const std::string& text, const std::string& what, int low, int high)
 {
-    std::size_t used = 0;
     int value = 0;
-    try {
-        value = std::stoi(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != text.size() || text.empty() || value < low || value > high)
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits || error != std::errc() || end != text.data() + text.size() || value < low || value > high)
         throw UsageError{what + " takes a whole number from " + std::to_string(low) + " to " + std::to_string(high)};
     return value;
 }
@@ -179,6 +183,15 @@ std::optional<Grid> load(const std::string& path, std::string& why, std::size_t*
         why = describe(path, e);
     }
     return std::nullopt;
+}
+
+// "p.drw: row 3, column 5: Sanity Check Failed. (...)": the cell at which the export stops.
+std::string sanityFailure(const std::string& path, const Grid& grid, CellPosition cell)
+{
+    const Cell& at = grid.at(cell.column, cell.row);
+    return path + ": row " + std::to_string(cell.row) + ", column " + std::to_string(cell.column) + ": " +
+        std::string(kSanityCheckFailed) + " (foreground " + std::to_string(at.fg) + " on background " +
+        std::to_string(at.bg) + ": a bright foreground on a bright background)";
 }
 
 // The export text whole, or in parts one to a line when there is a line limit.
@@ -227,10 +240,21 @@ int writeStandardOutput(std::string_view bytes)
     return standardOutputFailed(error);
 }
 
+// Whether path names this process's standard output where that is a pipe, a socket or a device
+// (/dev/stdout, /proc/self/fd/1): no file to replace, and a pipe cannot be opened again.
+bool isStandardOutputStream(const std::string& path)
+{
+    struct stat named {}, standardOutput{};
+    if (::stat(path.c_str(), &named) != 0 || ::fstat(STDOUT_FILENO, &standardOutput) != 0) return false;
+    const bool stream = S_ISFIFO(named.st_mode) || S_ISCHR(named.st_mode) || S_ISSOCK(named.st_mode);
+    return stream && named.st_dev == standardOutput.st_dev && named.st_ino == standardOutput.st_ino;
+}
+
 // Writes the bytes to the file, or to standard output for "-"; says why not.
 int writeOutput(const std::string& path, std::string_view bytes)
 {
     if (path == kStandardStream) return writeStandardOutput(bytes);
+    if (isStandardOutputStream(path)) return writeStandardOutput(bytes);
     try {
         replaceFile(path, bytes);
     } catch (const FileError& e) {
@@ -257,8 +281,8 @@ int exportCommand(std::span<char*> args)
         return fail(path + ": " + e.what());
     }
     if (!text) {
-        std::cerr << kSanityCheckFailed << "\n";
-        return kFailed;
+        const auto cell = sanityCheckFailure(*grid, back);
+        return fail(cell ? sanityFailure(path, *grid, *cell) : std::string(kSanityCheckFailed));
     }
     const std::string out = a.has("--bytes") ? *text : utf8FromBytes(*text);
     return writeStandardOutput(out);
@@ -305,10 +329,13 @@ int importCommand(std::span<char*> args)
 
 int renderCommand(std::span<char*> args, char* programName)
 {
+    // What a font size may be at all; whether its cells can be drawn, the editor's rule decides.
+    constexpr int kSmallestSize = 1;
+    constexpr int kLargestSize = 200;
     const Arguments a = parse(args, {"-o", "--font", "--size"}, {});
     const std::string path = onePicture(a);
     if (!a.has("-o")) throw UsageError{"render needs -o PICTURE.png"};
-    const int size = a.has("--size") ? wholeNumber(a.options.at("--size"), "--size", 4, 200) : 0;
+    const int size = a.has("--size") ? wholeNumber(a.options.at("--size"), "--size", kSmallestSize, kLargestSize) : 0;
     const std::string& output = a.options.at("-o");
     if (const auto refused = refuseOutputOverInput(path, output)) return *refused;
 
@@ -316,16 +343,31 @@ int renderCommand(std::span<char*> args, char* programName)
     const auto grid = load(path, why);
     if (!grid) return fail(why);
 
-    // Drawing text needs the font database of a GUI application, but no screen. The toolkit
-    // sees the program name only: it would take options such as -platform for its own.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Drawing text needs the font database of a GUI application, but no screen: always off
+    // screen, whatever display a desktop session's variables name, which may not be reachable
+    // here. The toolkit sees the program name only: it would take options such as -platform.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     int toolkitArgc = 1;
     char* toolkitArgv[] = {programName, nullptr};
     QGuiApplication app(toolkitArgc, toolkitArgv);
     QFont font = startDrawingFont();
-    if (a.has("--font")) font.setFamily(QString::fromStdString(a.options.at("--font")));
+    if (a.has("--font")) {
+        const QString family = QString::fromStdString(a.options.at("--font"));
+        font.setFamily(family);
+        const QString drawnIn = QFontInfo(font).family();
+        if (drawnIn.compare(family, Qt::CaseInsensitive) != 0) {
+            std::cerr << "opaltint-cli: no font family '" << family.toStdString() << "' is installed; drawn in '"
+                      << drawnIn.toStdString() << "' instead\n";
+        }
+    }
     if (size > 0) font.setPixelSize(size);
     CellRenderer renderer(font);
+    const int cellHeight = renderer.cellSize().height();
+    if (cellHeight < kSmallestCellHeight || cellHeight > kLargestCellHeight) {
+        return fail("this font makes cells " + std::to_string(cellHeight) + " pixels high; the editor draws cells " +
+                    std::to_string(kSmallestCellHeight) + " to " + std::to_string(kLargestCellHeight) +
+                    " pixels high");
+    }
     QImage image = renderer.makeBackBuffer();
     renderer.drawGrid(image, *grid, PaletteColors::standard());
 
@@ -353,7 +395,9 @@ std::string caveatWarning(const std::string& path, const CaveatRun& run)
 
 int checkCommand(std::span<char*> args)
 {
-    const std::string path = onePicture(parse(args, {}, {}));
+    const Arguments a = parse(args, {"--back"}, {});
+    const std::string path = onePicture(a);
+    const int back = backIndex(a);
     std::string why;
     std::size_t ignored = 0;
     const auto grid = load(path, why, &ignored);
@@ -366,6 +410,11 @@ int checkCommand(std::span<char*> args)
     if (ignored > 0) {
         std::cout << path << ": warning: " << ignored << (ignored == 1 ? " byte" : " bytes") << " after the last row "
                   << (ignored == 1 ? "is" : "are") << " ignored\n";
+    }
+    // It loads, but the export refuses it: as much a fault as one that does not load.
+    if (const auto cell = sanityCheckFailure(*grid, back)) {
+        std::cout << sanityFailure(path, *grid, *cell) << "\n";
+        return kFailed;
     }
     std::cout << path << ": loads\n";
     return kOk;

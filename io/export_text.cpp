@@ -91,7 +91,10 @@ public:
         for (std::size_t start = 0; start < cells.size(); start += width_) {
             const Cell* row = &cells[start];
             for (int column = 0; column < width_; ++column) {
-                if (!encodeCell(row[column])) return std::nullopt;
+                if (!encodeCell(row[column])) {
+                    failedAt_ = start + std::size_t(column);
+                    return std::nullopt;
+                }
             }
             endRow();
         }
@@ -99,6 +102,9 @@ public:
         if (trailing_ == TrailingRowEnds::Drop && trailingRowEnds_ != std::string::npos) out_.resize(trailingRowEnds_);
         return std::move(out_);
     }
+
+    // The index in the cells of the one that failed the sanity check, after run() gave nothing.
+    std::size_t failedAt() const { return failedAt_; }
 
 private:
     [[gnu::always_inline]] bool encodeCell(const Cell& cell)
@@ -224,6 +230,7 @@ private:
     CellCodes codes_;
     std::string out_;
     std::size_t trailingRowEnds_ = std::string::npos;  // where the row ends of trailing blank rows start
+    std::size_t failedAt_ = 0;
 };
 
 std::optional<std::string> encodeBlock(std::span<const Cell> cells, int width, int height, int backIndex,
@@ -242,6 +249,14 @@ std::optional<std::string> encodeBlock(std::span<const Cell> cells, int width, i
 std::optional<std::string> exportText(const Grid& grid, int backIndex)
 {
     return exportText(grid.cells(), kColumns, kRows, backIndex);
+}
+
+std::optional<CellPosition> sanityCheckFailure(const Grid& grid, int backIndex)
+{
+    Encoder encoder(clampIndex(backIndex), kColumns, TrailingRowEnds::Drop);
+    if (encoder.run(grid.cells())) return std::nullopt;
+    const int index = int(encoder.failedAt());
+    return CellPosition{index % kColumns + 1, index / kColumns + 1};
 }
 
 std::optional<std::string> exportText(std::span<const Cell> cells, int width, int height, int backIndex)

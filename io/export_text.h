@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/cell_change.h"
 #include "model/grid.h"
 
 namespace opaltint {
@@ -16,6 +17,10 @@ inline constexpr std::string_view kSanityCheckFailed = "Sanity Check Failed.";
 // non-blank cell pairs a bright foreground with a bright background under "%ci" (the sanity check).
 // Cells whose character the receiver cannot take (see sentAsBlank) go out as blanks.
 std::optional<std::string> exportText(const Grid& grid, int backIndex);
+
+// The cell at which the sanity check stops the export of the grid, the first in export order
+// that pairs a bright foreground with a bright background under "%ci"; none when it passes.
+std::optional<CellPosition> sanityCheckFailure(const Grid& grid, int backIndex);
 
 // The same for a block of cells, row-major, height rows of width (0..80) cells each: the text
 // that shows the block from the receiver's start state at the start of a row. A row of width

@@ -28,6 +28,11 @@ struct PaletteColors {
     QRgb bg(std::int32_t index) const;
 };
 
+// The cell heights a drawing font may make, in pixels: beyond them the picture no longer fits a
+// screen, its border stays behind, and a click takes seconds to draw.
+inline constexpr int kSmallestCellHeight = 6;
+inline constexpr int kLargestCellHeight = 72;
+
 // The font pictures are drawn in until the user picks another: "Courier" at 13 pixels, or the
 // monospace face that stands in for it, drawn without smoothing so cells show exact colours.
 QFont startDrawingFont();

@@ -26,10 +26,6 @@ constexpr int kSwatchLeft = 8;
 constexpr int kForegroundTop = 96;
 constexpr int kBackgroundTop = 176;
 constexpr QSize kButtonSize{75, 25};
-// The cell heights a drawing font may make, in pixels: beyond them the picture no longer fits a
-// screen, its border stays behind, and a click takes seconds to draw.
-constexpr int kSmallestCellHeight = 6;
-constexpr int kLargestCellHeight = 72;
 const QString kInverseOn = QStringLiteral("Inverse (on)");
 const QString kInverseOff = QStringLiteral("Inverse (off)");
 
@@ -250,11 +246,11 @@ void OptionsWindow::chooseFont()
         if (fontDialog_->exec() != QDialog::Accepted) return;
         chosen = fontDialog_->selectedFont();
         const int cellHeight = opaltint::CellRenderer(chosen).cellSize().height();
-        if (cellHeight >= kSmallestCellHeight && cellHeight <= kLargestCellHeight) break;
+        if (cellHeight >= opaltint::kSmallestCellHeight && cellHeight <= opaltint::kLargestCellHeight) break;
         showMessageBox(tr("This font makes cells %1 pixels high. Choose one whose cells are %2 to %3 pixels high.")
                            .arg(cellHeight)
-                           .arg(kSmallestCellHeight)
-                           .arg(kLargestCellHeight),
+                           .arg(opaltint::kSmallestCellHeight)
+                           .arg(opaltint::kLargestCellHeight),
                        QStringLiteral("OpalTint"));
         fontDialog_->setCurrentFont(chosen);  // back to the choice, to be made smaller or larger
     }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
@@ -36,11 +37,22 @@ struct Invocation {
     QByteArray input{};
     QString inputFile{};  // standard input read from this file instead of input
     QString outputFile{};  // standard output written into this file
+    QStringList environment{};  // NAME=VALUE set, or NAME alone taken away, for this run
 };
 
 Result cli(const Invocation& run)
 {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& entry : run.environment) {
+        const qsizetype equals = entry.indexOf('=');
+        if (equals < 0) {
+            environment.remove(entry);
+        } else {
+            environment.insert(entry.left(equals), entry.mid(equals + 1));
+        }
+    }
+    process.setProcessEnvironment(environment);
     if (!run.inputFile.isEmpty()) process.setStandardInputFile(run.inputFile);
     if (!run.outputFile.isEmpty()) process.setStandardOutputFile(run.outputFile, QIODevice::Append);
     process.start(QStringLiteral(OPALTINT_CLI), run.arguments);
@@ -154,14 +166,45 @@ TEST_F(Cli, ExportWritesPartsOfWholeRowsOneToALine)
               "opaltint-cli: " + picture.toStdString() + ": Row 5 needs 13 bytes on its own, more than a line of 12\n");
 }
 
-TEST_F(Cli, ExportRefusesWhatTheSanityCheckRefuses)
+TEST_F(Cli, CheckFailsWhatExportRefusesAndBothNameTheCell)
 {
-    Grid grid;
-    grid.at(3, 3) = {1, 9, 'Z'};
-    const Result r = cli({"export", save("bad.drw", grid)});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Sanity Check Failed.\n");
-    EXPECT_EQ(r.out, "");
+    struct Case {
+        const char* name;
+        std::vector<std::pair<CellPosition, Cell>> cells;
+        QString back;
+        std::string refusal;  // after "PATH: ", empty where the picture exports
+    };
+    const std::string brightOnBright = "Sanity Check Failed. (foreground 1 on background 9: a bright foreground on a "
+                                       "bright background)";
+    const Case cases[] = {
+        {"a plain picture", {{{1, 1}, {8, 1, '#'}}}, "1", ""},
+        {"bright on bright", {{{3, 3}, {1, 9, 'Z'}}}, "1", "row 3, column 3: " + brightOnBright},
+        {"bright on bright, but blank", {{{3, 3}, {1, 9, ' '}}}, "1", ""},
+        {"bright on bright, the receiver's own background", {{{1, 1}, {1, 9, 'A'}}}, "9", ""},
+        {"two such cells: the first in export order",
+         {{{5, 4}, {1, 9, 'Y'}}, {{70, 2}, {1, 9, 'Z'}}},
+         "1",
+         "row 2, column 70: " + brightOnBright},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid grid;
+        for (const auto& [at, cell] : c.cells) grid.at(at.column, at.row) = cell;
+        const std::string p = save("p.drw", grid).toStdString();
+        const Result check = cli({"check", path("p.drw"), "--back", c.back});
+        const Result exported = cli({"export", path("p.drw"), "--back", c.back});
+        if (c.refusal.empty()) {
+            EXPECT_EQ(check.status, 0);
+            EXPECT_EQ(check.out, p + ": loads\n");
+            EXPECT_EQ(exported.status, 0);
+        } else {
+            EXPECT_EQ(check.status, 1);
+            EXPECT_EQ(check.out, p + ": " + c.refusal + "\n");
+            EXPECT_EQ(exported.status, 1);
+            EXPECT_EQ(exported.err, "opaltint-cli: " + p + ": " + c.refusal + "\n");
+            EXPECT_EQ(exported.out, "");
+        }
+    }
 }
 
 TEST_F(Cli, ImportWritesTheDrawingTheTextShows)
@@ -263,6 +306,13 @@ TEST_F(Cli, UsageErrorsAndHelp)
         {"render", "a.drw"},
         {"check", "--bogus", "a.drw"},
         {"render", "a.drw", "-o", "a.png", "--size", "x"},
+        // A number is digits only.
+        {"export", "a.drw", "--max-line", " 5"},
+        {"export", "a.drw", "--max-line", "+5"},
+        {"export", "a.drw", "--max-line", "5 "},
+        {"export", "a.drw", "--back", "+2"},
+        {"check", "a.drw", "--back", " 2"},
+        {"render", "a.drw", "-o", "a.png", "--size", "+24"},
     };
     for (const QStringList& args : usage) {
         const Result r = cli(args);
@@ -304,6 +354,54 @@ TEST_F(Cli, RenderDrawsWhatTheDrawingWindowShows)
     const Result missing = cli({"render", path("none.drw"), "-o", path("none.png")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_FALSE(exists("none.png"));
+}
+
+TEST_F(Cli, RenderNeedsNoScreenWhateverPlatformTheEnvironmentNames)
+{
+    const QString picture = save("p.drw", hashAndEuro());
+    ASSERT_EQ(cli({"render", picture, "-o", path("offscreen.png")}).status, 0);
+    // As a desktop session's variables arrive over ssh or in tmux, with no display to reach.
+    for (const char* platform : {"xcb", "wayland", "eglfs", "no-such-platform", ""}) {
+        SCOPED_TRACE(platform);
+        QFile::remove(path("p.png"));
+        const Result r = cli(Invocation{{"render", picture, "-o", path("p.png")},
+                                        {},
+                                        {},
+                                        {},
+                                        {QStringLiteral("QT_QPA_PLATFORM=") + platform, "DISPLAY", "WAYLAND_DISPLAY"}});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(contents("p.png"), contents("offscreen.png"));
+    }
+}
+
+TEST_F(Cli, RenderTakesTheEditorsCellSizesNamesAMissingFontAndWritesToNamedStreams)
+{
+    const QString picture = save("p.drw", hashAndEuro());
+    ASSERT_EQ(cli({"render", picture, "-o", path("p.png")}).status, 0);
+    for (const char* size : {"1", "3", "62", "200"}) {
+        SCOPED_TRACE(size);
+        const Result r = cli({"render", picture, "-o", path("sized.png"), "--size", size});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("opaltint-cli: this font makes cells "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(" pixels high; the editor draws cells 6 to 72 pixels high\n"), std::string::npos) << r.err;
+        EXPECT_FALSE(exists("sized.png"));
+    }
+    const Result fallback = cli({"render", picture, "-o", path("font.png"), "--font", "NoSuchFamily"});
+    EXPECT_EQ(fallback.status, 0);
+    EXPECT_NE(fallback.err.find("opaltint-cli: no font family 'NoSuchFamily' is installed; drawn in '"),
+              std::string::npos)
+        << fallback.err;
+    EXPECT_FALSE(QImage(path("font.png")).isNull());
+    const Result installed = cli({"render", picture, "-o", path("font.png"), "--font", "DejaVu Sans Mono"});
+    EXPECT_EQ(installed.err.find("font family"), std::string::npos) << installed.err;
+
+    // Standard output named by a path, into a pipe as here, and into a device.
+    for (const char* stream : {"/dev/stdout", "/proc/self/fd/1"}) {
+        const Result r = cli({"render", picture, "-o", stream});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, contents("p.png")) << stream;
+    }
+    EXPECT_EQ(cli(Invocation{{"render", picture, "-o", "/dev/stdout"}, {}, {}, "/dev/null"}).status, 0);
 }
 
 TEST_F(Cli, ReadingIsBoundedNeverWaitsAndFailsOnAReadError)
