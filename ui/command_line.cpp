@@ -19,7 +19,7 @@ EditorCommandLine readEditorCommandLine(const QStringList& arguments)
     parser.setApplicationDescription(QStringLiteral("OpalTint, an editor for colour text pictures."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    QCommandLineOption quitAfterShow(kQuitAfterShow, QStringLiteral("End once both windows show."));
+    QCommandLineOption quitAfterShow(kQuitAfterShow, QStringLiteral("Close once both windows show."));
     quitAfterShow.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(quitAfterShow);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A drawing file to open."),

@@ -12,7 +12,7 @@ struct EditorCommandLine {
     QString output;                 // for standard output
     QString errors;                 // for standard error: a usage error, or files left unopened
     QString fileToOpen;             // the first file named, if any
-    bool quitAfterShow = false;     // for start-up measurements: end once both windows show
+    bool quitAfterShow = false;     // for start-up checks: close the drawing window once both show
 };
 
 // Reads the arguments, the program's name first. Options of Qt's own (-platform, -style) must be

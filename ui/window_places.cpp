@@ -34,6 +34,10 @@ bool liesOnAScreen(QRect frame)
                        [&](const QScreen* s) { return s->availableGeometry().contains(frame); });
 }
 
+// Wayland leaves the places of windows to the compositor: a program can neither read them nor set
+// them, so there is nothing to keep for the next start.
+bool placesItsWindows() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 }  // namespace
 
 int clampedTo(int at, int length, int first, int last) { return std::max(first, std::min(at, last + 1 - length)); }
@@ -95,7 +99,8 @@ StartLayout startLayout(const StartRoom& start)
 void showWindowsInPlace(OptionsWindow& options, DrawWindow& draw)
 {
     const QSettings settings;
-    const bool hasSavedOptionsAt = settings.contains(kOptionsPositionKey);
+    const bool restores = placesItsWindows();
+    const bool hasSavedOptionsAt = restores && settings.contains(kOptionsPositionKey);
     const QPoint savedOptionsAt = settings.value(kOptionsPositionKey).toPoint();
     if (hasSavedOptionsAt && liesOnAScreen(QRect(savedOptionsAt, options.size()))) options.move(savedOptionsAt);
     // Shown first, the options window tells how much frame the window system puts around a window.
@@ -112,7 +117,7 @@ void showWindowsInPlace(OptionsWindow& options, DrawWindow& draw)
 
     const QPoint savedDrawAt = settings.value(kDrawPositionKey).toPoint();
     const QSize savedDrawSize = settings.value(kDrawSizeKey).toSize();
-    const bool drawKept = settings.contains(kDrawPositionKey) && savedDrawSize.isValid() &&
+    const bool drawKept = restores && settings.contains(kDrawPositionKey) && savedDrawSize.isValid() &&
         liesOnAScreen(frameAt(savedDrawAt, savedDrawSize, frame));
     if (drawKept) {
         draw.setZoom(settings.value(kDrawZoomKey, opaltint::kActualSize).toInt());
@@ -128,6 +133,7 @@ void showWindowsInPlace(OptionsWindow& options, DrawWindow& draw)
 
 void rememberWindowPlaces(const OptionsWindow& options, const DrawWindow& draw)
 {
+    if (!placesItsWindows()) return;
     QSettings settings;
     settings.setValue(kOptionsPositionKey, options.pos());
     // A maximised or minimised window keeps the place it had before.

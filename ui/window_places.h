@@ -56,8 +56,9 @@ QMargins frameAround(const QWidget& window);
 int clampedTo(int at, int length, int first, int last);
 
 // Shows the options window, then the drawing window: where the user left each of them if that
-// still lies whole on a screen, else where startLayout puts them.
+// still lies whole on a screen, else where startLayout puts them. On Wayland, where the compositor
+// places windows, at the sizes of startLayout and wherever the compositor puts them.
 void showWindowsInPlace(OptionsWindow& options, DrawWindow& draw);
 
-// Keeps where both windows are and the zoom for the next start.
+// Keeps where both windows are and the zoom for the next start; nothing on Wayland.
 void rememberWindowPlaces(const OptionsWindow& options, const DrawWindow& draw);
