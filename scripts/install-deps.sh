@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev
   xvfb xauth xdotool xclip libxcb1-dev
+  dbus at-spi2-core
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin
   appstream qt6-wayland weston
   build-essential debhelper fakeroot lintian librsvg2-bin

@@ -64,7 +64,8 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000)
     return condition();
 }
 
-// Asks a window to close, as a window manager's close button does.
+// Asks a window to close, as a window manager's close button does. The request is checked, which
+// waits until the server has taken it: a connection closed straight after a plain send may lose it.
 void closeWindow(unsigned window)
 {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -82,8 +83,12 @@ void closeWindow(unsigned window)
     message.type = atom("WM_PROTOCOLS");
     message.data.data32[0] = atom("WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    xcb_generic_error_t* error =
+        xcb_request_check(connection,
+                          xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                                 reinterpret_cast<const char*>(&message)));
+    EXPECT_EQ(error, nullptr) << "the close request was refused: X error " << int(error->error_code);
+    free(error);
     xcb_disconnect(connection);
 }
 
@@ -92,17 +97,21 @@ struct Window {
     QRect geometry;
 };
 
-// The shown window whose title matches pattern, a regular expression.
-// The shown window whose title matches pattern; of the process pid only, when one is given.
-Window findWindowMatching(const QString& pattern, qint64 pid = 0)
+// The shown windows of the process pid whose titles match pattern, a regular expression. Looked up
+// through the process, so that no other program's window (another editor's, a stale one) answers.
+QStringList searchWindows(const QString& pattern, qint64 pid)
 {
-    QStringList search{"search", "--all", "--onlyvisible"};
-    if (pid != 0) search << "--pid" << QString::number(pid);
-    search << "--name" << pattern;  // the pattern last, where xdotool takes it
+    // --all: xdotool's conditions are otherwise joined by "or"; the pattern last, where it takes it.
+    const QString ids =
+        run("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(pid), "--name", pattern});
+    return ids.split('\n', Qt::SkipEmptyParts);
+}
+
+Window findWindowMatching(const QString& pattern, qint64 pid)
+{
     Window window;
     waitFor([&] {
-        const QString ids = run("xdotool", search);
-        window.id = ids.split('\n', Qt::SkipEmptyParts).value(0).toUInt();
+        window.id = searchWindows(pattern, pid).value(0).toUInt();
         return window.id != 0;
     });
     if (window.id == 0) return window;
@@ -116,25 +125,15 @@ Window findWindowMatching(const QString& pattern, qint64 pid = 0)
 
 // A window's title as the window system shows it: Qt adds the program's name to every title
 // that does not end with it.
-QString titlePattern(const QString& title)
-{
-    return "^" + QRegularExpression::escape(title) + "( — OpalTint)?$";
-}
-
-Window findWindow(const QString& title) { return findWindowMatching(titlePattern(title)); }
+QString titlePattern(const QString& title) { return "^" + QRegularExpression::escape(title) + "( — OpalTint)?$"; }
 
 // The drawing window's title ends with the program's name, after the file's.
 const QString kDrawWindowTitle = QStringLiteral(" OpalTint$");
 
-bool windowShown(const QString& pattern)
-{
-    return !run("xdotool", {"search", "--onlyvisible", "--name", pattern}).trimmed().isEmpty();
-}
-
 // Answers the question a message box with that title asks, with the keys of one of its buttons.
-void answerMessageBox(const QString& title, const QString& keys)
+void answerMessageBox(const QString& title, const QString& keys, qint64 pid)
 {
-    const Window box = findWindow(title);
+    const Window box = findWindowMatching(titlePattern(title), pid);
     ASSERT_NE(box.id, 0u) << title.toStdString();
     xdotool({"windowfocus", "--sync", QString::number(box.id)});
     xdotool({"key", keys});
@@ -155,6 +154,17 @@ protected:
         process_.setProcessEnvironment(environment);
         start({});
     }
+
+    // The editor's own windows, found through its process.
+    qint64 pid() const { return process_.processId(); }
+    Window findWindowMatching(const QString& pattern) const { return ::findWindowMatching(pattern, pid()); }
+    Window findWindow(const QString& title) const { return findWindowMatching(titlePattern(title)); }
+    bool windowShown(const QString& pattern) const { return !searchWindows(pattern, pid()).isEmpty(); }
+    void answerMessageBox(const QString& title, const QString& keys) const { ::answerMessageBox(title, keys, pid()); }
+    // Types a name into the file dialog with that title and confirms it; first selects what the
+    // name box holds, unless told that typing replaces it anyway.
+    enum class NameBox { SelectFirst, TypeOver };
+    void answerFileDialog(const QString& title, const QString& name, NameBox box = NameBox::SelectFirst) const;
 
     QString dataFolder() const { return folder_.filePath("data"); }
     // The recovery copies the editor keeps, wherever below its data folder they are.
@@ -237,14 +247,11 @@ protected:
         movePointerAway();
     }
     static void movePointerAway() { movePointerTo({5, 5}); }
-    // Asks the drawing window to close until its question shows: a request that comes while the
-    // program is busy is at times not acted on.
+    // Asks the drawing window to close, as a window manager does, and waits for its question.
     void askToClose()
     {
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            closeWindow(draw_.id);
-            if (waitFor([] { return windowShown("^OpalTint$"); }, 2000)) return;
-        }
+        closeWindow(draw_.id);
+        EXPECT_TRUE(waitFor([&] { return windowShown("^OpalTint$"); })) << "no question";
     }
     // A control of the options window, by its place in the window.
     void clickOptions(QPoint at) { clickAt(options_.geometry.topLeft() + at); }
@@ -326,16 +333,9 @@ TEST_F(Editor, ClickPaintsAWhiteHashOnBlackAndClosingTheDrawingWindowEndsTheProg
     expectCellShows(4, 3, {0xFF000000});
     EXPECT_TRUE(borderIntact(screenshot()));
 
-    // Asked as a window manager asks, and again as a person clicks again: under heavy load a
-    // close request that comes while the program is still busy starting is at times not acted on.
-    bool ended = false;
-    for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
-        closeWindow(draw_.id);
-        if (findWindow("OpalTint").id != 0) answerMessageBox("OpalTint", "alt+d");  // the painted cell is let go
-        ended = process_.waitForFinished(3000);
-    }
-    EXPECT_TRUE(ended) << "still shown: "
-                       << run("xdotool", {"search", "--onlyvisible", "--name", kDrawWindowTitle}).toStdString();
+    askToClose();
+    answerMessageBox("OpalTint", "alt+d");  // the painted cell is let go
+    EXPECT_TRUE(process_.waitForFinished(5000)) << "still shown: " << searchWindows(".", pid()).join(' ').toStdString();
     EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process_.exitCode(), 0);
 }
@@ -362,10 +362,7 @@ TEST_F(Editor, CopyToClipPutsTheExportOnTheXClipboard)
     EXPECT_EQ(text.toStdString(), "%ch%cw#[x(79)]%r%b%b%cr#[x(77)]%r");
 }
 
-// Types a name into the file dialog with that title and confirms it; first selects what the name
-// box holds, unless told that typing replaces it anyway.
-enum class NameBox { SelectFirst, TypeOver };
-void answerFileDialog(const QString& title, const QString& name, NameBox box = NameBox::SelectFirst)
+void Editor::answerFileDialog(const QString& title, const QString& name, NameBox box) const
 {
     const Window dialog = findWindow(title);
     ASSERT_NE(dialog.id, 0u) << title.toStdString();
@@ -376,14 +373,7 @@ void answerFileDialog(const QString& title, const QString& name, NameBox box = N
     // Enter may first take the name completer's suggestion; the next one confirms the dialog.
     for (int press = 0; press < 3; ++press) {
         xdotool({"key", "Return"});
-        if (waitFor(
-                [&] {
-                    return run("xdotool",
-                               {"search", "--onlyvisible", "--name", titlePattern(title)})
-                        .isEmpty();
-                },
-                2000))
-            return;
+        if (waitFor([&] { return !windowShown(titlePattern(title)); }, 2000)) return;
     }
     ADD_FAILURE() << title.toStdString() << " stayed open";
 }
@@ -554,7 +544,7 @@ TEST_F(Editor, WorkKilledBeforeItWasSavedComesBackCellForCell)
     answerMessageBox("OpalTint", "Return");  // Recover, the default
     cellColors(40, 10, 0xFF0000FF);
     EXPECT_EQ(screenshot().copy(picture), painted);
-    EXPECT_TRUE(waitFor([] { return windowShown("^untitled\\*"); })) << "not marked unsaved";
+    EXPECT_TRUE(waitFor([&] { return windowShown("^untitled\\*"); })) << "not marked unsaved";
     // The old copy has made way for the new editor's own.
     EXPECT_TRUE(waitFor([&] { return recoveryCopies().size() == 1; }));
 }
@@ -578,7 +568,7 @@ TEST_F(Editor, SaveAsksAboutAFileChangedByAnotherProgramAndCancelLeavesItAsThatP
     xdotool({"windowfocus", "--sync", QString::number(draw_.id)});
     xdotool({"key", "ctrl+s"});
     answerMessageBox("OpalTint", "Escape");  // Cancel
-    ASSERT_TRUE(waitFor([] { return !windowShown("^OpalTint$"); }));
+    ASSERT_TRUE(waitFor([&] { return !windowShown("^OpalTint$"); }));
     QFile kept(file);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "another program's work");
@@ -700,13 +690,9 @@ TEST_F(StartUp, TheNextStartOpensEachWindowWhereItWasLeft)
         {"windowmove", "--sync", QString::number(draw_.id), QString::number(drawAt.x()), QString::number(drawAt.y())});
     ASSERT_TRUE(
         waitFor([&] { return findWindowMatching(kDrawWindowTitle).geometry == QRect(drawAt, QSize(400, 220)); }));
-    // Nothing painted: no question. Asked again where a request comes while the program is busy.
-    bool ended = false;
-    for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
-        closeWindow(draw_.id);
-        ended = process_.waitForFinished(3000);
-    }
-    ASSERT_TRUE(ended);
+    // Nothing painted: no question.
+    closeWindow(draw_.id);
+    ASSERT_TRUE(process_.waitForFinished(5000));
 
     start({});
     EXPECT_EQ(options_.geometry.topLeft(), optionsAt);
@@ -774,7 +760,7 @@ TEST_F(Editor, ABlockCopiedInOneEditorArrivesWithItsColoursInAnother)
     second.setProcessEnvironment(environment);
     second.start(gEditor, {});
     ASSERT_TRUE(second.waitForStarted());
-    const Window secondDraw = findWindowMatching(kDrawWindowTitle, second.processId());
+    const Window secondDraw = ::findWindowMatching(kDrawWindowTitle, second.processId());
     ASSERT_NE(secondDraw.id, 0u);
     EXPECT_EQ(cellColorsBecome(14, 20, black), black);  // the second editor's blank picture
     xdotool({"windowfocus", "--sync", QString::number(secondDraw.id)});

@@ -1,13 +1,60 @@
 #!/usr/bin/env bash
-# Runs an end-to-end test program in its own X server:
+# Runs an end-to-end test program in an X server and a D-Bus session of its own:
 #   run-under-xvfb.sh [--screen WIDTHxHEIGHT] PROGRAM [ARGUMENTS...]
 # The screen is 1600x1300 unless told otherwise: room for both windows at their usual places.
+# Nothing is shared with another run beside it: the X server picks a free display itself
+# (-displayfd), and the authority file, the runtime folder and the session bus live in a folder
+# of this run's own, removed at the end.
 set -euo pipefail
 screen=1600x1300
 if [ "${1:-}" = "--screen" ]; then
   screen=$2
   shift 2
 fi
-unset WAYLAND_DISPLAY
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/opaltint-e2e.XXXXXX")
+server=
+cleanup() {
+  if [ -n "$server" ]; then
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+  fi
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+export XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+export XAUTHORITY=$scratch/Xauthority
+touch "$XAUTHORITY"
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+# The server accepts every cookie of its authority file, whatever display the entry names; the
+# clients look theirs up by the display's number, added once the server has chosen it.
+xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
+
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -auth "$XAUTHORITY" 3>"$scratch/display" \
+  >"$scratch/xvfb.log" 2>&1 &
+server=$!
+display=
+for _ in $(seq 200); do
+  display=$(sed -n '1{/^[0-9][0-9]*$/p}' "$scratch/display")
+  [ -n "$display" ] && [ "$(wc -l <"$scratch/display")" -ge 1 ] && break
+  if ! kill -0 "$server" 2>/dev/null; then
+    echo "run-under-xvfb: the X server did not start:" >&2
+    cat "$scratch/xvfb.log" >&2
+    exit 1
+  fi
+  sleep 0.05
+done
+if [ -z "$display" ]; then
+  echo "run-under-xvfb: the X server chose no display within 10 s" >&2
+  exit 1
+fi
+xauth -q -f "$XAUTHORITY" add ":$display" . "$cookie"
+export DISPLAY=":$display"
+
+unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 export QT_QPA_PLATFORM=xcb
-exec xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" "$@"
+status=0
+dbus-run-session -- "$@" || status=$?
+exit "$status"
