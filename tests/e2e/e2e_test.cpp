@@ -404,8 +404,8 @@ TEST_F(Editor, SaveClearAndLoadBringsThePictureBack)
     clickOptions({424 + 37, 176 + 12});  // Load...
     answerMessageBox("OpalTint", "alt+d");  // the cleared picture is not kept
     answerFileDialog("Open OpalTint File...", "picture");  // the dialog adds the suffix
-    cellColors(70, 30, 0xFF00FF00);
-    EXPECT_EQ(screenshot().copy(picture), painted);
+    // Once the place where the file dialog stood has been drawn again.
+    EXPECT_TRUE(waitFor([&] { return screenshot().copy(picture) == painted; })) << "not the saved picture";
 }
 
 TEST_F(Editor, ASecondSaveShowsTheNameSelectedSoThatATypedNameReplacesIt)
@@ -542,8 +542,8 @@ TEST_F(Editor, WorkKilledBeforeItWasSavedComesBackCellForCell)
     ASSERT_EQ(recoveryCopies().size(), 1);
     start({});
     answerMessageBox("OpalTint", "Return");  // Recover, the default
-    cellColors(40, 10, 0xFF0000FF);
-    EXPECT_EQ(screenshot().copy(picture), painted);
+    // Once the place where the question stood has been drawn again.
+    EXPECT_TRUE(waitFor([&] { return screenshot().copy(picture) == painted; })) << "not the painted picture";
     EXPECT_TRUE(waitFor([&] { return windowShown("^untitled\\*"); })) << "not marked unsaved";
     // The old copy has made way for the new editor's own.
     EXPECT_TRUE(waitFor([&] { return recoveryCopies().size() == 1; }));
