@@ -28,6 +28,15 @@ void Document::beginEdit(const QString& name)
     editing_ = true;
     shareName(name);
     editChanges_.clear();
+    editLeftAlone_.reset();
+}
+
+int Document::editCells(std::span<const CellPaint> paints, Channels channels)
+{
+    const std::size_t first = editChanges_.size();
+    paintCells(grid_, paints, channels, editChanges_, editLeftAlone_);
+    if (editChanges_.size() > first) emit cellsChanged(std::span<const CellChange>(editChanges_).subspan(first));
+    return int(editLeftAlone_.count());
 }
 
 void Document::editCells(std::span<const CellPosition> cells, Cell cell)
@@ -52,6 +61,16 @@ void Document::paint(std::span<const CellPosition> cells, Cell cell, const QStri
     CellChanges changes;
     paintCells(grid_, cells, cell, changes);
     commit(changes, name, run);
+}
+
+int Document::paint(std::span<const CellPaint> paints, Channels channels, const QString& name)
+{
+    endEdit();
+    CellChanges changes;
+    CellSet leftAlone;
+    paintCells(grid_, paints, channels, changes, leftAlone);
+    commit(changes, name);
+    return int(leftAlone.count());
 }
 
 void Document::replacePicture(const Grid& picture, const QString& name)

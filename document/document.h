@@ -39,12 +39,17 @@ public:
     // step when it ends; a gesture that changed nothing leaves no step.
     void beginEdit(const QString& name);
     void editCells(std::span<const CellPosition> cells, Cell cell);
+    // Paints through the channels (see paintCells); returns how many cells the gesture has left as
+    // they were so far, each counted once, so as not to pair a bright foreground with a bright background.
+    int editCells(std::span<const CellPaint> paints, Channels channels);
     void endEdit();
     bool isEditing() const { return editing_; }
 
     // One undo step each, none when nothing changes. Steps of the same nonzero run join into one, as
     // a run of typing does, unless the picture was saved between them.
     void paint(std::span<const CellPosition> cells, Cell cell, const QString& name, std::uint32_t run = 0);
+    // Through the channels; returns how many cells were left as they were, as editCells does.
+    int paint(std::span<const CellPaint> paints, Channels channels, const QString& name);
     void replacePicture(const Grid& picture, const QString& name);
     // A block with its top-left cell at topLeft, as Block::putDown writes it.
     void putDown(const Block& block, CellPosition topLeft, Blanks blanks, int backIndex, const QString& name);
@@ -94,6 +99,7 @@ private:
     bool editing_ = false;
     QString editName_;
     CellChanges editChanges_;
+    CellSet editLeftAlone_;
 };
 
 }  // namespace opaltint

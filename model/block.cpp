@@ -44,6 +44,7 @@ Block Block::copyFrom(const Grid& grid, CellRect rect)
 void Block::flipHorizontal()
 {
     for (auto row = cells_.begin(); row != cells_.end(); row += width_) std::reverse(row, row + width_);
+    for (Cell& cell : cells_) cell.ch = mirrorImageOf(cell.ch);
 }
 
 void Block::flipVertical()
@@ -52,6 +53,7 @@ void Block::flipVertical()
         std::swap_ranges(cells_.begin() + std::ptrdiff_t(index(1, top)),
                          cells_.begin() + std::ptrdiff_t(index(1, top) + std::size_t(width_)),
                          cells_.begin() + std::ptrdiff_t(index(1, bottom)));
+    for (Cell& cell : cells_) cell.ch = upsideDownOf(cell.ch);
 }
 
 CellChanges Block::putDown(Grid& grid, CellPosition topLeft, Blanks blanks, int backIndex) const

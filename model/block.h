@@ -7,6 +7,7 @@
 #include "model/cell_change.h"
 #include "model/geometry.h"
 #include "model/grid.h"
+#include "model/turned_characters.h"
 
 namespace opaltint {
 
@@ -48,7 +49,8 @@ public:
     Cell& at(int column, int row) { return cells_[index(column, row)]; }
     const Cell& at(int column, int row) const { return cells_[index(column, row)]; }
 
-    // Left to right, and top to bottom; the characters themselves stay as they are.
+    // Left to right, and top to bottom; each character with a mirror image or an upside-down twin
+    // turns into it, as in a mirror ("/" becomes "\\").
     void flipHorizontal();
     void flipVertical();
 

@@ -26,6 +26,21 @@ void paintCells(Grid& grid, std::span<const CellPosition> positions, Cell cell, 
     for (const CellPosition& at : positions) setCell(grid, at, cell, changes);
 }
 
+void paintCells(Grid& grid, std::span<const CellPaint> paints, Channels channels, CellChanges& changes,
+                CellSet& leftAlone)
+{
+    for (const CellPaint& paint : paints) {
+        const CellPosition at = paint.position;
+        if (!Grid::contains(at.column, at.row)) continue;
+        const std::optional<Cell> painted =
+            channels.all() ? paint.look : paintedThrough(grid.at(at.column, at.row), paint.look, channels);
+        if (painted)
+            setCell(grid, at, *painted, changes);
+        else
+            leftAlone.set(std::size_t(Grid::indexOf(at.column, at.row)));
+    }
+}
+
 void undoChanges(Grid& grid, std::span<const CellChange> changes)
 {
     // Backwards, so that a cell changed twice ends as it was first.

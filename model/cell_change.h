@@ -2,10 +2,12 @@
 // edit can be undone and redone cell for cell and the views redraw only those cells.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "model/channels.h"
 #include "model/grid.h"
 
 namespace opaltint {
@@ -36,6 +38,22 @@ using CellChanges = std::vector<CellChange>;
 // Sets each position inside the grid to cell and appends to changes the cells that really changed;
 // positions outside the grid, cells that already hold it and repeated positions add nothing.
 void paintCells(Grid& grid, std::span<const CellPosition> positions, Cell cell, CellChanges& changes);
+
+// A cell to paint and the look it is to take there.
+struct CellPaint {
+    CellPosition position;
+    Cell look;
+    friend constexpr bool operator==(const CellPaint&, const CellPaint&) = default;
+};
+
+// A set of grid cells, by Grid::indexOf.
+using CellSet = std::bitset<kCellCount>;
+
+// Paints each cell through the channels (see paintedThrough), like paintCells otherwise, and adds
+// to leftAlone the cells left as they were so as not to pair a bright foreground with a bright
+// background.
+void paintCells(Grid& grid, std::span<const CellPaint> paints, Channels channels, CellChanges& changes,
+                CellSet& leftAlone);
 
 // Sets one cell like paintCells: appends the change and returns true, or returns false and appends
 // nothing when the position lies outside the grid or the cell already holds cell.

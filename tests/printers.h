@@ -19,6 +19,19 @@ inline void PrintTo(const Cell& cell, std::ostream* os)
 
 inline void PrintTo(const CellPosition& cell, std::ostream* os) { *os << "(" << cell.column << "," << cell.row << ")"; }
 
+inline void PrintTo(const ReflectedCell& cell, std::ostream* os)
+{
+    PrintTo(cell.position, os);
+    *os << " turned " << int(cell.reflection) << " from " << cell.source;
+}
+
+inline void PrintTo(const CellPaint& paint, std::ostream* os)
+{
+    PrintTo(paint.position, os);
+    *os << " as ";
+    PrintTo(paint.look, os);
+}
+
 inline void PrintTo(const CellRect& rect, std::ostream* os)
 {
     *os << "columns " << rect.left << ".." << rect.right << ", rows " << rect.top << ".." << rect.bottom;

@@ -11,10 +11,13 @@ void FillTool::press(CellPosition cell, Qt::MouseButton)
 {
     if (!Grid::contains(cell.column, cell.row)) return;
     const Cell look = context_.brush.get().cell();
-    // A fill onto a cell that holds the brush already changes nothing, its mirror image neither.
-    if (context_.document.grid().at(cell.column, cell.row) == look) return;
-    const std::vector<CellPosition> region = floodFill(context_.document.grid(), cell);
-    context_.document.paint(withMirror(region), look, name());
+    const ToolOptions& options = context_.options;
+    // A fill of whole cells onto a cell that holds the brush already changes nothing, its mirror
+    // image neither.
+    const Grid& grid = context_.document.grid();
+    if (options.fillMatch == FillMatch::WholeCell && grid.at(cell.column, cell.row) == look) return;
+    const std::vector<CellPosition> region = floodFill(grid, cell, options.fillMatch);
+    reportLeftAlone(context_.document.paint(paintsFor(region, look), options.channels, name()));
 }
 
 }  // namespace opaltint

@@ -1,4 +1,5 @@
-// Fill: a press fills the 4-connected region of cells equal to the pressed one with the brush.
+// Fill: a press fills the 4-connected region of cells that match the pressed one (in the whole cell,
+// its background or its character) with the brush, through the channels that are on.
 #pragma once
 
 #include "tools/tool.h"

@@ -53,9 +53,14 @@ void PaintTool::endStroke()
 void PaintTool::paint(std::span<const CellPosition> cells)
 {
     // Undo in the middle of a stroke closes its step; the rest of the stroke is a step of its own.
-    if (!context_.document.isEditing()) context_.document.beginEdit(name());
+    if (!context_.document.isEditing()) {
+        context_.document.beginEdit(name());
+        reportedLeftAlone_ = 0;
+    }
     const Brush& brush = context_.brush.get();
-    context_.document.editCells(withMirror(cells), brush.cell());
+    const int leftAlone = context_.document.editCells(paintsFor(cells, brush.cell()), context_.options.channels);
+    if (leftAlone > reportedLeftAlone_) reportLeftAlone(leftAlone);
+    reportedLeftAlone_ = leftAlone;
     // The report names the last cell the pointer reached inside the grid.
     for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
         if (!Grid::contains(it->column, it->row)) continue;

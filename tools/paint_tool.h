@@ -1,5 +1,5 @@
 // Paint: a press paints the cell under the pointer with the brush, and a drag paints every cell the
-// pointer crosses; one stroke, press to release, is one undo step.
+// pointer crosses, through the channels that are on; one stroke, press to release, is one undo step.
 #pragma once
 
 #include "tools/tool.h"
@@ -23,6 +23,7 @@ private:
 
     bool stroking_ = false;
     CellPosition last_;
+    int reportedLeftAlone_ = 0;  // cells of this step left as they were, already in the status bar
 };
 
 // The status line's report of a painted cell: "Drew pixel at 3, 7 with FG 8 and BG 1".

@@ -3,6 +3,9 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 #include "model/geometry.h"
 
@@ -20,29 +23,102 @@ void drawCellOutline(QPainter& painter, QRect cell)
     painter.restore();
 }
 
-void Tool::overlayChangedAt(std::span<const CellPosition> cells)
+namespace {
+
+constexpr int kWordBits = 64;
+
+// The first column from `from` on whose bit in the row is `value`, or kColumns + 1.
+int nextColumn(const std::array<std::uint64_t, 2>& row, int from, bool value)
 {
-    if (cells.empty()) return;
-    // Sorted by row and then column, neighbours in a row joined: the banded rectangles a region is
-    // made of, so the canvas repaints just these cells with one update however many there are.
-    std::vector<CellPosition> sorted(cells.begin(), cells.end());
-    std::sort(sorted.begin(), sorted.end(),
-              [](CellPosition a, CellPosition b) { return a.row != b.row ? a.row < b.row : a.column < b.column; });
+    for (int column = from; column <= kColumns;) {
+        const int bit = (column - 1) % kWordBits;
+        const std::uint64_t word = row[std::size_t((column - 1) / kWordBits)];
+        const std::uint64_t ahead = (value ? word : ~word) >> bit;
+        if (ahead != 0) return std::min(kColumns + 1, column + std::countr_zero(ahead));
+        column += kWordBits - bit;
+    }
+    return kColumns + 1;
+}
+
+}  // namespace
+
+void CellMarks::mark(CellPosition cell)
+{
+    if (!Grid::contains(cell.column, cell.row)) return;
+    rows_[std::size_t(cell.row - 1)][std::size_t((cell.column - 1) / kWordBits)] |= std::uint64_t(1)
+        << ((cell.column - 1) % kWordBits);
+}
+
+CellMarks& CellMarks::operator|=(const CellMarks& other)
+{
+    for (std::size_t row = 0; row < rows_.size(); ++row)
+        for (std::size_t word = 0; word < rows_[row].size(); ++word) rows_[row][word] |= other.rows_[row][word];
+    return *this;
+}
+
+QRegion CellMarks::region() const
+{
     std::vector<QRect> runs;
-    for (const CellPosition& cell : sorted) {
-        if (!runs.empty() && runs.back().top() == cell.row && runs.back().right() + 1 >= cell.column)
-            runs.back().setRight(std::max(runs.back().right(), cell.column));
-        else
-            runs.push_back(QRect(cell.column, cell.row, 1, 1));
+    for (int row = 1; row <= kRows; ++row) {
+        const std::array<std::uint64_t, 2>& bits = rows_[std::size_t(row - 1)];
+        if ((bits[0] | bits[1]) == 0) continue;
+        for (int first = nextColumn(bits, 1, true); first <= kColumns; first = nextColumn(bits, first, true)) {
+            const int end = nextColumn(bits, first, false);
+            runs.push_back(QRect(first, row, end - first, 1));
+            first = end;
+        }
     }
     QRegion region;
     region.setRects(runs.data(), int(runs.size()));
-    emit overlayChanged(region);
+    return region;
 }
 
-std::vector<CellPosition> Tool::withMirror(std::span<const CellPosition> cells) const
+void Tool::overlayChangedAt(const CellMarks& cells)
 {
-    return context_.mirror ? withMirrorImages(cells) : clippedToGrid(cells);
+    const QRegion region = cells.region();
+    if (!region.isEmpty()) emit overlayChanged(region);
+}
+
+namespace {
+
+// The cells with their images, each with the look of the gesture's cell it comes from, turned.
+template <typename LookOf>
+std::vector<CellPaint> reflectedPaints(std::span<const CellPosition> cells, MirrorAxes axes, LookOf lookOf)
+{
+    std::vector<CellPaint> paints;
+    if (axes == MirrorAxes::None) {  // the cells of a gesture come once each: nothing to look up
+        paints.reserve(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            if (Grid::contains(cells[i].column, cells[i].row)) paints.push_back({cells[i], lookOf(i)});
+        return paints;
+    }
+    const std::vector<ReflectedCell> reflected = withMirrorImages(cells, axes);
+    paints.reserve(reflected.size());
+    for (const ReflectedCell& cell : reflected)
+        paints.push_back({cell.position, opaltint::reflected(lookOf(cell.source), cell.reflection)});
+    return paints;
+}
+
+}  // namespace
+
+std::vector<CellPaint> Tool::paintsFor(std::span<const CellPosition> cells, Cell look) const
+{
+    return reflectedPaints(cells, context_.options.mirror, [look](std::size_t) { return look; });
+}
+
+std::vector<CellPaint> Tool::paintsFor(std::span<const CellPaint> paints) const
+{
+    std::vector<CellPosition> cells;
+    cells.reserve(paints.size());
+    for (const CellPaint& paint : paints) cells.push_back(paint.position);
+    return reflectedPaints(cells, context_.options.mirror, [paints](std::size_t i) { return paints[i].look; });
+}
+
+void Tool::reportLeftAlone(int count) const
+{
+    if (count == 0) return;
+    context_.showMessage(count == 1 ? tr("Kept 1 cell as it was: bright on bright cannot be sent")
+                                    : tr("Kept %1 cells as they were: bright on bright cannot be sent").arg(count));
 }
 
 }  // namespace opaltint

@@ -6,11 +6,14 @@
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
 
 #include "model/cell_change.h"
+#include "model/geometry.h"
 
 class QKeyEvent;
 class QPainter;
@@ -20,6 +23,19 @@ namespace opaltint {
 class Document;
 class SharedBrush;
 
+// How the painting tools paint: chosen in the drawing window, the same for all of them.
+struct ToolOptions {
+    // The centre lines about which painting also changes the mirrored cells; None while Mirror is off.
+    MirrorAxes mirror = MirrorAxes::None;
+    // The parts of each cell that painting changes.
+    Channels channels;
+    // Line and Rectangle draw with "-", "|", "/", "\\" and "+" by the direction of each step
+    // instead of with the brush character.
+    bool lineCharacters = false;
+    // What makes a cell part of the region that Fill fills.
+    FillMatch fillMatch = FillMatch::WholeCell;
+};
+
 // What a tool works on and where it reports.
 struct ToolContext {
     Document& document;
@@ -28,8 +44,7 @@ struct ToolContext {
     std::function<void(const QString&)> reportStatus = [](const QString&) {};
     // The drawing window's status bar, for the program's own messages.
     std::function<void(const QString&)> showMessage = [](const QString&) {};
-    // While on, the painting tools also change the cells mirrored about the picture's vertical centre.
-    bool mirror = false;
+    ToolOptions options{};
 };
 
 // What a tool draws its overlay with, given by the canvas: its painter, where a cell lies on it,
@@ -44,6 +59,20 @@ public:
 
 // A two-tone outline just inside a cell's rectangle, seen on every colour: white within black.
 void drawCellOutline(QPainter& painter, QRect cell);
+
+// Cells of the grid marked row by row and read off as one region of row runs (the banded
+// rectangles a region is made of), so that the canvas repaints just these cells with one update.
+// No sort: a shape's preview can be hundreds of cells.
+class CellMarks {
+public:
+    void mark(CellPosition cell);  // a cell outside the grid is left out
+    CellMarks& operator|=(const CellMarks& other);
+    QRegion region() const;  // in grid cells
+
+private:
+    static_assert(kColumns <= 128, "a row must fit two words");
+    std::array<std::array<std::uint64_t, 2>, kRows> rows_{};
+};
 
 class Tool : public QObject {
     Q_OBJECT
@@ -71,10 +100,15 @@ signals:
     void leaveRequested();
 
 protected:
-    // Announces a change of the overlay over these cells, as one region of row runs.
-    void overlayChangedAt(std::span<const CellPosition> cells);
-    // The cells inside the grid, with their mirror images while mirroring is on.
-    std::vector<CellPosition> withMirror(std::span<const CellPosition> cells) const;
+    // Announces a change of the overlay over these cells.
+    void overlayChangedAt(const CellMarks& cells);
+    // The gesture's cells inside the grid with the look painting gives them, and while mirroring is
+    // on their images with the look turned as in a mirror ("/" for "\\").
+    std::vector<CellPaint> paintsFor(std::span<const CellPosition> cells, Cell look) const;
+    // The same for cells with a look each.
+    std::vector<CellPaint> paintsFor(std::span<const CellPaint> paints) const;
+    // The status bar's word of the cells that painting left as they were, when there are any.
+    void reportLeftAlone(int count) const;
 
     ToolContext& context_;
 };

@@ -105,12 +105,14 @@ TEST(Block, Flips)
         std::vector<std::string> horizontal;
         std::vector<std::string> vertical;
     };
+    // Characters with a mirror image or an upside-down twin turn into it: b, d, p and q among these.
     const Case cases[] = {
         {{"a"}, {"a"}, {"a"}},
-        {{"abc"}, {"cba"}, {"abc"}},
-        {{"a", "b", "c"}, {"a", "b", "c"}, {"c", "b", "a"}},
-        {{"ab", "cd"}, {"ba", "dc"}, {"cd", "ab"}},
-        {{"abcd", "efgh", "ijkl"}, {"dcba", "hgfe", "lkji"}, {"ijkl", "efgh", "abcd"}},
+        {{"abc"}, {"cda"}, {"apc"}},
+        {{"a", "b", "c"}, {"a", "d", "c"}, {"c", "p", "a"}},
+        {{"ab", "cd"}, {"da", "bc"}, {"cq", "ap"}},
+        {{"abcd", "efgh", "ijkl"}, {"bcda", "hgfe", "lkji"}, {"ijkl", "efgh", "apcq"}},
+        {{"/(<[{", "^'Mn."}, {"}]>)\\", ".nM'^"}, {"v,Wu.", "\\(<[{"}},
     };
     for (const Case& c : cases) {
         Block horizontal = lettered(c.rows);
@@ -123,9 +125,9 @@ TEST(Block, Flips)
     Block whole = Block::copyFrom(numbered(), kWholeGrid);
     whole.flipHorizontal();
     whole.flipVertical();
-    EXPECT_EQ(whole.at(1, 1), (Cell{80, 40, 'n'}));
-    EXPECT_EQ(whole.at(80, 1), (Cell{1, 40, 'n'}));
-    EXPECT_EQ(whole.at(1, 40), (Cell{80, 1, 'n'}));
+    EXPECT_EQ(whole.at(1, 1), (Cell{80, 40, 'u'}));
+    EXPECT_EQ(whole.at(80, 1), (Cell{1, 40, 'u'}));
+    EXPECT_EQ(whole.at(1, 40), (Cell{80, 1, 'u'}));
 }
 
 TEST(Block, PutDownCutsOffWhatFallsOutsideAndReturnsTheChanges)

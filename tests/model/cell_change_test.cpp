@@ -131,3 +131,81 @@ TEST(CellChange, MergeKeepsTheFirstBeforeAndTheLastAfterOfEachCell)
         EXPECT_EQ(grid, after);
     }
 }
+
+TEST(Channels, PaintOnlyThePartsThatAreOnAndNeverMakeABrightPair)
+{
+    const Cell plain{9, 2, 'a'};  // black on navy
+    const Cell look{11, 4, 'b'};  // green on teal
+    const Cell brightForeground{3, 2, 'a'};  // lime on navy
+    const Cell brightBackground{9, 12, 'a'};  // black on aqua
+    const Cell brightPair{3, 12, 'a'};  // only a loaded drawing holds one
+    struct Case {
+        const char* name;
+        Cell target;
+        Cell look;
+        Channels channels;
+        std::optional<Cell> result;
+    };
+    const Case cases[] = {
+        {"all", plain, look, kAllChannels, look},
+        {"character", plain, look, {true, false, false}, Cell{9, 2, 'b'}},
+        {"foreground", plain, look, {false, true, false}, Cell{11, 2, 'a'}},
+        {"background", plain, look, {false, false, true}, Cell{9, 4, 'a'}},
+        {"both colours", plain, look, {false, true, true}, Cell{11, 4, 'a'}},
+        {"none", plain, look, {false, false, false}, plain},
+        {"a bright background under a bright foreground",
+         brightForeground,
+         Cell{9, 12, 'b'},
+         {false, false, true},
+         std::nullopt},
+        {"a bright foreground over a bright background",
+         brightBackground,
+         Cell{3, 2, 'b'},
+         {true, true, false},
+         std::nullopt},
+        {"a bright background under a normal foreground",
+         brightBackground,
+         Cell{9, 13, 'b'},
+         {false, false, true},
+         Cell{9, 13, 'a'}},
+        {"a new character in a pair already there", brightPair, look, {true, false, false}, Cell{3, 12, 'b'}},
+        {"another bright foreground in a pair already there",
+         brightPair,
+         Cell{5, 2, 'b'},
+         {false, true, false},
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(paintedThrough(c.target, c.look, c.channels), c.result);
+    }
+}
+
+TEST(Channels, PaintingCellsRecordsTheChangesAndGathersTheCellsLeftAlone)
+{
+    Grid grid;
+    grid.at(1, 1) = {9, 1, 'o'};  // a normal foreground
+    grid.at(2, 1) = {3, 1, 'x'};  // a bright foreground; so is that of the default cell, (4, 1)
+    grid.at(3, 1) = {3, 1, 'y'};
+    const Cell brightBackground{9, 12, '#'};
+    const std::vector<CellPaint> paints{
+        {{1, 1}, brightBackground}, {{2, 1}, brightBackground}, {{2, 1}, brightBackground},  {{3, 1}, brightBackground},
+        {{4, 1}, brightBackground}, {{0, 1}, brightBackground}, {{1, 41}, brightBackground},
+    };
+    CellChanges changes;
+    CellSet leftAlone;
+    paintCells(grid, paints, {false, false, true}, changes, leftAlone);
+    EXPECT_EQ(changes, (CellChanges{{1, 1, Cell{9, 1, 'o'}, Cell{9, 12, 'o'}}}));
+    EXPECT_EQ(leftAlone.count(), 3u);
+    EXPECT_TRUE(leftAlone.test(std::size_t(Grid::indexOf(2, 1))));
+    EXPECT_TRUE(leftAlone.test(std::size_t(Grid::indexOf(3, 1))));
+    EXPECT_TRUE(leftAlone.test(std::size_t(Grid::indexOf(4, 1))));
+
+    Grid all;
+    CellChanges allChanges;
+    CellSet none;
+    paintCells(all, std::span(paints).first(2), kAllChannels, allChanges, none);
+    EXPECT_EQ(allChanges.size(), 2u);
+    EXPECT_EQ(all.at(2, 1), brightBackground);
+    EXPECT_TRUE(none.none());
+}

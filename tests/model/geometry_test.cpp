@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <random>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "model/geometry.h"
@@ -155,25 +156,47 @@ TEST(FloodFill, CoversTheEmptyPictureFromAnyCorner)
     }
 }
 
-TEST(FloodFill, StopsAtCellsThatDifferInAnyPart)
+// A wall down column 10 that differs from the other cells in one part stops a fill that matches that part.
+TEST(FloodFill, StopsAtCellsThatDifferInAPartItMatches)
 {
     struct Case {
         const char* name;
         Cell wall;
+        bool stopsWholeCell;
+        bool stopsBackground;
+        bool stopsCharacter;
     };
     const Case cases[] = {
-        {"character", {kDefaultCell.fg, kDefaultCell.bg, 'x'}},
-        {"foreground", {kDefaultCell.fg + 1, kDefaultCell.bg, kDefaultCell.ch}},
-        {"background", {kDefaultCell.fg, kDefaultCell.bg + 1, kDefaultCell.ch}},
+        {"character", {kDefaultCell.fg, kDefaultCell.bg, 'x'}, true, false, true},
+        {"foreground", {kDefaultCell.fg + 1, kDefaultCell.bg, kDefaultCell.ch}, true, false, false},
+        {"background", {kDefaultCell.fg, kDefaultCell.bg + 1, kDefaultCell.ch}, true, true, false},
+        {"all three", {kDefaultCell.fg + 1, kDefaultCell.bg + 1, 'x'}, true, true, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
         Grid grid;
-        for (int row = 1; row <= kRows; ++row) grid.at(10, row) = c.wall;  // a wall down column 10
-        EXPECT_EQ(floodFill(grid, {1, 40}).size(), std::size_t(9 * kRows));
-        EXPECT_EQ(floodFill(grid, {80, 1}).size(), std::size_t(70 * kRows));
-        EXPECT_EQ(floodFill(grid, {10, 7}).size(), std::size_t(kRows));
+        for (int row = 1; row <= kRows; ++row) grid.at(10, row) = c.wall;
+        for (const auto& [match, stops] :
+             {std::pair(FillMatch::WholeCell, c.stopsWholeCell), std::pair(FillMatch::Background, c.stopsBackground),
+              std::pair(FillMatch::Character, c.stopsCharacter)}) {
+            SCOPED_TRACE(std::string(c.name) + ", match " + std::to_string(int(match)));
+            EXPECT_EQ(floodFill(grid, {1, 40}, match).size(), std::size_t((stops ? 9 : 80) * kRows));
+            EXPECT_EQ(floodFill(grid, {80, 1}, match).size(), std::size_t((stops ? 70 : 80) * kRows));
+            EXPECT_EQ(floodFill(grid, {10, 7}, match).size(), std::size_t((stops ? 1 : 80) * kRows));
+        }
     }
+}
+
+// Cells that match in the part looked at but differ in the others join one region.
+TEST(FloodFill, MatchesThePartItLooksAtWhateverTheOthersHold)
+{
+    Grid grid;
+    grid.at(1, 1) = {3, 1, '*'};  // another foreground and character on the same background
+    grid.at(2, 1) = {5, 2, ' '};  // the same character on another background
+    EXPECT_EQ(floodFill(grid, {3, 1}, FillMatch::Background).size(), std::size_t(kCellCount - 1));
+    EXPECT_EQ(floodFill(grid, {1, 1}, FillMatch::Background).size(), std::size_t(kCellCount - 1));
+    EXPECT_EQ(floodFill(grid, {3, 1}, FillMatch::Character).size(), std::size_t(kCellCount - 1));
+    EXPECT_EQ(floodFill(grid, {1, 1}, FillMatch::Character), (Cells{{1, 1}}));
+    EXPECT_EQ(floodFill(grid, {3, 1}).size(), std::size_t(kCellCount - 2));
 }
 
 TEST(FloodFill, GoesThroughSidesNotCorners)
@@ -233,28 +256,53 @@ TEST(FloodFill, AgreesWithRepeatedSweepsOnRandomPictures)
     }
 }
 
-TEST(Mirror, ColumnsPairAboutTheCentre)
+TEST(Mirror, ColumnsAndRowsPairAboutTheCentre)
 {
-    const std::pair<int, int> cases[] = {{1, 80}, {80, 1}, {40, 41}, {41, 40}, {2, 79}};
-    for (const auto& [column, image] : cases) EXPECT_EQ(mirroredColumn(column), image) << column;
-    EXPECT_EQ(mirrored({3, 40}), (CellPosition{78, 40}));
+    const std::pair<int, int> columns[] = {{1, 80}, {80, 1}, {40, 41}, {41, 40}, {2, 79}};
+    for (const auto& [column, image] : columns) EXPECT_EQ(mirroredColumn(column), image) << column;
+    const std::pair<int, int> rows[] = {{1, 40}, {40, 1}, {20, 21}, {21, 20}, {2, 39}};
+    for (const auto& [row, image] : rows) EXPECT_EQ(mirroredRow(row), image) << row;
+    EXPECT_EQ(reflectedPosition({3, 40}, Reflection::None), (CellPosition{3, 40}));
+    EXPECT_EQ(reflectedPosition({3, 40}, Reflection::LeftRight), (CellPosition{78, 40}));
+    EXPECT_EQ(reflectedPosition({3, 40}, Reflection::UpsideDown), (CellPosition{3, 1}));
+    EXPECT_EQ(reflectedPosition({3, 40}, Reflection::Both), (CellPosition{78, 1}));
 }
 
-TEST(Mirror, AddsEachImageOnceAndDropsCellsOutside)
+TEST(Mirror, AddsEachImageOnceInEachAxisAndDropsCellsOutside)
 {
+    using R = Reflection;
     struct Case {
+        MirrorAxes axes;
         Cells cells;
-        Cells result;
+        std::vector<ReflectedCell> result;
     };
     const Case cases[] = {
-        {{}, {}},
-        {{{1, 1}}, {{1, 1}, {80, 1}}},
-        {{{80, 40}, {2, 40}}, {{80, 40}, {2, 40}, {1, 40}, {79, 40}}},
-        {{{40, 3}, {41, 3}}, {{40, 3}, {41, 3}}},
-        {{{5, 5}, {5, 5}, {76, 5}}, {{5, 5}, {76, 5}}},
-        {{{0, 1}, {81, 1}, {3, 41}, {3, 0}, {3, 1}}, {{3, 1}, {78, 1}}},
+        {MirrorAxes::Vertical, {}, {}},
+        {MirrorAxes::Both, {}, {}},
+        {MirrorAxes::None, {{1, 1}, {1, 1}, {0, 5}, {2, 41}}, {{{1, 1}, R::None, 0}}},
+        {MirrorAxes::Vertical, {{1, 1}}, {{{1, 1}, R::None, 0}, {{80, 1}, R::LeftRight, 0}}},
+        {MirrorAxes::Vertical,
+         {{80, 40}, {2, 40}},
+         {{{80, 40}, R::None, 0}, {{2, 40}, R::None, 1}, {{1, 40}, R::LeftRight, 0}, {{79, 40}, R::LeftRight, 1}}},
+        {MirrorAxes::Vertical, {{40, 3}, {41, 3}}, {{{40, 3}, R::None, 0}, {{41, 3}, R::None, 1}}},
+        {MirrorAxes::Vertical, {{5, 5}, {5, 5}, {76, 5}}, {{{5, 5}, R::None, 0}, {{76, 5}, R::None, 2}}},
+        {MirrorAxes::Vertical,
+         {{0, 1}, {81, 1}, {3, 41}, {3, 0}, {3, 1}},
+         {{{3, 1}, R::None, 4}, {{78, 1}, R::LeftRight, 4}}},
+        {MirrorAxes::Horizontal, {{1, 1}}, {{{1, 1}, R::None, 0}, {{1, 40}, R::UpsideDown, 0}}},
+        {MirrorAxes::Horizontal, {{7, 20}, {7, 21}}, {{{7, 20}, R::None, 0}, {{7, 21}, R::None, 1}}},
+        {MirrorAxes::Both,
+         {{1, 1}},
+         {{{1, 1}, R::None, 0}, {{80, 1}, R::LeftRight, 0}, {{1, 40}, R::UpsideDown, 0}, {{80, 40}, R::Both, 0}}},
+        // Images that fall on the gesture's own cells, or on another image, are not painted twice.
+        {MirrorAxes::Both,
+         {{40, 20}, {41, 21}},
+         {{{40, 20}, R::None, 0}, {{41, 21}, R::None, 1}, {{41, 20}, R::LeftRight, 0}, {{40, 21}, R::LeftRight, 1}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(withMirrorImages(c.cells), c.result) << testing::PrintToString(c.cells);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("axes " + std::to_string(int(c.axes)) + ", cells " + testing::PrintToString(c.cells));
+        EXPECT_EQ(withMirrorImages(c.cells, c.axes), c.result);
+    }
 }
 
 TEST(Clipping, KeepsOnlyWhatLiesInsideTheGrid)
@@ -283,4 +331,157 @@ TEST(Clipping, KeepsOnlyWhatLiesInsideTheGrid)
         EXPECT_EQ(clippedToGrid(c.rect).isEmpty(), c.empty);
     }
     EXPECT_EQ(CellRect::spanning({80, 1}, {3, 40}), (CellRect{3, 1, 80, 40}));
+}
+
+namespace {
+
+// Cells drawn as "#" in rows of the rectangle from (1, 1) to the far corner.
+std::vector<std::string> drawn(const Cells& cells, int width, int height)
+{
+    std::vector<std::string> rows(std::size_t(height), std::string(std::size_t(width), ' '));
+    for (const CellPosition& cell : cells) rows[std::size_t(cell.row - 1)][std::size_t(cell.column - 1)] = '#';
+    return rows;
+}
+
+bool joinedAtSidesOrCorners(const Cells& cells)
+{
+    if (cells.empty()) return true;
+    const std::set<std::pair<int, int>> all = asSet(cells);
+    std::set<std::pair<int, int>> reached{{cells.front().column, cells.front().row}};
+    std::vector<std::pair<int, int>> queue{*reached.begin()};
+    while (!queue.empty()) {
+        const auto [column, row] = queue.back();
+        queue.pop_back();
+        for (int dc = -1; dc <= 1; ++dc)
+            for (int dr = -1; dr <= 1; ++dr)
+                if (all.count({column + dc, row + dr}) && reached.insert({column + dc, row + dr}).second)
+                    queue.push_back({column + dc, row + dr});
+    }
+    return reached.size() == all.size();
+}
+
+}  // namespace
+
+TEST(Ellipse, SmallShapes)
+{
+    struct Case {
+        int width;
+        int height;
+        std::vector<std::string> area;
+        std::vector<std::string> outline;
+    };
+    const Case cases[] = {
+        {1, 1, {"#"}, {"#"}},
+        {5, 1, {"#####"}, {"#####"}},
+        {2, 3, {"##", "##", "##"}, {"##", "##", "##"}},
+        {4, 4, {" ## ", "####", "####", " ## "}, {" ## ", "#  #", "#  #", " ## "}},
+        {5, 5, {" ### ", "#####", "#####", "#####", " ### "}, {" ### ", "#   #", "#   #", "#   #", " ### "}},
+        {7,
+         7,
+         {"  ###  ", " ##### ", "#######", "#######", "#######", " ##### ", "  ###  "},
+         {"  ###  ", " #   # ", "#     #", "#     #", "#     #", " #   # ", "  ###  "}},
+        {10, 3, {" ######## ", "##########", " ######## "}, {" ######## ", "#        #", " ######## "}},
+        // A flat ellipse still reaches both ends of its rectangle.
+        {20, 2, {std::string(20, '#'), std::string(20, '#')}, {std::string(20, '#'), std::string(20, '#')}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        EXPECT_EQ(drawn(ellipseArea({1, 1}, {c.width, c.height}), c.width, c.height), c.area);
+        EXPECT_EQ(drawn(ellipseOutline({c.width, c.height}, {1, 1}), c.width, c.height), c.outline);
+    }
+}
+
+// Every size the grid holds up to 24 x 24, and the largest: the ellipse touches all four sides, is
+// the same turned either way, has a gapless border around cells whose every side neighbour is inside.
+TEST(Ellipse, TouchesItsRectangleAndHasAGaplessBorder)
+{
+    std::vector<std::pair<int, int>> sizes;
+    for (int width = 1; width <= 24; ++width)
+        for (int height = 1; height <= 24; ++height) sizes.push_back({width, height});
+    for (const std::pair<int, int>& large : {std::pair(80, 40), std::pair(79, 39), std::pair(80, 1), std::pair(1, 40),
+                                             std::pair(80, 13), std::pair(33, 40)})
+        sizes.push_back(large);
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        const CellPosition a{3, 2};
+        const CellPosition b{3 + width - 1, 2 + height - 1};
+        const Cells area = ellipseArea(a, b);
+        const Cells outline = ellipseOutline(a, b);
+        ASSERT_EQ(ellipseArea(b, a), area);
+        ASSERT_EQ(ellipseOutline({a.column, b.row}, {b.column, a.row}), outline);
+        ASSERT_FALSE(hasRepeats(area));
+        ASSERT_FALSE(hasRepeats(outline));
+        const std::set<std::pair<int, int>> inside = asSet(area);
+        for (const CellPosition& cell : area) {
+            ASSERT_TRUE(CellRect::spanning(a, b).contains(cell));
+            ASSERT_TRUE(inside.count({a.column + b.column - cell.column, cell.row}));  // turned left to right
+            ASSERT_TRUE(inside.count({cell.column, a.row + b.row - cell.row}));  // and upside down
+        }
+        const auto touches = [&](auto side) { return std::any_of(area.begin(), area.end(), side); };
+        ASSERT_TRUE(touches([&](CellPosition c) { return c.column == a.column; }));
+        ASSERT_TRUE(touches([&](CellPosition c) { return c.column == b.column; }));
+        ASSERT_TRUE(touches([&](CellPosition c) { return c.row == a.row; }));
+        ASSERT_TRUE(touches([&](CellPosition c) { return c.row == b.row; }));
+
+        const std::set<std::pair<int, int>> border = asSet(outline);
+        for (const CellPosition& cell : area) {
+            const bool enclosed = inside.count({cell.column - 1, cell.row}) &&
+                inside.count({cell.column + 1, cell.row}) && inside.count({cell.column, cell.row - 1}) &&
+                inside.count({cell.column, cell.row + 1});
+            ASSERT_EQ(border.count({cell.column, cell.row}) == 1, !enclosed) << testing::PrintToString(cell);
+        }
+        ASSERT_TRUE(joinedAtSidesOrCorners(outline));
+    }
+}
+
+TEST(LineCharacters, FollowTheStepsOfAPath)
+{
+    struct Case {
+        const char* name;
+        Cells path;
+        std::string characters;
+    };
+    const Case cases[] = {
+        {"nothing", {}, ""},
+        {"one cell", {{5, 5}}, "+"},
+        {"across", lineCells({1, 1}, {4, 1}), "----"},
+        {"back across", lineCells({4, 1}, {1, 1}), "----"},
+        {"down", lineCells({2, 1}, {2, 3}), "|||"},
+        {"falling", lineCells({1, 1}, {3, 3}), "\\\\\\"},
+        {"falling back", lineCells({3, 3}, {1, 1}), "\\\\\\"},
+        {"rising", lineCells({1, 3}, {3, 1}), "///"},
+        {"rising back", lineCells({3, 1}, {1, 3}), "///"},
+        {"shallow", lineCells({1, 1}, {5, 2}), "--\\--"},
+        {"steep", lineCells({1, 1}, {2, 5}), "||\\||"},
+        {"a corner", {{1, 1}, {2, 1}, {2, 2}, {2, 3}}, "-+||"},
+        {"a corner the other way", {{2, 3}, {2, 2}, {2, 1}, {1, 1}}, "||+-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<unsigned char> characters = lineCharacters(c.path);
+        EXPECT_EQ(std::string(characters.begin(), characters.end()), c.characters);
+    }
+}
+
+TEST(LineCharacters, RectangleBorders)
+{
+    struct Case {
+        CellRect rect;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {{1, 1, 1, 1}, {"+"}},
+        {{1, 1, 4, 1}, {"+--+"}},
+        {{1, 1, 1, 3}, {"+", "|", "+"}},
+        {{1, 1, 2, 2}, {"++", "++"}},
+        {{1, 1, 5, 4}, {"+---+", "|   |", "|   |", "+---+"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.rect));
+        std::vector<std::string> rows(std::size_t(c.rect.height()), std::string(std::size_t(c.rect.width()), ' '));
+        for (const CellPosition& cell : rectangleOutline({c.rect.left, c.rect.top}, {c.rect.right, c.rect.bottom}))
+            rows[std::size_t(cell.row - 1)][std::size_t(cell.column - 1)] =
+                char(rectangleOutlineCharacter(c.rect, cell));
+        EXPECT_EQ(rows, c.rows);
+    }
 }
