@@ -183,13 +183,45 @@ void Canvas::setMirrorGuide(bool shown)
     update();
 }
 
+const Canvas::CellEdges& Canvas::cellEdges() const
+{
+    const opaltint::PictureGeometry geometry = pictureGeometry();
+    CellEdges& edges = cellEdges_;
+    if (edges.deviceCellSize == geometry.deviceCellSize() && edges.devicePixelRatio == geometry.devicePixelRatio() &&
+        edges.zoom == geometry.zoom())
+        return edges;
+    edges.deviceCellSize = geometry.deviceCellSize();
+    edges.devicePixelRatio = geometry.devicePixelRatio();
+    edges.zoom = geometry.zoom();
+    for (int column = 1; column <= opaltint::kColumns; ++column) {
+        const QRect cell = cellRect({column, 1});
+        edges.left[std::size_t(column - 1)] = cell.left();
+        edges.right[std::size_t(column - 1)] = cell.right();
+    }
+    for (int row = 1; row <= opaltint::kRows; ++row) {
+        const QRect cell = cellRect({1, row});
+        edges.top[std::size_t(row - 1)] = cell.top();
+        edges.bottom[std::size_t(row - 1)] = cell.bottom();
+    }
+    return edges;
+}
+
 // The cells' rectangles keep their bands and order as pixels, so they make a region in one go.
 void Canvas::updateCells(const QRegion& cells)
 {
+    const CellEdges& edges = cellEdges();
     std::vector<QRect> pixels;
     pixels.reserve(std::size_t(cells.rectCount()));
-    for (const QRect& run : cells)
-        pixels.push_back(cellRect({run.left(), run.top()}) | cellRect({run.right(), run.bottom()}));
+    for (const QRect& run : cells) {
+        // A floating block and its outline can reach beyond the grid; they are rare.
+        if (!opaltint::Grid::contains(run.left(), run.top()) || !opaltint::Grid::contains(run.right(), run.bottom())) {
+            pixels.push_back(cellRect({run.left(), run.top()}) | cellRect({run.right(), run.bottom()}));
+            continue;
+        }
+        const auto at = [](int index) { return std::size_t(index - 1); };
+        pixels.push_back(QRect(QPoint(edges.left[at(run.left())], edges.top[at(run.top())]),
+                               QPoint(edges.right[at(run.right())], edges.bottom[at(run.bottom())])));
+    }
     QRegion region;
     region.setRects(pixels.data(), int(pixels.size()));
     update(region);

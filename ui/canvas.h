@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <span>
 
@@ -103,6 +104,18 @@ private:
     void followPointer();  // where the pointer now is, after the picture moved under it
     void endGesture(opaltint::CellPosition cell);
     void updateCells(const QRegion& cells);
+    // Where each column's and each row's cells lie in widget points (cellRect), kept for the
+    // geometry they were worked out at: a preview's update is many runs of cells, each a look-up.
+    struct CellEdges {
+        QSize deviceCellSize;
+        qreal devicePixelRatio = 0;
+        int zoom = 0;
+        std::array<int, opaltint::kColumns> left;
+        std::array<int, opaltint::kColumns> right;
+        std::array<int, opaltint::kRows> top;
+        std::array<int, opaltint::kRows> bottom;
+    };
+    const CellEdges& cellEdges() const;
     void paintOverlays(QPainter& painter);
     class Overlay;
 
@@ -124,4 +137,5 @@ private:
     // The last cell an overlay drew, rendered once: a preview shows many cells of one look.
     QImage overlayCellImage_;
     std::optional<opaltint::Cell> overlayCellLook_;
+    mutable CellEdges cellEdges_;
 };

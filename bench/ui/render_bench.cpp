@@ -199,13 +199,16 @@ void BM_WriteRecoveryCopy(benchmark::State& state)
 BENCHMARK(BM_WriteRecoveryCopy)->Unit(benchmark::kMicrosecond);
 
 // One move of a Paint stroke that crosses 10 cells, the cells drawn and shown: the stroke zigzags
-// down the picture between columns 1 and 11, and starts again with another character at the bottom.
-void BM_DragMove(benchmark::State& state)
+// down the picture between columns 1 and 11, and starts again at the bottom with the brush changed
+// by nextPass, so that every move changes its cells.
+void dragMoves(benchmark::State& state, opaltint::Channels channels, void (*nextPass)(opaltint::Brush&, int))
 {
     Canvas* canvas = bench->canvas();
     useTool(opaltint::ToolBox::Kind::Paint);
+    bench->editor.tools().setChannels(channels);
     int row = 1;
-    unsigned char character = 'a';
+    int pass = 0;
+    bench->editor.brush().change([&](opaltint::Brush& b) { nextPass(b, pass); });
     pressCell(canvas, {1, row});
     for (auto _ : state) {
         ++row;
@@ -213,7 +216,8 @@ void BM_DragMove(benchmark::State& state)
             state.PauseTiming();
             releaseCell(canvas, {1, opaltint::kRows});
             bench->editor.document().undoStack()->clear();
-            bench->editor.brush().change([&](opaltint::Brush& b) { b.setCharacter(++character); });
+            ++pass;
+            bench->editor.brush().change([&](opaltint::Brush& b) { nextPass(b, pass); });
             row = 1;
             pressCell(canvas, {1, row});
             QCoreApplication::processEvents();
@@ -223,9 +227,26 @@ void BM_DragMove(benchmark::State& state)
         moveToCell(canvas, {row % 2 == 0 ? 11 : 1, row});
     }
     releaseCell(canvas, {1, row});
+    bench->editor.tools().setChannels(opaltint::kAllChannels);
     bench->clear();
 }
+
+void BM_DragMove(benchmark::State& state)
+{
+    dragMoves(state, opaltint::kAllChannels,
+              [](opaltint::Brush& b, int pass) { b.setCharacter(static_cast<unsigned char>('a' + pass % 26)); });
+}
 BENCHMARK(BM_DragMove);
+
+// The same with only the Background channel on: each cell keeps its character and foreground, and
+// is looked at first for a bright pair. Each pass paints another normal background.
+void BM_DragMoveOneChannel(benchmark::State& state)
+{
+    constexpr int kNormalBackgrounds = 8;
+    dragMoves(state, {false, false, true},
+              [](opaltint::Brush& b, int pass) { b.pickBackground(1 + (pass + 1) % kNormalBackgrounds); });
+}
+BENCHMARK(BM_DragMoveOneChannel);
 
 // A Fill of the empty picture: the region found, all 3,200 cells changed as one undo step and drawn
 // into the back buffer. Undoing it, between the fills, is not timed.
@@ -251,11 +272,12 @@ BENCHMARK(BM_FillWholePicture);
 // One preview update of Line while its far end swings between the right-hand corners: the old line
 // of 80 cells goes and a new one comes, and only their cells are marked for repainting. Shown: the
 // window's repaint that follows is timed too, the outline and report of the cell under the
-// pointer included.
-void previewMoves(benchmark::State& state, bool shown)
+// pointer included. BM_EllipsePreviewMove swings an ellipse's corner the same way: the border of an
+// ellipse 80 x 20 cells large goes and another comes.
+void previewMoves(benchmark::State& state, opaltint::ToolBox::Kind tool, bool shown)
 {
     Canvas* canvas = bench->canvas();
-    useTool(opaltint::ToolBox::Kind::Line);
+    useTool(tool);
     bench->editor.document().replacePicture(randomPicture(), QStringLiteral("Load"));
     pressCell(canvas, {1, 20});
     QCoreApplication::processEvents();
@@ -271,10 +293,12 @@ void previewMoves(benchmark::State& state, bool shown)
     useTool(opaltint::ToolBox::Kind::Paint);
     bench->clear();
 }
-void BM_PreviewMove(benchmark::State& state) { previewMoves(state, false); }
+void BM_PreviewMove(benchmark::State& state) { previewMoves(state, opaltint::ToolBox::Kind::Line, false); }
 BENCHMARK(BM_PreviewMove);
-void BM_PreviewMoveShown(benchmark::State& state) { previewMoves(state, true); }
+void BM_PreviewMoveShown(benchmark::State& state) { previewMoves(state, opaltint::ToolBox::Kind::Line, true); }
 BENCHMARK(BM_PreviewMoveShown);
+void BM_EllipsePreviewMove(benchmark::State& state) { previewMoves(state, opaltint::ToolBox::Kind::Ellipse, false); }
+BENCHMARK(BM_EllipsePreviewMove);
 
 // One move of a 40 x 20 floating block by a cell, as an arrow key makes it. As with BM_RedrawAll,
 // the window's repaint waits for the next paint; BM_MoveFloatingBlockShown paints it each time.
