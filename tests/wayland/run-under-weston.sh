@@ -39,8 +39,10 @@ settings="$work/config/OpalTint/opaltint.conf"
 printf '[drawWindow]\nposition=@Point(300 400)\nsize=@Size(500 300)\nzoom=100\n\n[optionsWindow]\nposition=@Point(300 20)\n' >"$settings"
 cp "$settings" "$work/settings-before"
 
+# In a sanitizer build, whole stacks: the Wayland libraries' leaks are known by their callers.
+lsan_options="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0"
 status=0
-"${isolated[@]}" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+"${isolated[@]}" LSAN_OPTIONS="$lsan_options" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
   timeout 60 "$editor" --quit-after-show >"$work/out" 2>"$work/client.log" || status=$?
 
 failed=0
