@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
@@ -40,15 +41,24 @@ bool Application::notify(QObject* receiver, QEvent* event)
     return handled;
 }
 
-void showRunTimeError(const QString& message)
+int execPlain(QMessageBox& box)
+{
+    // The text and the informative text each have a label; the details are plain already.
+    box.setTextFormat(Qt::PlainText);
+    for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+
+void showRunTimeError(const QString& message, const QString& details)
 {
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message + QLatin1Char('.'),
                     QMessageBox::Ok);
-    box.exec();
+    if (!details.isEmpty()) box.setDetailedText(details);
+    execPlain(box);
 }
 
 void showMessageBox(const QString& text, const QString& caption)
 {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
-    box.exec();
+    execPlain(box);
 }

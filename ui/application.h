@@ -13,9 +13,15 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+class QMessageBox;
+
+// Shows a modal box with every text of it as plain text, so that a file name or any other outside
+// text shows as it is spelled and cannot pass for markup; returns what exec() returns.
+int execPlain(QMessageBox& box);
+
 // The run-time error box: the failure's text and a full stop, the application's title as caption,
-// a stop icon and an OK button.
-void showRunTimeError(const QString& message);
+// a stop icon and an OK button; details (such as the file it is about) under Show Details.
+void showRunTimeError(const QString& message, const QString& details = {});
 
 // A box for a failure the user can correct: the text, the caption, an OK button and no icon.
 void showMessageBox(const QString& text, const QString& caption);

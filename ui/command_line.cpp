@@ -52,6 +52,15 @@ EditorCommandLine readEditorCommandLine(const QStringList& arguments)
     return line;
 }
 
+std::string fileToOpenAsGiven(const EditorCommandLine& line, int argc, char** argv)
+{
+    if (line.fileToOpen.isEmpty()) return {};
+    // The first argument that reads as the name: arguments are decoded one by one, as Qt decodes them.
+    for (int i = 1; i < argc; ++i)
+        if (QString::fromLocal8Bit(argv[i]) == line.fileToOpen) return argv[i];
+    return line.fileToOpen.toLocal8Bit().toStdString();
+}
+
 void printTexts(const EditorCommandLine& line)
 {
     std::fputs(line.output.toLocal8Bit().constData(), stdout);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 
 // What the command line asks of the editor, or, when it asks for no editor, what to print and the
 // exit status.
@@ -18,6 +19,11 @@ struct EditorCommandLine {
 // Reads the arguments, the program's name first. Options of Qt's own (-platform, -style) must be
 // gone already, as QApplication takes them out.
 EditorCommandLine readEditorCommandLine(const QStringList& arguments);
+
+// The bytes of the argument that names the file to open, as the system gave them (argv after
+// QApplication took its own options out): a name that is not UTF-8 comes through unchanged, where
+// fileToOpen shows it with replacement characters. Empty when no file is named.
+std::string fileToOpenAsGiven(const EditorCommandLine& line, int argc, char** argv);
 
 // Writes the output and the errors to standard output and standard error.
 void printTexts(const EditorCommandLine& line);

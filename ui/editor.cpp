@@ -37,6 +37,7 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
     drawWindow_->canvas()->setTool(tools_.current());
     drawWindow_->setCloseGuard([this] {
         if (!fileCommands_->maySetPictureAside()) return false;
+        recoveryKeeper_->discard();  // the picture goes with the window: changes let go have no copy
         rememberWindowPlaces(*optionsWindow_, *drawWindow_);
         return true;
     });

@@ -16,8 +16,11 @@
 #include <optional>
 
 #include "document/document.h"
+#include "document/local_path.h"
 #include "document/recovery_keeper.h"
 #include "io/drawing_file.h"
+#include "io/file_access.h"
+#include "io/file_fingerprint.h"
 #include "ui/application.h"
 #include "ui/commands.h"
 #include "ui/draw_window.h"
@@ -73,7 +76,13 @@ void showRefusedLoad(const QString& path, const opaltint::DrawingReadError& fail
                             .arg(failure.line)
                             .arg(failure.column)
                             .arg(QString::fromStdString(failure.reason)));
-    box.exec();
+    execPlain(box);
+}
+
+// "File not found.", "Permission denied." and the like, with the file they are about as the details.
+void showFileError(const opaltint::FileError& failure, const QString& path)
+{
+    showRunTimeError(QString::fromUtf8(failure.what()), QFileInfo(path).absoluteFilePath());
 }
 
 }  // namespace
@@ -119,27 +128,34 @@ bool FileCommands::maySetPictureAside()
     // Alt+D discards, as the keyboard expects of a button's underlined letter.
     QAbstractButton* discard = box.button(QMessageBox::Discard);
     if (!discard->text().contains(QLatin1Char('&'))) discard->setText(tr("&Discard"));
-    switch (box.exec()) {
+    switch (execPlain(box)) {
     case QMessageBox::Save:
         return save();
     case QMessageBox::Discard:
-        keeper_.discard();
+        // The copy stays until the picture is really set aside: an Open may yet be cancelled.
         return true;
     default:
         return false;
     }
 }
 
+// A file that became a symbolic link is named as one: Overwrite then replaces the link itself.
 bool FileCommands::mayOverwriteChangedFile()
 {
-    if (!document_.fileChangedOnDisk()) return true;
+    const opaltint::FileChange change = document_.changeOnDisk();
+    if (change != opaltint::FileChange::Changed && change != opaltint::FileChange::NowALink) return true;
+    const QString name = document_.displayName();
+    const bool link = change == opaltint::FileChange::NowALink;
+    const QString target = opaltint::shownPath(opaltint::linkTargetOf(document_.localFilePath()).value_or(""));
     QMessageBox box(QMessageBox::Warning, kCaption,
-                    tr("%1 was changed by another program since it was opened.").arg(document_.displayName()),
+                    link ? tr("%1 was replaced by a link to %2 since it was opened.").arg(name, target)
+                         : tr("%1 was changed by another program since it was opened.").arg(name),
                     QMessageBox::Cancel, &draw_);
     box.setObjectName(QStringLiteral("changedFileQuestion"));
+    if (link) box.setInformativeText(tr("Overwrite replaces the link with the picture; %1 stays as it is.").arg(target));
     QPushButton* overwrite = box.addButton(tr("&Overwrite"), QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Cancel);
-    box.exec();
+    execPlain(box);
     return box.clickedButton() == overwrite;
 }
 
@@ -147,7 +163,7 @@ void FileCommands::openDrawing()
 {
     if (!maySetPictureAside()) return;
     const auto path = runFileDialog(openDialog(), openName_);
-    if (path) loadFrom(*path);
+    if (path) loadFrom(opaltint::localPath(*path));
 }
 
 void FileCommands::openFile(const QString& path)
@@ -162,20 +178,24 @@ void FileCommands::openFile(const QString& path)
         }
     }
     if (!maySetPictureAside()) return;
-    loadFrom(path);
+    loadFrom(opaltint::localPath(path));
 }
 
-void FileCommands::openAtStart(const QString& path)
+void FileCommands::openAtStart(const std::string& path)
 {
     guarded([&] { loadFrom(path); });
 }
 
 // A file that is not a drawing gets its own box, with where and why as the details; any other
 // failure goes to the run-time error box. Either way the picture stays as it was.
-bool FileCommands::loadFrom(const QString& path)
+bool FileCommands::loadFrom(const std::string& localPath)
 {
+    const QString path = opaltint::shownPath(localPath);
     try {
-        document_.open(path);
+        document_.openLocal(localPath);
+    } catch (const opaltint::FileError& failure) {
+        showFileError(failure, path);
+        return false;
     } catch (const opaltint::DrawingReadError& failure) {
         // The box keeps its one plain sentence; where and why go to the status bar and its details.
         draw_.showMessage(tr("%1, line %2, column %3: %4")
@@ -186,7 +206,7 @@ bool FileCommands::loadFrom(const QString& path)
         showRefusedLoad(path, failure);
         return false;
     }
-    rememberRecent(path);
+    rememberRecent(document_.filePath());
     return true;
 }
 
@@ -224,22 +244,26 @@ bool FileCommands::save()
 {
     if (document_.filePath().isEmpty()) return saveAs();
     if (!mayOverwriteChangedFile()) return false;
-    return writeWith([this] { document_.save(); });
+    return writeWith(document_.filePath(), [this] { document_.save(); });
 }
 
 bool FileCommands::saveAs(bool confirmOverwrite)
 {
     saveDialog()->setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
     const auto path = runFileDialog(saveDialog(), saveName_);
-    return path && writeWith([&] { document_.saveAs(*path); });
+    return path && writeWith(*path, [&] { document_.saveAs(*path); });
 }
 
-bool FileCommands::writeWith(const std::function<void()>& write)
+bool FileCommands::writeWith(const QString& path, const std::function<void()>& write)
 {
     bool written = false;
     guarded([&] {
-        write();
-        written = true;
+        try {
+            write();
+            written = true;
+        } catch (const opaltint::FileError& failure) {
+            showFileError(failure, path);
+        }
     });
     if (!written) return false;
     rememberRecent(document_.filePath());

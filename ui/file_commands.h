@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string>
 
 class CommandTable;
 class DrawWindow;
@@ -27,12 +28,14 @@ public:
 
     void openDrawing();  // asks for a file, after unsaved changes are dealt with
     void openFile(const QString& path);
-    // Opens a file given on the command line; a file that does not load leaves the empty picture.
-    void openAtStart(const QString& path);
+    // Opens a file given on the command line, its name in the system's bytes, which need not be
+    // UTF-8; a file that does not load leaves the empty picture.
+    void openAtStart(const std::string& localPath);
     bool save();  // to the picture's file, or asks for a name while it has none
     bool saveAs(bool confirmOverwrite = true);
 
-    // Save, Discard or Cancel for unsaved changes; whether the caller may go on.
+    // Save, Discard or Cancel for unsaved changes; whether the caller may go on. Discarded changes
+    // keep their recovery copy until the picture is replaced or the editor ends.
     bool maySetPictureAside();
 
     // Open, Open Recent, Save and Save As.
@@ -46,8 +49,9 @@ public:
 private:
     QFileDialog* openDialog();
     QFileDialog* saveDialog();
-    bool writeWith(const std::function<void()>& write);  // a save of the document, and what follows it
-    bool loadFrom(const QString& path);
+    // A save of the document to path, and what follows it.
+    bool writeWith(const QString& path, const std::function<void()>& write);
+    bool loadFrom(const std::string& localPath);
     bool mayOverwriteChangedFile();
     void rememberRecent(const QString& path);
     void setRecentFiles(const QStringList& recent);

@@ -7,5 +7,5 @@ int main(int argc, char** argv)
 {
     if (const std::optional<int> answered = answerWithoutWindows(argc, argv)) return *answered;
     Application app(argc, argv);
-    return runEditor();
+    return runEditor(argc, argv);  // the arguments less Qt's own, which the application took out
 }

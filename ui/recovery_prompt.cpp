@@ -11,6 +11,7 @@
 #include "document/recovery_files.h"
 #include "document/recovery_keeper.h"
 #include "io/file_access.h"
+#include "ui/application.h"
 #include "ui/draw_window.h"
 #include "ui/file_commands.h"
 
@@ -48,14 +49,14 @@ void RecoveryPrompt::offerLeftCopy(opaltint::LeftRecoveryCopy& copy)
         QPushButton* discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
         box.setDefaultButton(keep);
         box.setEscapeButton(keep);
-        box.exec();
+        execPlain(box);
         if (box.clickedButton() == discard) copy.discard();
         return;
     }
     QPushButton* recover = box.addButton(tr("&Recover"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
     box.setDefaultButton(recover);
-    box.exec();
+    execPlain(box);
     if (box.clickedButton() == discard) copy.discard();
     // Whatever is open now is dealt with first; cancelled, the copy stays for the next start.
     if (box.clickedButton() != recover || !files_.maySetPictureAside()) return;

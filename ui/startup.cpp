@@ -18,14 +18,14 @@ constexpr int kShownPollMs = 5;
 
 }  // namespace
 
-int runEditor()
+int runEditor(int argc, char** argv)
 {
     const EditorCommandLine line = readEditorCommandLine(QCoreApplication::arguments());
     printTexts(line);
     if (line.exitStatus) return *line.exitStatus;
     Editor editor;
     editor.show();
-    if (!line.fileToOpen.isEmpty()) editor.fileCommands().openAtStart(line.fileToOpen);
+    if (!line.fileToOpen.isEmpty()) editor.fileCommands().openAtStart(fileToOpenAsGiven(line, argc, argv));
     if (line.quitAfterShow) {
         // Once the window system shows both, the drawing window is closed as a user closes it.
         auto* poll = new QTimer(&editor);

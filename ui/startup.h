@@ -2,4 +2,4 @@
 #pragma once
 
 // Runs the editor until its drawing window closes, on the application's arguments less Qt's own.
-int runEditor();
+int runEditor(int argc, char** argv);

@@ -125,7 +125,7 @@ TEST_F(Commands, FailedLoadsShowWhyAndChangeNothing)
     writeBytes(path("short.drw"), opaltint::writeDrawing(opaltint::Grid()).substr(0, 21 + 242 * 39));
 
     // A file that is not a drawing says where and why in the box's details, as the command-line
-    // check does; a file that is not there has nothing more to say.
+    // check does; a file that is not there is named there.
     struct Case {
         QString name;
         QString text;
@@ -140,7 +140,8 @@ TEST_F(Commands, FailedLoadsShowWhyAndChangeNothing)
          path("short.drw") + ":41:1: the line ends after 0 of its 240 bytes"},
         {"digit.drw", "'H' is not a valid integer value.", QGuiApplication::applicationDisplayName(),
          QMessageBox::Critical, path("digit.drw") + ":22:31: 'H' where a colour index digit (0-9, A-G) belongs"},
-        {"missing.drw", "File not found.", QGuiApplication::applicationDisplayName(), QMessageBox::Critical, ""},
+        {"missing.drw", "File not found.", QGuiApplication::applicationDisplayName(), QMessageBox::Critical,
+         path("missing.drw")},
     };
     paintSome();
     editor().document().undoStack()->setClean();  // as if saved: no question before each load

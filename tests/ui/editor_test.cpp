@@ -9,9 +9,11 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <filesystem>
 
 #include "io/drawing_file.h"
 #include "io/file_access.h"
+#include "ui/command_line.h"
 
 class EditorCore : public EditorInFolderTest {
 protected:
@@ -278,18 +280,42 @@ TEST_F(EditorCore, AFileNamedAtStartOpensAndABadOneLeavesTheEmptyPicture)
     opaltint::Grid picture;
     picture.at(2, 3) = opaltint::Cell{6, 5, '*'};
     opaltint::saveDrawingFile(path("start.drw").toStdString(), picture);
-    editor().fileCommands().openAtStart(path("start.drw"));
+    editor().fileCommands().openAtStart(path("start.drw").toStdString());
     EXPECT_EQ(grid(), picture);
     EXPECT_EQ(backBuffer(), referencePicture());
 
     editor_ = makeEditor();
     opaltint::replaceFile(path("bad.drw").toStdString(), "OpalTint Format 1.0\r\n18");
     auto refused = answerNextMessageBox();
-    editor().fileCommands().openAtStart(path("bad.drw"));
+    editor().fileCommands().openAtStart(path("bad.drw").toStdString());
     EXPECT_EQ(refused->text, "Not an OpalTint file, or incorrect format.");
     EXPECT_EQ(refused->caption, "OpalTint Error");
     EXPECT_EQ(grid(), opaltint::Grid{});
     EXPECT_TRUE(editor().document().filePath().isEmpty());
+}
+
+TEST_F(EditorCore, AFileNamedAtStartKeepsItsBytesFromTheCommandLineToTheFile)
+{
+    opaltint::Grid picture;
+    picture.at(2, 3) = opaltint::Cell{6, 5, '*'};
+    // Latin-1, as an older system or a copied archive spells it, beside names UTF-8 can read.
+    for (const std::string name : {"caf\xe9.drw", "caf\xc3\xa9.drw", "plain.drw", "\xff\xfe.drw"}) {
+        SCOPED_TRACE(testing::PrintToString(name));
+        const std::string file = folder_.path().toStdString() + "/" + name;
+        opaltint::saveDrawingFile(file, picture);
+        editor().document().clearDrawing();
+        editor().document().undoStack()->setClean();
+        std::string program = "opaltint";
+        std::string argument = file;
+        char* argv[] = {program.data(), argument.data(), nullptr};
+        const EditorCommandLine line = readEditorCommandLine({QString::fromLocal8Bit(argv[0]), QString::fromLocal8Bit(argv[1])});
+        const std::string given = fileToOpenAsGiven(line, 2, argv);
+        EXPECT_EQ(given, file);
+        editor().fileCommands().openAtStart(given);
+        EXPECT_EQ(grid(), picture);
+        EXPECT_EQ(editor().document().localFilePath(), file);
+        std::filesystem::remove(file);  // which the temporary folder, reading names as UTF-8, might not
+    }
 }
 
 TEST_F(EditorCore, CopyToClipSaysHowMuchItCopied)

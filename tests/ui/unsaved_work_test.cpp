@@ -116,6 +116,49 @@ TEST_F(UnsavedWork, ACopyIsWrittenAfterAChangeAndSaveOrDiscardRemovesIt)
     EXPECT_EQ(recoveryFiles(), QStringList{});  // the lock too
 }
 
+TEST_F(UnsavedWork, DiscardingForAnOpenThatIsCancelledKeepsTheCopyAndGoesOnWritingIt)
+{
+    const QString other = path("other.drw");
+    opaltint::saveDrawingFile(opaltint::localPath(other), pictureWith('O'));
+    struct Case {
+        const char* name;
+        QString chosen;  // in the Open dialog; empty: cancelled
+        int copiesAfter;
+    };
+    const Case cases[] = {{"Open cancelled", "", 1}, {"a file that is no drawing", "missing.drw", 1},
+                          {"another picture opened", "other.drw", 0}};
+    // Whether the copy comes to hold the picture as it is now, within the longest wait.
+    const auto copyHoldsThePicture = [this] {
+        return QTest::qWaitFor(
+            [&] {
+                const QString copy = editor().recoveryKeeper().copy().picturePath();
+                return QFile::exists(copy) && fileBytes(copy) == opaltint::writeDrawing(grid());
+            },
+            6000);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor().document().clearDrawing();
+        clickCell(3, 3);
+        ASSERT_TRUE(copyHoldsThePicture());
+        const auto discarded = answerQuestion(QMessageBox::Discard);
+        const auto dialog = answerFileDialog(c.chosen);
+        if (c.chosen == "missing.drw") answerNextMessageBox();  // "File not found."
+        action("openAction")->trigger();
+        EXPECT_TRUE(discarded->shown && dialog->shown);
+        EXPECT_EQ(copies().size(), c.copiesAfter);
+        if (c.copiesAfter == 0) {
+            EXPECT_FALSE(editor().document().isModified());
+            continue;
+        }
+        // Still unprotected work: the copy holds it, and the next change reaches the copy too.
+        EXPECT_TRUE(editor().document().isModified());
+        EXPECT_TRUE(copyHoldsThePicture());
+        clickCell(5, 5);
+        EXPECT_TRUE(copyHoldsThePicture());
+    }
+}
+
 TEST_F(UnsavedWork, CopiesLeftByEndedEditorsAreOfferedOneAfterAnother)
 {
     const QString house = path("house.drw");
@@ -264,4 +307,116 @@ TEST_F(UnsavedWork, TwoEditorsKeepACopyEachAndNeverTakeEachOthers)
     EXPECT_EQ(copies(), QStringList{QFileInfo(editor().recoveryKeeper().copy().picturePath()).fileName()});
     other.reset();
     EXPECT_EQ(copies().size(), 1);
+}
+
+TEST_F(UnsavedWork, SaveAsksAboutAFileThatBecameALinkAndReplacesTheLinkItself)
+{
+    const QString house = path("p.drw");
+    opaltint::saveDrawingFile(opaltint::localPath(house), opaltint::Grid{});
+    editor().fileCommands().openFile(house);
+    clickCell(2, 2);
+    // Another user's file behind a link, and an identical copy with the same time: both are asked about.
+    struct Case {
+        const char* name;
+        std::function<void()> swapIn;
+    };
+    const Case cases[] = {
+        {"a link to another file", [&] { opaltint::replaceFile(opaltint::localPath(path("other.txt")), "not mine"); }},
+        {"a link to an identical copy",
+         [&] {
+             QFile::remove(path("other.txt"));
+             ASSERT_TRUE(QFile::copy(house, path("other.txt")));
+             QFile copy(path("other.txt"));
+             ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(copy.setFileTime(QFileInfo(house).lastModified(), QFileDevice::FileModificationTime));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.swapIn();
+        QFile::remove(house);
+        ASSERT_TRUE(QFile::link("other.txt", house));
+        const std::string before = fileBytes(path("other.txt"));
+        const auto cancelled = answerBoxWith("Cancel");
+        action("saveAction")->trigger();
+        EXPECT_EQ(cancelled->text, "p.drw was replaced by a link to other.txt since it was opened.");
+        EXPECT_EQ(cancelled->informativeText, "Overwrite replaces the link with the picture; other.txt stays as it is.");
+        EXPECT_TRUE(QFileInfo(house).isSymLink());
+
+        answerBoxWith("Overwrite");
+        action("saveAction")->trigger();
+        EXPECT_FALSE(QFileInfo(house).isSymLink());
+        EXPECT_EQ(opaltint::loadDrawingFile(opaltint::localPath(house)), grid());
+        EXPECT_EQ(fileBytes(path("other.txt")), before);
+        EXPECT_FALSE(draw()->isWindowModified());
+        clickCell(3, 2);
+    }
+}
+
+TEST_F(UnsavedWork, EveryBoxShowsNamesAndOutsideTextsAsPlainText)
+{
+    const QString name = "<font color=red size=7>HACKED.drw";
+    const QString file = path(name);
+    // What a box shows: its labels' texts, each only where it is plain text, and its details.
+    struct Shown {
+        QStringList plainTexts;
+        QStringList richTexts;
+        QString details;
+    };
+    const auto answerAndRead = [](std::shared_ptr<Shown> shown, const QString& answer) {
+        onModal<QMessageBox>([shown, answer](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            for (const QLabel* label : box->findChildren<QLabel*>()) {
+                if (label->text().isEmpty()) continue;
+                const bool plain = label->textFormat() == Qt::PlainText ||
+                    (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+                (plain ? shown->plainTexts : shown->richTexts) << label->text();
+            }
+            shown->details = box->detailedText();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text().remove('&') == answer) b->click();
+        });
+    };
+    struct Case {
+        const char* box;
+        std::function<void()> setUp;  // before the command
+        std::function<void()> command;
+        QString answer;
+        QString shownText;  // a label's text, or the details
+    };
+    const Case cases[] = {
+        {"the unsaved changes question",
+         [&] {
+             opaltint::saveDrawingFile(opaltint::localPath(file), opaltint::Grid{});
+             editor().fileCommands().openFile(file);
+             clickCell(2, 2);
+         },
+         [&] { editor().fileCommands().maySetPictureAside(); }, "Cancel",
+         "Do you want to save the changes to " + name + "?"},
+        {"the changed-on-disk question", [&] { opaltint::replaceFile(opaltint::localPath(file), "changed"); },
+         [&] { action("saveAction")->trigger(); }, "Cancel", name + " was changed by another program since it was opened."},
+        {"the recovery question",
+         [&] {
+             editor().document().undoStack()->setClean();
+             leaveCopy("picture-101-1", opaltint::writeDrawing(pictureWith('A')),
+                       {opaltint::localPath(path("<b>bold.drw")), 1'766'412'300'000, {}});
+         },
+         [&] { editor().recoveryPrompt().offerRecovery(); }, "Discard", "<b>bold.drw"},
+        {"a refused load", [&] { opaltint::replaceFile(opaltint::localPath(file), "not a drawing"); },
+         [&] { editor().fileCommands().openFile(file); }, "OK", file + ":1:1: "},
+        {"a missing file", [&] { QFile::remove(file); }, [&] { editor().fileCommands().openAtStart(opaltint::localPath(file)); }, "OK",
+         file},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        c.setUp();
+        auto shown = std::make_shared<Shown>();
+        answerAndRead(shown, c.answer);
+        c.command();
+        EXPECT_TRUE(shown->richTexts.isEmpty()) << shown->richTexts.join('|').toStdString();
+        const bool seen = std::any_of(shown->plainTexts.begin(), shown->plainTexts.end(),
+                                      [&](const QString& text) { return text.contains(c.shownText); }) ||
+            shown->details.contains(c.shownText);
+        EXPECT_TRUE(seen) << shown->plainTexts.join('|').toStdString() << " / " << shown->details.toStdString();
+    }
 }
