@@ -533,8 +533,16 @@ TEST_F(Editor, WorkKilledBeforeItWasSavedComesBackCellForCell)
     cellColors(40, 10, 0xFF0000FF);
     const QRect picture(picture_, QSize(80 * cell_.width() + 1, 40 * cell_.height() + 1));
     const QImage painted = screenshot().copy(picture);
-    // The copy is written at the pause after the last click.
-    ASSERT_TRUE(waitFor([&] { return !recoveryCopies().isEmpty(); }, 8000));
+    // A copy that holds the last click: a slow run may have written one of the picture so far first.
+    const int lastCell = 21 + (10 - 1) * 242 + (40 - 1) * 3;  // blue on green at 40, 10
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const QStringList copies = recoveryCopies();
+            if (copies.size() != 1) return false;
+            QFile copy(copies.constFirst());
+            return copy.open(QIODevice::ReadOnly) && copy.readAll().mid(lastCell, 3) == "32#";
+        },
+        8000));
 
     process_.kill();  // SIGKILL: nothing of the program runs any more
     process_.waitForFinished();
