@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
+#include <climits>
 #include <functional>
 #include <optional>
 
@@ -271,7 +272,18 @@ bool FileCommands::writeWith(const QString& path, const std::function<void()>& w
     return true;
 }
 
-QStringList FileCommands::recentFiles() const { return QSettings().value(kRecentFilesKey).toStringList(); }
+// At most the eight the menu shows, and none longer than a path can be, whatever the settings file holds.
+QStringList FileCommands::recentFiles() const
+{
+    constexpr std::size_t kLongestPath = PATH_MAX;  // in bytes, with its end
+    QStringList recent;
+    for (const QString& path : QSettings().value(kRecentFilesKey).toStringList()) {
+        if (path.isEmpty() || opaltint::localPath(path).size() >= kLongestPath) continue;
+        recent << path;
+        if (recent.size() == kRecentFilesKept) break;
+    }
+    return recent;
+}
 
 void FileCommands::rememberRecent(const QString& path)
 {

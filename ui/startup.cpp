@@ -2,6 +2,7 @@
 #include "ui/startup.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -11,6 +12,7 @@
 #include "ui/file_commands.h"
 #include "ui/options_window.h"
 #include "ui/recovery_prompt.h"
+#include "ui/settings_guard.h"
 
 namespace {
 
@@ -23,8 +25,14 @@ int runEditor(int argc, char** argv)
     const EditorCommandLine line = readEditorCommandLine(QCoreApplication::arguments());
     printTexts(line);
     if (line.exitStatus) return *line.exitStatus;
+    // Before anything reads a setting: reading a FIFO would wait for ever.
+    const QTemporaryDir defaultSettings;
+    const std::optional<QString> notRegular = settingsFileNotRegular(
+        settingsFolders(), QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    if (notRegular) keepSettingsIn(defaultSettings.path());
     Editor editor;
     editor.show();
+    if (notRegular) editor.drawWindow()->showMessage(settingsLeftAlone(*notRegular));
     if (!line.fileToOpen.isEmpty()) editor.fileCommands().openAtStart(fileToOpenAsGiven(line, argc, argv));
     if (line.quitAfterShow) {
         // Once the window system shows both, the drawing window is closed as a user closes it.

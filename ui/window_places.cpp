@@ -117,10 +117,16 @@ void showWindowsInPlace(OptionsWindow& options, DrawWindow& draw)
 
     const QPoint savedDrawAt = settings.value(kDrawPositionKey).toPoint();
     const QSize savedDrawSize = settings.value(kDrawSizeKey).toSize();
-    const bool drawKept = restores && settings.contains(kDrawPositionKey) && savedDrawSize.isValid() &&
+    const int savedZoom = settings.value(kDrawZoomKey, opaltint::kActualSize).toInt();
+    // Only what the window can show: a zoom step, and a size no smaller than the window can be.
+    const bool zoomShown =
+        std::find(opaltint::kZoomSteps.begin(), opaltint::kZoomSteps.end(), savedZoom) != opaltint::kZoomSteps.end();
+    const QSize least = draw.minimumSizeHint();
+    const bool drawKept = restores && settings.contains(kDrawPositionKey) && savedDrawSize.width() >= least.width() &&
+        savedDrawSize.height() >= least.height() && zoomShown &&
         liesOnAScreen(frameAt(savedDrawAt, savedDrawSize, frame));
     if (drawKept) {
-        draw.setZoom(settings.value(kDrawZoomKey, opaltint::kActualSize).toInt());
+        draw.setZoom(savedZoom);
         draw.resize(savedDrawSize);
         draw.move(savedDrawAt);
     } else {

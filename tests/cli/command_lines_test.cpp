@@ -2,10 +2,13 @@
 // --help and --version need no window system.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <string>
+#include <sys/stat.h>
 
 #include "io/drawing_file.h"
 
@@ -19,13 +22,15 @@ struct Outcome {
 
 // A run with no display and no platform of Qt's, unless platform names one, and with a home of
 // its own, so that a started editor reads and writes no user's settings.
-Outcome runProgram(const char* program, const QStringList& arguments, const QString& platform = {})
+Outcome runProgram(const char* program, const QStringList& arguments, const QString& platform = {},
+                   const QString& homeFolder = {})
 {
-    const QTemporaryDir home;
+    const QTemporaryDir ownHome;
+    const QString home = homeFolder.isEmpty() ? ownHome.path() : homeFolder;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
         environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("HOME"), home);
     if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -94,4 +99,18 @@ TEST(CommandLines, TheEditorOpensTheFirstFileAndSaysItLeavesTheOthers)
     EXPECT_TRUE(has(editor.err, "opaltint: opens one picture at a time: " + first.toStdString() +
                                     " opened, second.drw, third.drw not\n"))
         << editor.err;
+}
+
+TEST(CommandLines, TheEditorStartsWithItsDefaultsWhenItsSettingsFileIsAFifo)
+{
+    const QTemporaryDir home;
+    const QString settings = home.filePath(".config/OpalTint/opaltint.conf");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));
+    ASSERT_EQ(::mkfifo(settings.toLocal8Bit().constData(), 0600), 0);  // no writer ever comes
+    const Outcome editor =
+        runProgram(OPALTINT_EDITOR, {"--quit-after-show"}, QStringLiteral("offscreen"), home.path());
+    EXPECT_EQ(editor.status, 0) << editor.err;  // -1 had it hung
+    struct stat left {};
+    ASSERT_EQ(::lstat(settings.toLocal8Bit().constData(), &left), 0);
+    EXPECT_TRUE(S_ISFIFO(left.st_mode));  // left alone: not replaced by a file of settings
 }

@@ -192,6 +192,33 @@ TEST_F(EditorCore, RecentFilesKeepTheLastEightAndDropAMissingOne)
     EXPECT_EQ(menu->actions().first()->text(), "p9.drw");
 }
 
+TEST_F(EditorCore, RecentFilesReadAtMostEightAndNoneLongerThanAPath)
+{
+    const QString tooLong = "/" + QString(5000, 'x') + ".drw";
+    QStringList many;
+    for (int i = 1; i <= 10'000; ++i) many << QStringLiteral("/pictures/p%1.drw").arg(i);
+    struct Case {
+        const char* name;
+        QStringList stored;  // as another program, or a damaged settings file, left it
+        QStringList read;
+    };
+    const Case cases[] = {
+        {"ten thousand", many, many.mid(0, 8)},
+        {"one longer than a path can be", {tooLong, "/a.drw", "/b.drw"}, {"/a.drw", "/b.drw"}},
+        {"a ten-megabyte entry", {QString(10'000'000, 'y'), "/a.drw"}, {"/a.drw"}},
+        {"empty entries", {"", "/a.drw", ""}, {"/a.drw"}},
+    };
+    auto* menu = draw()->findChild<QMenu*>("recentMenu");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSettings().setValue("recentFiles", c.stored);
+        EXPECT_EQ(editor().fileCommands().recentFiles(), c.read);
+        emit menu->aboutToShow();
+        EXPECT_EQ(menu->actions().size(), c.read.size());
+    }
+    QSettings().remove("recentFiles");
+}
+
 // Alt and a letter, or the letter in an open menu, reaches one command only.
 TEST_F(EditorCore, EachMenuGivesEveryCommandALetterOfItsOwn)
 {

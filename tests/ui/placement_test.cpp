@@ -183,3 +183,33 @@ TEST_F(Placement, APlaceThatIsNoLongerOnAScreenIsNotTaken)
     EXPECT_EQ(draw()->pos(), freshAt);
     EXPECT_EQ(draw()->size(), fresh);
 }
+
+TEST_F(Placement, ASavedSizeOrZoomTheWindowCannotShowIsNotTaken)
+{
+    const QSize fresh = draw()->size();
+    const int freshZoom = draw()->zoom();
+    const QPoint drawAt = draw()->pos();
+    struct Case {
+        QSize size;
+        QVariant zoom;
+        bool taken;
+    };
+    const Case cases[] = {
+        {QSize(420, 300), 200, true},       {QSize(1, 1), 100, false},          {QSize(1, 1), 999999, false},
+        {QSize(420, 300), 999999, false},   {QSize(420, 300), -5, false},       {QSize(420, 300), 150, false},
+        {QSize(420, 300), "much", false},   {QSize(-3, 300), 100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height() << " at "
+                                        << c.zoom.toString().toStdString());
+        {
+            QSettings settings;
+            settings.setValue("drawWindow/position", drawAt);
+            settings.setValue("drawWindow/size", c.size);
+            settings.setValue("drawWindow/zoom", c.zoom);
+        }
+        startAgain();
+        EXPECT_EQ(draw()->size(), c.taken ? c.size : fresh);
+        EXPECT_EQ(draw()->zoom(), c.taken ? c.zoom.toInt() : freshZoom);
+    }
+}

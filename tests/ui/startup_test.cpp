@@ -1,8 +1,13 @@
 // Start-up and the life of the two windows.
 #include "tests/ui/gui_test.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QScreen>
+#include <sys/stat.h>
+
+#include "io/file_access.h"
+#include "ui/settings_guard.h"
 
 namespace {
 
@@ -123,4 +128,47 @@ TEST(Startup, TheProgramGivesTheDesktopItsNameItsMenuEntryAndItsIcon)
     std::sort(sides.begin(), sides.end());
     EXPECT_EQ(sides, (QList<int>{16, 22, 24, 32, 48, 64, 128, 256}));
     EXPECT_FALSE(QGuiApplication::windowIcon().pixmap(48, 48).isNull());
+}
+
+TEST(Startup, ASettingsFileThatIsNotARegularFileIsFoundWithoutOpeningIt)
+{
+    struct Case {
+        const char* name;
+        const char* at;  // where it lies in the second folder
+        std::function<void(const QString&)> make;
+        bool found;
+    };
+    const auto fifo = [](const QString& path) { ASSERT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0600), 0); };
+    const Case cases[] = {
+        {"nothing there", nullptr, [](const QString&) {}, false},
+        {"a regular file", "OpalTint/opaltint.conf",
+         [](const QString& path) { opaltint::replaceFile(path.toStdString(), "[General]\n"); }, false},
+        {"a FIFO", "OpalTint/opaltint.conf", fifo, true},
+        {"a FIFO for the whole organization", "OpalTint.conf", fifo, true},
+        {"a folder", "OpalTint/opaltint.conf", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); }, true},
+        {"a link to a FIFO", "OpalTint/opaltint.conf",
+         [&](const QString& path) {
+             fifo(path + ".fifo");
+             ASSERT_TRUE(QFile::link(path + ".fifo", path));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir user, system;
+        ASSERT_TRUE(QDir().mkpath(system.filePath("OpalTint")));
+        const QString path = c.at ? system.filePath(c.at) : QString();
+        c.make(path);
+        QElapsedTimer took;
+        took.start();
+        const auto found = settingsFileNotRegular({user.path(), system.path()}, "OpalTint", "opaltint");
+        EXPECT_LT(took.elapsed(), 1000);  // looked at, never opened
+        EXPECT_EQ(found.has_value(), c.found);
+        if (found) {
+            EXPECT_EQ(*found, path);
+        }
+    }
+    EXPECT_EQ(settingsLeftAlone("/home/ann/.config/OpalTint/opaltint.conf"),
+              "/home/ann/.config/OpalTint/opaltint.conf is not a regular file, so it is left alone: OpalTint starts "
+              "with its defaults and keeps no settings this time.");
 }
