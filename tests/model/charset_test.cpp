@@ -64,9 +64,9 @@ TEST(Charset, KnownCharacters)
 
 TEST(Charset, CharactersWithoutAByte)
 {
-    EXPECT_FALSE(byteFromUnicode(U'\u0080'));  // its byte stands for the euro sign
-    EXPECT_FALSE(byteFromUnicode(U'\u0100'));
-    EXPECT_FALSE(byteFromUnicode(U'\U0001F600'));
+    // U+0080 and U+009F: their bytes stand for the euro sign and for U+0178.
+    for (const char32_t c : {U'\u0080', U'\u009F', U'\u0100', U'\U0001F600'})
+        EXPECT_FALSE(byteFromUnicode(c)) << std::hex << std::uint32_t(c);
 }
 
 TEST(Charset, Utf8RoundTripOfAllBytes)

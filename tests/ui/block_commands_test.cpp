@@ -553,6 +553,12 @@ TEST_F(Blocks, PasteTextReadsPercentCodeOrPlainTextOrSaysWhyNot)
          "pasteTextAction",
          "The text cannot be pasted: byte 4: U+4E00 is a character no picture cell can hold",
          {}},
+        // Its byte 0x9F stands for U+0178: never pasted as that.
+        {"U+009F, which has no byte",
+         QString::fromUtf8("%cgA\u009F"),
+         "pasteTextAction",
+         "The text cannot be pasted: byte 4: U+009F is a character no picture cell can hold",
+         {}},
     };
     for (const Case& c : cases) {
         startOver(patterned());

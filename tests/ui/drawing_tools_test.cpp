@@ -163,6 +163,25 @@ TEST_F(DrawingTools, GesturesThatChangeNothingAddNoStep)
     }
 }
 
+// The mirrored cell is blank, so a Fill that went on to mirror an unchanged cell would fill its region.
+TEST_F(DrawingTools, WithMirrorAFillOfACellThatHoldsTheBrushChangesNothing)
+{
+    opaltint::Grid picture;
+    for (int row = 1; row <= 40; ++row)
+        for (int column = 1; column <= 40; ++column) picture.at(column, row) = kBrushCell;
+    action(QStringLiteral("mirrorAction"))->trigger();
+    useTool("fillToolAction");
+    for (const CellPosition at : {CellPosition{30, 10}, CellPosition{1, 1}, CellPosition{40, 40}}) {
+        SCOPED_TRACE(testing::Message() << at.column << ", " << at.row);
+        setPicture(picture);
+        editor().document().undoStack()->clear();
+        drag({at});
+        EXPECT_EQ(grid(), picture);
+        EXPECT_EQ(undoSteps(), 0);
+        EXPECT_FALSE(draw()->isWindowModified());
+    }
+}
+
 TEST_F(DrawingTools, APressOnTheBorderOrBeyondDrawsNothingWithAnyTool)
 {
     const QPoint border(80 * canvas()->cellSize().width(), 5);

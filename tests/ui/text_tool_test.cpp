@@ -88,6 +88,11 @@ const TypingCase kTyping[] = {
      {text("ab"), press(Qt::Key_Right), text("c"), press(Qt::Key_Return), text("d")},
      {{{10, 3}, "ab c"}, {{12, 4}, " d "}},
      {14, 4}},
+    {"EnterAfterLeftComesBackToWhereTheArrowLeftTheCaret",
+     {10, 3},
+     {text("ab"), press(Qt::Key_Left), text("c"), press(Qt::Key_Return), text("d")},
+     {{{10, 3}, "ac"}, {{10, 4}, " d "}},
+     {12, 4}},
     {"BackspaceRubsOutTheCellToTheLeft",
      {5, 5},
      {text("abc"), press(Qt::Key_Backspace), press(Qt::Key_Backspace), text("Z")},
@@ -197,6 +202,22 @@ TEST_F(TextTool, ARunOfTypingIsOneStepUntilTheCaretJumps)
     redo();
     EXPECT_EQ(rowText(5, 5, 8), "HOME");
     EXPECT_EQ(rowText(6, 5, 6), "a ");
+}
+
+TEST_F(TextTool, TypingAfterAnArrowIsAStepOfItsOwn)
+{
+    clickCell(10, 3);
+    type("ab");
+    key(Qt::Key_Left);
+    type("c");
+    key(Qt::Key_Return, QStringLiteral("\r"));
+    type("d");
+    EXPECT_EQ(undoSteps(), 2);
+    undo();  // "c", Enter and "d"
+    EXPECT_EQ(rowText(3, 10, 11), "ab");
+    EXPECT_EQ(grid().at(11, 4).ch, ' ');
+    undo();
+    EXPECT_EQ(grid(), opaltint::Grid{});
 }
 
 TEST_F(TextTool, TypingAndRubbingOutAgainLeavesNoStep)

@@ -116,6 +116,24 @@ TEST_F(UnsavedWork, ACopyIsWrittenAfterAChangeAndSaveOrDiscardRemovesIt)
     EXPECT_EQ(recoveryFiles(), QStringList{});  // the lock too
 }
 
+TEST_F(UnsavedWork, ACopyIsWrittenWhileAPaintStrokeIsStillHeld)
+{
+    const auto at = [this](int column, int row) { return canvas()->cellRect({column, row}).topLeft() + QPoint(1, 1); };
+    pressAt(at(3, 3));
+    moveTo(at(4, 3));
+    moveTo(at(5, 4));
+    // The picture changed, and no undo step holds it yet.
+    ASSERT_EQ(undoSteps(), 0);
+    ASSERT_TRUE(copiesBecome(1));  // within five seconds
+    const opaltint::Grid copy =
+        opaltint::loadDrawingFile(opaltint::localPath(editor().recoveryKeeper().copy().picturePath()));
+    for (const opaltint::CellPosition cell : {opaltint::CellPosition{3, 3}, {4, 3}, {5, 4}})
+        EXPECT_EQ(copy.at(cell.column, cell.row).ch, '#') << cell.column << ", " << cell.row;
+    EXPECT_EQ(copy, grid());
+    releaseAt(at(5, 4));
+    EXPECT_EQ(undoSteps(), 1);
+}
+
 TEST_F(UnsavedWork, DiscardingForAnOpenThatIsCancelledKeepsTheCopyAndGoesOnWritingIt)
 {
     const QString other = path("other.drw");
