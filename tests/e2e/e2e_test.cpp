@@ -404,7 +404,9 @@ TEST_F(Editor, SaveClearAndLoadBringsThePictureBack)
     clickOptions({424 + 37, 176 + 12});  // Load...
     answerMessageBox("OpalTint", "alt+d");  // the cleared picture is not kept
     answerFileDialog("Open OpalTint File...", "picture");  // the dialog adds the suffix
-    // Once the place where the file dialog stood has been drawn again.
+    // Once the place where the file dialog stood has been drawn again, with no cell outlined: the
+    // dialog may have left the pointer over the picture.
+    movePointerAway();
     EXPECT_TRUE(waitFor([&] { return screenshot().copy(picture) == painted; })) << "not the saved picture";
 }
 
@@ -550,7 +552,8 @@ TEST_F(Editor, WorkKilledBeforeItWasSavedComesBackCellForCell)
     ASSERT_EQ(recoveryCopies().size(), 1);
     start({});
     answerMessageBox("OpalTint", "Return");  // Recover, the default
-    // Once the place where the question stood has been drawn again.
+    // Once the place where the question stood has been drawn again, with no cell outlined.
+    movePointerAway();
     EXPECT_TRUE(waitFor([&] { return screenshot().copy(picture) == painted; })) << "not the painted picture";
     EXPECT_TRUE(waitFor([&] { return windowShown("^untitled\\*"); })) << "not marked unsaved";
     // The old copy has made way for the new editor's own.

@@ -32,6 +32,7 @@ cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 # clients look theirs up by the display's number, added once the server has chosen it.
 xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
 
+: >"$scratch/display"
 Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -auth "$XAUTHORITY" 3>"$scratch/display" \
   >"$scratch/xvfb.log" 2>&1 &
 server=$!
