@@ -31,7 +31,8 @@ void appendUtf8(std::string& out, char32_t c)
     }
 }
 
-// Decodes one UTF-8 character at pos; nothing for a malformed or overlong sequence.
+}  // namespace
+
 std::optional<char32_t> decodeUtf8(std::string_view s, std::size_t& pos)
 {
     const auto lead = static_cast<unsigned char>(s[pos]);
@@ -60,8 +61,6 @@ std::optional<char32_t> decodeUtf8(std::string_view s, std::size_t& pos)
     pos += extra + 1;
     return c;
 }
-
-}  // namespace
 
 char32_t unicodeFromByte(unsigned char byte)
 {

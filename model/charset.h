@@ -14,6 +14,10 @@ char32_t unicodeFromByte(unsigned char byte);
 // The byte for a character, or nothing when the character set has none.
 std::optional<unsigned char> byteFromUnicode(char32_t c);
 
+// The UTF-8 character at pos, moving pos past it; nothing (pos unmoved) for a malformed or overlong
+// sequence.
+std::optional<char32_t> decodeUtf8(std::string_view utf8, std::size_t& pos);
+
 // 8-bit text to UTF-8, byte by byte through the mapping above.
 std::string utf8FromBytes(std::string_view bytes);
 
