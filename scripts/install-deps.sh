@@ -12,6 +12,8 @@ packages=(
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin
   appstream qt6-wayland weston
   build-essential debhelper fakeroot lintian librsvg2-bin
+  libchafa-dev libglib2.0-dev figlet
+  chromium imagemagick
 )
 
 missing=()

@@ -1,0 +1,152 @@
+// Writes a grid as terminal text and as a web page, each cell's character as its Unicode character.
+#include "io/export_terminal.h"
+
+#include <array>
+
+#include "io/ansi_colors.h"
+#include "io/character_caveats.h"
+#include "model/charset.h"
+
+namespace opaltint {
+namespace {
+
+constexpr int kForegroundCode = 30;
+constexpr int kBrightForegroundCode = 90;
+constexpr int kBackgroundCode = 40;
+constexpr int kBrightBackgroundCode = 100;
+constexpr std::string_view kRowEnd = "\x1b[0m\n";
+
+// Each byte as the UTF-8 of the character it travels as.
+const std::array<std::string, 256>& sentUtf8()
+{
+    static const std::array<std::string, 256> table = [] {
+        std::array<std::string, 256> t;
+        for (int byte = 0; byte < 256; ++byte) {
+            const char ch = static_cast<char>(sentCharacter(static_cast<unsigned char>(byte)));
+            t[std::size_t(byte)] = utf8FromBytes(std::string_view(&ch, 1));
+        }
+        return t;
+    }();
+    return table;
+}
+
+int sgrForeground(int index)
+{
+    const int ansi = ansiOfForeground(index);
+    return ansi >= kAnsiBright ? kBrightForegroundCode + ansi - kAnsiBright : kForegroundCode + ansi;
+}
+
+int sgrBackground(int index)
+{
+    const int ansi = ansiOfBackground(index);
+    return ansi >= kAnsiBright ? kBrightBackgroundCode + ansi - kAnsiBright : kBackgroundCode + ansi;
+}
+
+// "#rrggbb"
+std::string cssColor(Rgb rgb)
+{
+    static constexpr std::string_view kHex = "0123456789abcdef";
+    std::string text = "#";
+    for (const std::uint8_t channel : {rgb.r, rgb.g, rgb.b}) {
+        text += kHex[channel >> 4];
+        text += kHex[channel & 0xF];
+    }
+    return text;
+}
+
+std::string escapedHtml(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Each byte as HTML text: the UTF-8 of what it travels as, with & < > written as entities.
+const std::array<std::string, 256>& htmlText()
+{
+    static const std::array<std::string, 256> table = [] {
+        std::array<std::string, 256> t;
+        for (std::size_t byte = 0; byte < t.size(); ++byte) t[byte] = escapedHtml(sentUtf8()[byte]);
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+std::string exportAnsi(const Grid& grid)
+{
+    const auto& utf8 = sentUtf8();
+    std::string out;
+    constexpr std::size_t kLongestRow = kColumns * 16;
+    out.reserve(kRows * kLongestRow);
+    for (int row = 1; row <= kRows; ++row) {
+        int fg = 0, bg = 0;  // none in force at the start of a row
+        for (int column = 1; column <= kColumns; ++column) {
+            const Cell& cell = grid.at(column, row);
+            const int cellFg = clampIndex(cell.fg), cellBg = clampIndex(cell.bg);
+            if (cellFg != fg || cellBg != bg) {
+                out += "\x1b[";
+                if (cellFg != fg) out += std::to_string(sgrForeground(cellFg));
+                if (cellFg != fg && cellBg != bg) out += ';';
+                if (cellBg != bg) out += std::to_string(sgrBackground(cellBg));
+                out += 'm';
+                fg = cellFg, bg = cellBg;
+            }
+            out += utf8[cell.ch];
+        }
+        out += kRowEnd;
+    }
+    return out;
+}
+
+std::string exportHtml(const Grid& grid, std::string_view fontFamily)
+{
+    std::string out =
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Picture</title>\n<style>\n"
+        "pre.picture { font-family: \"" +
+        escapedHtml(fontFamily) +
+        "\", monospace; font-size: 16px; line-height: 1.25; margin: 0; display: inline-block; }\n"
+        "pre.picture span { display: inline-block; height: 1.25em; vertical-align: top; }\n";
+    for (int index = kFirstIndex; index <= kLastIndex; ++index) {
+        out += ".f" + std::to_string(index) + " { color: " + cssColor(foregroundColor(index)) + "; }\n";
+        out += ".b" + std::to_string(index) + " { background: " + cssColor(backgroundColor(index)) + "; }\n";
+    }
+    out += "</style>\n</head>\n<body>\n<pre class=\"picture\">";
+    const auto& text = htmlText();
+    for (int row = 1; row <= kRows; ++row) {
+        int fg = 0, bg = 0;
+        for (int column = 1; column <= kColumns; ++column) {
+            const Cell& cell = grid.at(column, row);
+            const int cellFg = clampIndex(cell.fg), cellBg = clampIndex(cell.bg);
+            if (cellFg != fg || cellBg != bg) {
+                if (fg != 0) out += "</span>";
+                out += "<span class=\"f" + std::to_string(cellFg) + " b" + std::to_string(cellBg) + "\">";
+                fg = cellFg, bg = cellBg;
+            }
+            out += text[cell.ch];
+        }
+        out += "</span>\n";
+    }
+    out += "</pre>\n</body>\n</html>\n";
+    return out;
+}
+
+}  // namespace opaltint

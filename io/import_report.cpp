@@ -1,0 +1,29 @@
+// The sentence that the status bar and the command line show after an import.
+#include "io/import_report.h"
+
+#include <string_view>
+
+#include "io/grouped_number.h"
+#include "model/grid.h"
+
+namespace opaltint {
+
+std::string describeImport(const ImportReport& report)
+{
+    std::string text;
+    auto add = [&](int count, std::string_view one, std::string_view many) {
+        if (count <= 0) return;
+        text +=
+            (text.empty() ? "" : ", ") + groupedNumber(std::size_t(count)) + " " + std::string(count == 1 ? one : many);
+    };
+    add(report.lookAlikes, "character replaced by a look-alike", "characters replaced by look-alikes");
+    add(report.colorPairsChanged, "colour pair changed", "colour pairs changed");
+    const std::string beyondRows = " beyond " + std::to_string(kRows) + " left out";
+    const std::string beyondColumns = " beyond " + std::to_string(kColumns) + " left out";
+    add(report.rowsCut, "row" + beyondRows, "rows" + beyondRows);
+    add(report.columnsCut, "column" + beyondColumns, "columns" + beyondColumns);
+    add(report.codesIgnored, "control code ignored", "control codes ignored");
+    return text;
+}
+
+}  // namespace opaltint
