@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <sstream>
@@ -28,8 +30,12 @@
 #include "io/character_caveats.h"
 #include "io/drawing_file.h"
 #include "io/export_parts.h"
+#include "io/export_terminal.h"
 #include "io/export_text.h"
+#include "io/figlet_font.h"
 #include "io/file_access.h"
+#include "io/import_ansi.h"
+#include "io/import_image.h"
 #include "io/import_text.h"
 #include "model/charset.h"
 #include "model/palette.h"
@@ -56,8 +62,15 @@ const char* const kMainHelp =
     "                                              write the picture's percent-code text\n"
     "  import [TEXT|-] -o PICTURE.drw|- [--back N] [--bytes]\n"
     "                                              make a drawing from percent-code text\n"
-    "  render PICTURE.drw -o PICTURE.png|- [--font FAMILY] [--size PX]\n"
-    "                                              draw the picture as the editor shows it\n"
+    "  render PICTURE.drw -o OUT|- [--format png|ansi|html] [--font FAMILY] [--size PX]\n"
+    "                                              draw the picture as the editor shows it, or\n"
+    "                                              write it for terminals or web pages\n"
+    "  import-image IMAGE -o PICTURE.drw|- [--width N] [--height N] [--characters ascii|latin1|blank]\n"
+    "               [--dither none|ordered|diffusion]\n"
+    "                                              make a drawing from a PNG, JPEG, GIF, BMP or WebP\n"
+    "  import-ansi [ART|-] -o PICTURE.drw|- [--encoding cp437|utf8]\n"
+    "                                              make a drawing from ANSI art or terminal text\n"
+    "  banner TEXT -o PICTURE.drw|- [--font NAME]  write TEXT in large letters of a FIGlet font\n"
     "  check PICTURE.drw [--back N]                say whether the file loads and exports, or where\n"
     "                                              not, and warn of cells a receiver will not show\n"
     "\n"
@@ -84,13 +97,42 @@ const std::map<std::string, const char*> kHelp = {
      "it to standard output. The text is UTF-8; --bytes reads 8-bit characters. One line break at\n"
      "its end is ignored, any other is a fault. Nothing is written when the text has a fault.\n"},
     {"render",
-     "usage: opaltint-cli render PICTURE.drw -o PICTURE.png|- [--font FAMILY] [--size PX]\n"
+     "usage: opaltint-cli render PICTURE.drw -o OUT|- [--format png|ansi|html] [--font FAMILY] [--size PX]\n"
      "\n"
-     "Draws the picture into a PNG image exactly as the editor's drawing window shows it, with\n"
-     "its border, in the editor's start font or in FAMILY at PX pixels; -o - writes the image to\n"
-     "standard output. The font must make cells 6 to 72 pixels high, as in the editor; a FAMILY\n"
-     "that is not installed is named on standard error with the one drawn in instead. No screen\n"
-     "is needed: the image is drawn off screen whatever display the environment names.\n"},
+     "png (the default) draws the picture into a PNG image exactly as the editor's drawing window\n"
+     "shows it, with its border, in the editor's start font or in FAMILY at PX pixels. The font\n"
+     "must make cells 6 to 72 pixels high, as in the editor; a FAMILY that is not installed is\n"
+     "named on standard error with the one drawn in instead. No screen is needed: the image is\n"
+     "drawn off screen whatever display the environment names.\n"
+     "ansi writes UTF-8 text with 16-colour SGR codes that a terminal shows as drawn, each row\n"
+     "reset at its end. html writes one page with inline CSS and no scripts that shows the picture\n"
+     "cell for cell in the drawing font's family (or FAMILY).\n"
+     "Without --format, the format follows OUT's extension (.png, .ans, .html or .htm).\n"
+     "-o - writes to standard output.\n"},
+    {"import-image",
+     "usage: opaltint-cli import-image IMAGE -o PICTURE.drw|- [--width N] [--height N]\n"
+     "                                 [--characters ascii|latin1|blank] [--dither none|ordered|diffusion]\n"
+     "\n"
+     "Converts an image that Qt's image readers take (PNG, JPEG, GIF, BMP, WebP) into cells of 16\n"
+     "foregrounds on 8 normal backgrounds, at the top left of a drawing. Without a size, it fits\n"
+     "80 x 40 cells in the image's own shape at the start font's cell shape; with one of --width and\n"
+     "--height, the other follows the shape. --characters: printable ASCII (the default), with the\n"
+     "Latin-1 signs, or blanks only. --dither: none (the default), ordered or diffusion.\n"
+     "An image of 0 x 0 pixels or beyond 16384 on a side is refused. Exit status 1 on failure.\n"},
+    {"import-ansi",
+     "usage: opaltint-cli import-ansi [ART|-] -o PICTURE.drw|- [--encoding cp437|utf8]\n"
+     "\n"
+     "Reads ANSI art (code page 437 with SGR colours, cursor moves and a SAUCE record) or UTF-8\n"
+     "text with SGR codes from a terminal, and writes it at the top left of a drawing. The\n"
+     "encoding is code page 437 when a SAUCE record is present or the bytes are not UTF-8.\n"
+     "Characters the 8-bit set lacks become look-alikes, pairs a receiver cannot be sent change,\n"
+     "and what lies beyond 80 x 40 is cut; standard error says what changed.\n"},
+    {"banner",
+     "usage: opaltint-cli banner TEXT -o PICTURE.drw|- [--font NAME]\n"
+     "\n"
+     "Writes TEXT in large letters of a FIGlet font (\"standard\" unless NAME, a font of the figlet\n"
+     "package or the path of an .flf file), white on black at the top left of a drawing. What is\n"
+     "wider than 80 columns is cut, and standard error says so.\n"},
     {"check",
      "usage: opaltint-cli check PICTURE.drw [--back N]\n"
      "\n"
@@ -146,6 +188,21 @@ int wholeNumber(const std::string& text, const std::string& what, int low, int h
     if (!digits || error != std::errc() || end != text.data() + text.size() || value < low || value > high)
         throw UsageError{what + " takes a whole number from " + std::to_string(low) + " to " + std::to_string(high)};
     return value;
+}
+
+// The value that an option names from its table of names, or otherwise when it is not given.
+template <typename T>
+T choice(const Arguments& a, const std::string& option, const std::vector<std::pair<std::string, T>>& names,
+         T otherwise)
+{
+    if (!a.has(option)) return otherwise;
+    const std::string& given = a.options.at(option);
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i].first == given) return names[i].second;
+        list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i].first;
+    }
+    throw UsageError{option + " takes " + list};
 }
 
 int backIndex(const Arguments& a)
@@ -225,6 +282,12 @@ std::optional<int> refuseOutputOverInput(const std::string& input, const std::st
     return fail(output + ": the output would replace the input");
 }
 
+// The bytes of the file, or of standard input for "-"; throws FileError.
+std::string readInput(const std::string& source, std::size_t limit)
+{
+    return source == kStandardStream ? readStream(STDIN_FILENO, limit) : readFile(source, limit);
+}
+
 int standardOutputFailed(int error)
 {
     return fail(std::string("standard output: ") + (error != 0 ? std::strerror(error) : "cannot write"));
@@ -302,7 +365,7 @@ int importCommand(std::span<char*> args)
     if (const auto refused = refuseOutputOverInput(source, output)) return *refused;
     std::string input;
     try {
-        input = source == kStandardStream ? readStream(STDIN_FILENO, kTextReadLimit) : readFile(source, kTextReadLimit);
+        input = readInput(source, kTextReadLimit);
     } catch (const FileError& e) {
         return fail(describe(source, e));
     }
@@ -327,29 +390,49 @@ int importCommand(std::span<char*> args)
     return writeOutput(output, writeDrawing(grid));
 }
 
+// Drawing text and reading images need a GUI application's fonts and image plugins, but no
+// screen: always off screen, whatever display a desktop session's variables name, which may not
+// be reachable here. The toolkit sees the program name only: it would take options such as -platform.
+std::unique_ptr<QGuiApplication> toolkit(char* programName)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int toolkitArgc = 1;
+    static char* toolkitArgv[] = {programName, nullptr};
+    return std::make_unique<QGuiApplication>(toolkitArgc, toolkitArgv);
+}
+
+enum class RenderFormat { Png, Ansi, Html };
+
+RenderFormat renderFormat(const Arguments& a, const std::string& output)
+{
+    const std::string extension = std::filesystem::path(output).extension().string();
+    const RenderFormat byExtension = extension == ".ans" ? RenderFormat::Ansi
+        : extension == ".html" || extension == ".htm"    ? RenderFormat::Html
+                                                         : RenderFormat::Png;
+    return choice(a, "--format",
+                  {{"png", RenderFormat::Png}, {"ansi", RenderFormat::Ansi}, {"html", RenderFormat::Html}},
+                  byExtension);
+}
+
 int renderCommand(std::span<char*> args, char* programName)
 {
     // What a font size may be at all; whether its cells can be drawn, the editor's rule decides.
     constexpr int kSmallestSize = 1;
     constexpr int kLargestSize = 200;
-    const Arguments a = parse(args, {"-o", "--font", "--size"}, {});
+    const Arguments a = parse(args, {"-o", "--font", "--size", "--format"}, {});
     const std::string path = onePicture(a);
-    if (!a.has("-o")) throw UsageError{"render needs -o PICTURE.png"};
+    if (!a.has("-o")) throw UsageError{"render needs -o OUT"};
     const int size = a.has("--size") ? wholeNumber(a.options.at("--size"), "--size", kSmallestSize, kLargestSize) : 0;
     const std::string& output = a.options.at("-o");
+    const RenderFormat format = renderFormat(a, output);
     if (const auto refused = refuseOutputOverInput(path, output)) return *refused;
 
     std::string why;
     const auto grid = load(path, why);
     if (!grid) return fail(why);
+    if (format == RenderFormat::Ansi) return writeOutput(output, exportAnsi(*grid));
 
-    // Drawing text needs the font database of a GUI application, but no screen: always off
-    // screen, whatever display a desktop session's variables name, which may not be reachable
-    // here. The toolkit sees the program name only: it would take options such as -platform.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int toolkitArgc = 1;
-    char* toolkitArgv[] = {programName, nullptr};
-    QGuiApplication app(toolkitArgc, toolkitArgv);
+    const auto app = toolkit(programName);
     QFont font = startDrawingFont();
     if (a.has("--font")) {
         const QString family = QString::fromStdString(a.options.at("--font"));
@@ -360,6 +443,7 @@ int renderCommand(std::span<char*> args, char* programName)
                       << drawnIn.toStdString() << "' instead\n";
         }
     }
+    if (format == RenderFormat::Html) return writeOutput(output, exportHtml(*grid, font.family().toStdString()));
     if (size > 0) font.setPixelSize(size);
     CellRenderer renderer(font);
     const int cellHeight = renderer.cellSize().height();
@@ -376,6 +460,107 @@ int renderCommand(std::span<char*> args, char* programName)
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) return fail("cannot encode the image");
     return writeOutput(output, std::string_view(png.constData(), std::size_t(png.size())));
+}
+
+// A block of imported cells at the top left of an empty picture, written as a drawing, and what
+// the import changed on standard error.
+int writeImported(const std::string& source, const std::string& output, const ImportedCells& imported)
+{
+    Grid grid;
+    imported.block.putDown(grid, {1, 1});
+    const int status = writeOutput(output, writeDrawing(grid));
+    if (status == kOk) {
+        const std::string report = describeImport(imported.report);
+        if (!report.empty()) std::cerr << "opaltint-cli: " << source << ": " << report << "\n";
+    }
+    return status;
+}
+
+int importImageCommand(std::span<char*> args, char* programName)
+{
+    const Arguments a = parse(args, {"-o", "--width", "--height", "--characters", "--dither"}, {});
+    if (a.positional.size() != 1) throw UsageError{"expected one image file"};
+    if (!a.has("-o")) throw UsageError{"import-image needs -o PICTURE.drw"};
+    const std::string& source = a.positional[0];
+    const std::string& output = a.options.at("-o");
+    ImageOptions options;
+    options.characters = choice(
+        a, "--characters",
+        {{"ascii", ImageCharacters::Ascii}, {"latin1", ImageCharacters::Latin1}, {"blank", ImageCharacters::Blank}},
+        ImageCharacters::Ascii);
+    options.dithering =
+        choice(a, "--dither",
+               {{"none", Dithering::None}, {"ordered", Dithering::Ordered}, {"diffusion", Dithering::Diffusion}},
+               Dithering::None);
+    const int width = a.has("--width") ? wholeNumber(a.options.at("--width"), "--width", 1, kColumns) : 0;
+    const int height = a.has("--height") ? wholeNumber(a.options.at("--height"), "--height", 1, kRows) : 0;
+    if (const auto refused = refuseOutputOverInput(source, output)) return *refused;
+
+    const auto app = toolkit(programName);
+    QImageReader reader(QString::fromStdString(source));
+    const QSize size = reader.size();
+    if (!reader.canRead()) return fail(source + ": " + reader.errorString().toStdString());
+    if (const auto refusal = imageSizeRefusal(size.width(), size.height())) return fail(source + ": " + *refusal);
+    const QImage image = reader.read().convertToFormat(QImage::Format_RGBA8888);
+    if (image.isNull()) return fail(source + ": " + reader.errorString().toStdString());
+
+    const QSize cell = CellRenderer(startDrawingFont()).deviceCellSize();
+    const double cellAspect = double(cell.width()) / double(cell.height());
+    const CellCount cells = imageCells(image.width(), image.height(), cellAspect, width, height);
+    options.columns = cells.columns;
+    options.rows = cells.rows;
+    const RgbaPixels pixels{std::span(image.constBits(), std::size_t(image.sizeInBytes())), image.width(),
+                            image.height(), int(image.bytesPerLine())};
+    try {
+        return writeImported(source, output, importImage(pixels, options));
+    } catch (const ImportRefused& e) {
+        return fail(source + ": " + e.what());
+    }
+}
+
+// ANSI art is seldom beyond a few hundred kilobytes; the picture keeps only its first 80 x 40 cells.
+constexpr std::size_t kArtReadLimit = 16 * 1024 * 1024;
+
+int importAnsiCommand(std::span<char*> args)
+{
+    const Arguments a = parse(args, {"-o", "--encoding"}, {});
+    if (!a.has("-o")) throw UsageError{"import-ansi needs -o PICTURE.drw"};
+    if (a.positional.size() > 1) throw UsageError{"import-ansi reads one file"};
+    const AnsiText encoding =
+        choice(a, "--encoding", {{"cp437", AnsiText::Cp437}, {"utf8", AnsiText::Utf8}}, AnsiText::Detect);
+    const std::string source = a.positional.empty() ? kStandardStream : a.positional[0];
+    const std::string& output = a.options.at("-o");
+    if (const auto refused = refuseOutputOverInput(source, output)) return *refused;
+    try {
+        return writeImported(source, output, importAnsi(readInput(source, kArtReadLimit), encoding));
+    } catch (const FileError& e) {
+        return fail(describe(source, e));
+    } catch (const ImportRefused& e) {
+        return fail(source + ": " + e.what());
+    }
+}
+
+// The figlet package's fonts are under 100 KB; a font a hundred times that is no font.
+constexpr std::size_t kFontReadLimit = 8 * 1024 * 1024;
+
+int bannerCommand(std::span<char*> args)
+{
+    const Arguments a = parse(args, {"-o", "--font"}, {});
+    if (a.positional.size() != 1) throw UsageError{"expected one text"};
+    if (!a.has("-o")) throw UsageError{"banner needs -o PICTURE.drw"};
+    const auto text = bytesFromUtf8(a.positional[0]);
+    if (!text) throw UsageError{"the text holds a character no picture cell can hold"};
+    const std::string fontPath = figletFontPath(a.has("--font") ? a.options.at("--font") : "standard");
+    try {
+        const FigletFont font = readFigletFont(readFile(fontPath, kFontReadLimit));
+        return writeImported("banner", a.options.at("-o"), bannerBlock(font, *text, Cell{8, 1, ' '}));
+    } catch (const FileError& e) {
+        return fail(describe(fontPath, e));
+    } catch (const FigletFontError& e) {
+        return fail(fontPath + ": " + e.what());
+    } catch (const ImportRefused& e) {
+        return fail(e.what());
+    }
 }
 
 // "p.drw: row 3, columns 5-9: warning: byte 0x0A, a control character: the export sends a blank".
@@ -456,6 +641,9 @@ int run(int argc, char** argv)
         if (command == "export") return exportCommand(args);
         if (command == "import") return importCommand(args);
         if (command == "render") return renderCommand(args, argv[0]);
+        if (command == "import-image") return importImageCommand(args, argv[0]);
+        if (command == "import-ansi") return importAnsiCommand(args);
+        if (command == "banner") return bannerCommand(args);
         return checkCommand(args);
     } catch (const UsageError& e) {
         std::cerr << "opaltint-cli " << command << ": " << e.message << "\n\n" << help->second;

@@ -2,6 +2,7 @@
 // matched through the colour letters; other colours by the nearest of the palettes' own.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "model/palette.h"
@@ -9,15 +10,20 @@
 namespace opaltint {
 
 // Terminal colour numbers 0..7 name x r g y b m c w; 8..15 are the same hues bright.
+inline constexpr int kAnsiBright = 8;
 inline constexpr std::string_view kAnsiLetters = "xrgybmcw";
 inline constexpr int kAnsiColors = 16;
-inline constexpr int kAnsiBright = 8;
+
+// The row position (1..8) of each terminal colour 0..7's letter in the palettes.
+inline constexpr std::array<int, kAnsiBright> kRowPositionOfAnsi = [] {
+    std::array<int, kAnsiBright> positions{};
+    for (std::size_t ansi = 0; ansi < positions.size(); ++ansi)
+        positions[ansi] = int(kColorLetters.find(kAnsiLetters[ansi])) + 1;
+    return positions;
+}();
 
 // The row position (1..8) that a terminal colour 0..15 has in the palettes.
-constexpr int rowPositionOfAnsi(int ansi)
-{
-    return int(kColorLetters.find(kAnsiLetters[std::size_t(ansi % kAnsiBright)])) + 1;
-}
+constexpr int rowPositionOfAnsi(int ansi) { return kRowPositionOfAnsi[std::size_t(ansi % kAnsiBright)]; }
 
 // The terminal colour 0..7 of a palette index's letter.
 constexpr int ansiOfIndex(int index) { return int(kAnsiLetters.find(colorLetter(clampIndex(index)))); }

@@ -42,6 +42,37 @@ int sgrBackground(int index)
     return ansi >= kAnsiBright ? kBrightBackgroundCode + ansi - kAnsiBright : kBackgroundCode + ansi;
 }
 
+// A table by foreground and background index 1..16 (0 for "unchanged"), made once.
+template <typename Make> std::array<std::array<std::string, kLastIndex + 1>, kLastIndex + 1> pairTable(Make make)
+{
+    std::array<std::array<std::string, kLastIndex + 1>, kLastIndex + 1> table;
+    for (int fg = 0; fg <= kLastIndex; ++fg)
+        for (int bg = 0; bg <= kLastIndex; ++bg) table[std::size_t(fg)][std::size_t(bg)] = make(fg, bg);
+    return table;
+}
+
+// The SGR sequence that sets the foreground, the background or both (0 leaves one as it is).
+const std::string& sgrCodes(int fg, int bg)
+{
+    static const auto table = pairTable([](int f, int b) {
+        if (f == 0 && b == 0) return std::string();
+        std::string codes = "\x1b[";
+        if (f != 0) codes += std::to_string(sgrForeground(f));
+        if (f != 0 && b != 0) codes += ';';
+        if (b != 0) codes += std::to_string(sgrBackground(b));
+        return codes + 'm';
+    });
+    return table[std::size_t(fg)][std::size_t(bg)];
+}
+
+// The opening tag of a run of cells in one pair of colours.
+const std::string& spanOpening(int fg, int bg)
+{
+    static const auto table = pairTable(
+        [](int f, int b) { return "<span class=\"f" + std::to_string(f) + " b" + std::to_string(b) + "\">"; });
+    return table[std::size_t(fg)][std::size_t(bg)];
+}
+
 // "#rrggbb"
 std::string cssColor(Rgb rgb)
 {
@@ -103,11 +134,7 @@ std::string exportAnsi(const Grid& grid)
             const Cell& cell = grid.at(column, row);
             const int cellFg = clampIndex(cell.fg), cellBg = clampIndex(cell.bg);
             if (cellFg != fg || cellBg != bg) {
-                out += "\x1b[";
-                if (cellFg != fg) out += std::to_string(sgrForeground(cellFg));
-                if (cellFg != fg && cellBg != bg) out += ';';
-                if (cellBg != bg) out += std::to_string(sgrBackground(cellBg));
-                out += 'm';
+                out += sgrCodes(cellFg != fg ? cellFg : 0, cellBg != bg ? cellBg : 0);
                 fg = cellFg, bg = cellBg;
             }
             out += utf8[cell.ch];
@@ -130,6 +157,8 @@ std::string exportHtml(const Grid& grid, std::string_view fontFamily)
         out += ".b" + std::to_string(index) + " { background: " + cssColor(backgroundColor(index)) + "; }\n";
     }
     out += "</style>\n</head>\n<body>\n<pre class=\"picture\">";
+    constexpr std::size_t kLongestCell = 40;  // a span closed and opened, and an entity
+    out.reserve(out.size() + kCellCount * kLongestCell);
     const auto& text = htmlText();
     for (int row = 1; row <= kRows; ++row) {
         int fg = 0, bg = 0;
@@ -138,7 +167,7 @@ std::string exportHtml(const Grid& grid, std::string_view fontFamily)
             const int cellFg = clampIndex(cell.fg), cellBg = clampIndex(cell.bg);
             if (cellFg != fg || cellBg != bg) {
                 if (fg != 0) out += "</span>";
-                out += "<span class=\"f" + std::to_string(cellFg) + " b" + std::to_string(cellBg) + "\">";
+                out += spanOpening(cellFg, cellBg);
                 fg = cellFg, bg = cellBg;
             }
             out += text[cell.ch];

@@ -79,6 +79,18 @@ bool isUtf8WithLetters(std::string_view text)
     return beyondAscii;
 }
 
+// What each code page 437 byte shows as in the 8-bit set, looked up once.
+const std::array<LookAlike, 256>& cp437Shown()
+{
+    static const std::array<LookAlike, 256> table = [] {
+        std::array<LookAlike, 256> t{};
+        for (std::size_t byte = 0; byte < t.size(); ++byte)
+            t[byte] = lookAlike(unicodeFromCp437(static_cast<unsigned char>(byte)));
+        return t;
+    }();
+    return table;
+}
+
 // Where the colours of the cells written next come from.
 struct Pen {
     int fg = kDefaultForeground;  // terminal colour 0..15
@@ -98,6 +110,7 @@ public:
 
     void play(std::string_view text, bool cp437)
     {
+        const std::array<LookAlike, 256>& cp437Table = cp437Shown();
         for (std::size_t at = 0; at < text.size();) {
             const auto byte = static_cast<unsigned char>(text[at]);
             if (byte == kEscape) {
@@ -107,7 +120,7 @@ public:
             char32_t c = byte;
             if (cp437) {
                 ++at;
-                if (!control(byte, true)) write(unicodeFromCp437(byte));
+                if (byte >= ' ' || !control(byte, true)) write(cp437Table[byte], byte == 0);
                 continue;
             }
             if (const auto decoded = decodeUtf8(text, at)) {
@@ -120,7 +133,7 @@ public:
                 if (!control(c, false)) ++report_.codesIgnored;
                 continue;
             }
-            write(c);
+            write(lookAlike(c), false);
         }
     }
 
@@ -167,11 +180,11 @@ private:
         pendingWrap_ = false;
     }
 
-    void write(char32_t c)
+    // A character in the pen's colours at the cursor; a NUL of code page 437 is a plain blank.
+    void write(const LookAlike& shown, bool nul)
     {
         if (pendingWrap_) moveTo(1, row_ + 1);
-        const LookAlike shown = lookAlike(c);
-        if (!shown.exact && !(c == 0 && shown.byte == ' ')) ++report_.lookAlikes;
+        if (!shown.exact && !nul) ++report_.lookAlikes;
         put(shown);
         if (column_ >= wrapWidth_) {
             pendingWrap_ = true;
@@ -185,10 +198,9 @@ private:
         lowestRow_ = std::max(lowestRow_, row_);
         widest_ = std::max(widest_, column_);
         if (!Grid::contains(column_, row_)) return;
-        int fgAnsi = pen_.foreground(), bgAnsi = pen_.background();
-        if (pen_.inverse) std::swap(fgAnsi, bgAnsi);
-        Cell cell{foregroundFromAnsi(fgAnsi), backgroundFromAnsi(bgAnsi), shown.byte};
-        if (shown.cover == BlockCover::Ink) cell.bg = backgroundFromAnsi(fgAnsi);
+        if (penChanged_) penColors();
+        Cell cell{penCell_.fg, penCell_.bg, shown.byte};
+        if (shown.cover == BlockCover::Ink) cell.bg = inkBackground_;
         bool changed = pen_.approximate;
         // A bright character on a bright background cannot be sent: the character goes normal.
         if (cell.ch != ' ' && inBrightForegroundRow(cell.fg) && inBrightBackgroundRow(cell.bg)) {
@@ -197,6 +209,16 @@ private:
         }
         if (changed) ++report_.colorPairsChanged;
         grid_.at(column_, row_) = cell;
+    }
+
+    // The palette indices of the pen, worked out once for all the cells it writes.
+    void penColors()
+    {
+        int fgAnsi = pen_.foreground(), bgAnsi = pen_.background();
+        if (pen_.inverse) std::swap(fgAnsi, bgAnsi);
+        penCell_ = {foregroundFromAnsi(fgAnsi), backgroundFromAnsi(bgAnsi), ' '};
+        inkBackground_ = backgroundFromAnsi(fgAnsi);
+        penChanged_ = false;
     }
 
     // The sequence after an ESC; returns where the text goes on.
@@ -210,17 +232,22 @@ private:
             while (at < text.size() && text[at] >= 0x20 && text[at] <= 0x2F) ++at;
             return std::min(at + 1, text.size());
         }
-        std::array<int, kMostParameters> parameters{};
+        std::array<int, kMostParameters> parameters;
         std::size_t count = 0;
+        int value = 0;  // the number being read, kept out of the array until it ends
         bool any = false, privateMarker = false;
+        const auto endNumber = [&] {
+            if (count < kMostParameters) parameters[count++] = value;
+            value = 0;
+        };
         for (++at; at < text.size(); ++at) {
             const auto byte = static_cast<unsigned char>(text[at]);
-            if (byte >= '0' && byte <= '9') {
-                if (count < kMostParameters)
-                    parameters[count] = std::min(kFarAway, parameters[count] * 10 + (byte - '0'));
+            const unsigned digit = byte - unsigned('0');
+            if (digit <= 9) {
+                value = value < kFarAway ? value * 10 + int(digit) : kFarAway;
                 any = true;
             } else if (byte == ';') {
-                if (count < kMostParameters) ++count;
+                endNumber();
                 any = true;
             } else if (byte >= 0x3C && byte <= 0x3F) {
                 privateMarker = true;
@@ -228,8 +255,8 @@ private:
                 // intermediate bytes: none of the sequences a picture needs has one
                 privateMarker = true;
             } else if (byte >= 0x40 && byte <= 0x7E) {
-                const std::size_t given = any ? std::min(count + 1, kMostParameters) : 0;
-                if (privateMarker || !sequence(char(byte), std::span<const int>(parameters.data(), given)))
+                if (any) endNumber();
+                if (privateMarker || !sequence(char(byte), std::span<const int>(parameters.data(), count)))
                     ++report_.codesIgnored;
                 return at + 1;
             } else {
@@ -301,43 +328,70 @@ private:
 
     bool graphics(std::span<const int> p)
     {
+        penChanged_ = true;
         if (p.empty()) {
             pen_ = Pen{};
             return true;
         }
         bool known = true;
+        constexpr int kForeground = 30, kBackground = 40, kBrightForeground = 90, kBrightBackground = 100;
+        constexpr unsigned kLastOfEight = 7;
         for (std::size_t i = 0; i < p.size(); ++i) {
             const int code = p[i];
+            // The colours first, as tests of ranges: art sets them far more often than anything else.
+            if (unsigned(code - kForeground) <= kLastOfEight) {
+                pen_.fg = code - kForeground;
+                continue;
+            }
+            if (unsigned(code - kBackground) <= kLastOfEight) {
+                pen_.bg = code - kBackground;
+                continue;
+            }
             if (code == 0) {
                 pen_ = Pen{};
-            } else if (code == 1) {
+                continue;
+            }
+            if (code == 1) {
                 pen_.bold = true;
-            } else if (code == 22) {
+                continue;
+            }
+            switch (code) {
+            case 22:
                 pen_.bold = false;
-            } else if (code == 5 || code == 6) {
+                continue;
+            case 5:
+            case 6:
                 pen_.blink = true;
-            } else if (code == 25) {
+                continue;
+            case 25:
                 pen_.blink = false;
-            } else if (code == 7) {
+                continue;
+            case 7:
                 pen_.inverse = true;
-            } else if (code == 27) {
+                continue;
+            case 27:
                 pen_.inverse = false;
-            } else if (code >= 30 && code <= 37) {
-                pen_.fg = code - 30;
-            } else if (code == 39) {
+                continue;
+            case 39:
                 pen_.fg = kDefaultForeground;
-            } else if (code >= 40 && code <= 47) {
-                pen_.bg = code - 40;
-            } else if (code == 49) {
+                continue;
+            case 49:
                 pen_.bg = kDefaultBackground;
-            } else if (code >= 90 && code <= 97) {
-                pen_.fg = code - 90 + kAnsiBright;
-            } else if (code >= 100 && code <= 107) {
-                pen_.bg = code - 100 + kAnsiBright;
-            } else if (code == 38 || code == 48) {
+                continue;
+            case 38:
+            case 48: {
                 const auto color = extendedColor(p, i);
                 if (!color) return false;
                 (code == 38 ? pen_.fg : pen_.bg) = *color;
+                continue;
+            }
+            default:
+                break;
+            }
+            if (unsigned(code - kBrightForeground) <= kLastOfEight) {
+                pen_.fg = code - kBrightForeground + kAnsiBright;
+            } else if (unsigned(code - kBrightBackground) <= kLastOfEight) {
+                pen_.bg = code - kBrightBackground + kAnsiBright;
             } else {
                 known = false;  // underline, italics and the like: a picture has none
             }
@@ -374,6 +428,9 @@ private:
     int wrapWidth_;
     Grid grid_;
     Pen pen_;
+    bool penChanged_ = true;
+    Cell penCell_{};
+    int inkBackground_ = 1;
     int column_ = 1;
     int row_ = 1;
     bool pendingWrap_ = false;  // the last column is written: the next character starts a new row

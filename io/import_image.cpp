@@ -4,6 +4,7 @@
 #include <chafa.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -57,6 +58,22 @@ ChafaDitherMode ditherMode(Dithering dithering)
     return CHAFA_DITHER_MODE_NONE;
 }
 
+// Whether every pixel has one of the 16 palette colours; a photo fails at its first few pixels.
+bool inPaletteColors(const RgbaPixels& pixels)
+{
+    std::array<std::uint32_t, kAnsiColors> palette{};
+    for (int ansi = 0; ansi < kAnsiColors; ++ansi)
+        palette[std::size_t(ansi)] = foregroundColor(foregroundFromAnsi(ansi)).packed();
+    for (int y = 0; y < pixels.height; ++y) {
+        const std::uint8_t* p = pixels.bytes.data() + std::size_t(y) * std::size_t(pixels.bytesPerLine);
+        for (int x = 0; x < pixels.width; ++x, p += kBytesPerPixel) {
+            const std::uint32_t rgb = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+            if (std::find(palette.begin(), palette.end(), rgb) == palette.end()) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::string> imageSizeRefusal(int width, int height)
@@ -77,6 +94,17 @@ CellCount fitImage(int width, int height, double cellAspect, int columns, int ro
     return {columns, std::clamp(int(std::lround(columns / shape)), 1, rows)};
 }
 
+CellCount imageCells(int width, int height, double cellAspect, int columns, int rows)
+{
+    if (columns > 0 && rows > 0) return {columns, rows};
+    if (columns <= 0 && rows <= 0) return fitImage(width, height, cellAspect);
+    if (width <= 0 || height <= 0 || cellAspect <= 0)
+        return {columns > 0 ? columns : kColumns, rows > 0 ? rows : kRows};
+    const double shape = double(width) / double(height) / cellAspect;
+    if (columns > 0) return {columns, std::clamp(int(std::lround(columns / shape)), 1, kRows)};
+    return {std::clamp(int(std::lround(shape * rows)), 1, kColumns), rows};
+}
+
 ImportedCells importImage(const RgbaPixels& pixels, const ImageOptions& options)
 {
     if (const auto refusal = imageSizeRefusal(pixels.width, pixels.height)) throw ImportRefused(*refusal);
@@ -93,6 +121,9 @@ ImportedCells importImage(const RgbaPixels& pixels, const ImageOptions& options)
     // Its 16 colours are the palettes' own: stretching contrast first would move a palette colour
     // to a neighbour.
     chafa_canvas_config_set_preprocessing_enabled(config.get(), FALSE);
+    // A photo's colours are matched as the eye sees them (in plain RGB its reds drift to olive and
+    // purple); a picture drawn in the palette colours keeps them best in RGB.
+    if (!inPaletteColors(pixels)) chafa_canvas_config_set_color_space(config.get(), CHAFA_COLOR_SPACE_DIN99D);
     const SymbolMap symbols = symbolsFor(options.characters);
     chafa_canvas_config_set_symbol_map(config.get(), symbols.get());
     // Even areas of a colour the eight backgrounds lack (a bright one, gray) become characters in

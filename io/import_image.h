@@ -49,6 +49,10 @@ struct CellCount {
 // cellAspect (width / height) as wide as tall.
 CellCount fitImage(int width, int height, double cellAspect, int columns = 80, int rows = 40);
 
+// The size of an imported image: columns and rows as given (0 for not given), the one not given
+// from the image's shape, and with neither, the fit in 80 x 40.
+CellCount imageCells(int width, int height, double cellAspect, int columns, int rows);
+
 // The image scaled to options.columns x options.rows cells. Colours map to palette indices
 // through their letters. Throws ImportRefused for an image refused by size or pixels that do
 // not make it up, and std::invalid_argument for sizes outside the picture.

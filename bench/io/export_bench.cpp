@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "io/export_terminal.h"
 #include "io/export_text.h"
 
 using namespace opaltint;
@@ -49,5 +50,20 @@ BENCHMARK(BM_ExportWorstCase);
 
 void BM_ExportTypical(benchmark::State& state) { exportBench(state, typical()); }
 BENCHMARK(BM_ExportTypical);
+
+// render --format ansi and html of the same picture: compare with BM_ExportWorstCase.
+void BM_RenderAnsiWorstCase(benchmark::State& state)
+{
+    const Grid grid = worstCase();
+    for (auto _ : state) benchmark::DoNotOptimize(exportAnsi(grid));
+}
+BENCHMARK(BM_RenderAnsiWorstCase);
+
+void BM_RenderHtmlWorstCase(benchmark::State& state)
+{
+    const Grid grid = worstCase();
+    for (auto _ : state) benchmark::DoNotOptimize(exportHtml(grid, "Courier"));
+}
+BENCHMARK(BM_RenderHtmlWorstCase);
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
@@ -13,8 +15,11 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "io/character_caveats.h"
 #include "io/drawing_file.h"
+#include "io/import_image.h"
 #include "io/import_text.h"
+#include "model/palette.h"
 #include "tests/printers.h"
 #include "ui/application.h"
 #include "ui/canvas.h"
@@ -610,6 +615,190 @@ TEST_F(Cli, MessagesNameTheFaultWhereTheUserSeesIt)
          "opaltint-cli: -: byte 2: unknown code \"%q\"\n",
          unwritten},
     });
+}
+
+// A SAUCE record for a character file of the given width.
+std::string sauceRecord(int width)
+{
+    std::string record = "SAUCE00" + std::string(128 - 7, '\0');
+    record[94] = 1;
+    record[96] = char(width & 0xFF);
+    record[97] = char(width >> 8);
+    return "\x1a" + record;
+}
+
+TEST_F(Cli, ImportAnsiWritesTheArtAndSaysWhatItChanged)
+{
+    put("art.ans", "\x1b[1;33;44mA\xdb\x1b[0m\r\n\xc4\xc4" + std::string(90, 'x') + sauceRecord(100));
+    put("empty.ans", "\x1b[0m\r\n");
+    const auto unwritten = [this] { EXPECT_FALSE(exists("refused.drw")); };
+    expectAll({
+        {"art with a SAUCE record",
+         {{"import-ansi", path("art.ans"), "-o", path("art.drw")}},
+         0,
+         "",
+         "opaltint-cli: " + text("art.ans") + ": 3 characters replaced by look-alikes, 12 columns beyond 80 left out\n",
+         [this] {
+             Grid expected;
+             expected.at(1, 1) = {7, 2, 'A'};
+             expected.at(2, 1) = {7, 15, ' '};  // the full block in the ink's colour
+             expected.at(1, 2) = {16, 1, '-'};
+             expected.at(2, 2) = {16, 1, '-'};
+             for (int column = 3; column <= kColumns; ++column) expected.at(column, 2) = {16, 1, 'x'};
+             for (int column = 3; column <= kColumns; ++column) expected.at(column, 1) = kDefaultCell;
+             EXPECT_EQ(loadDrawingFile(path("art.drw").toStdString()), expected);
+         }},
+        {"terminal text on standard input",
+         {{"import-ansi", "-o", "-"}, "\x1b[32m\xc3\xa9"},
+         0,
+         [] {
+             Grid expected;
+             expected.at(1, 1) = {11, 1, 0xE9};
+             return writeDrawing(expected);
+         }(),
+         ""},
+        {"no characters",
+         {{"import-ansi", path("empty.ans"), "-o", path("refused.drw")}},
+         1,
+         "",
+         "opaltint-cli: " + text("empty.ans") + ": it holds no characters\n",
+         unwritten},
+        {"an unknown encoding",
+         {{"import-ansi", path("art.ans"), "--encoding", "latin9", "-o", path("refused.drw")}},
+         2,
+         "",
+         std::nullopt,
+         unwritten},
+    });
+}
+
+// Every character and colour pair the terminal text can carry, in one picture.
+Grid everyPair()
+{
+    Grid grid;
+    int at = 0;
+    for (int fg = kFirstIndex; fg <= kLastIndex; ++fg)
+        for (int bg = kFirstIndex; bg <= kLastIndex; ++bg, ++at) {
+            const bool brightPair = inBrightForegroundRow(fg) && inBrightBackgroundRow(bg);
+            const auto ch = static_cast<unsigned char>(brightPair ? ' ' : 0x21 + (at * 7) % 0xDE);
+            grid.at(at % kColumns + 1, at / kColumns + 1) = {fg, bg, sentCharacter(ch)};
+        }
+    return grid;
+}
+
+TEST_F(Cli, RenderWritesTerminalTextAndPagesByFormatOrExtension)
+{
+    const Grid grid = everyPair();
+    const QString drawing = save("p.drw", grid);
+    for (const auto& [format, out] : {std::pair{"", "p.ans"}, std::pair{"ansi", "p.txt"}, std::pair{"", "p.html"},
+                                      std::pair{"html", "p.page"}, std::pair{"png", "p.ans.png"}}) {
+        QStringList arguments{"render", drawing, "-o", path(out)};
+        if (*format) arguments << "--format" << format;
+        const Result r = cli(arguments);
+        EXPECT_EQ(r.status, 0) << out << r.err;
+    }
+    EXPECT_EQ(contents("p.txt"), contents("p.ans"));
+    EXPECT_EQ(contents("p.page"), contents("p.html"));
+    EXPECT_EQ(contents("p.ans").substr(0, 9), "\x1b[90;40m!");
+    EXPECT_NE(contents("p.html").find("<pre class=\"picture\">"), std::string::npos);
+    EXPECT_FALSE(QImage(path("p.ans.png")).isNull());
+
+    // Read back, the terminal text is the picture again.
+    const Result back = cli({"import-ansi", path("p.ans"), "-o", path("back.drw")});
+    EXPECT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(back.err, "");
+    EXPECT_EQ(loadDrawingFile(path("back.drw").toStdString()), grid);
+
+    const Result unknown = cli({"render", drawing, "-o", path("p.x"), "--format", "gif"});
+    EXPECT_EQ(unknown.status, 2);
+}
+
+TEST_F(Cli, RenderedPageShowsEachCellInItsColourInABrowser)
+{
+    const QString browser = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    ASSERT_FALSE(browser.isEmpty()) << "chromium is missing: scripts/install-deps.sh installs it";
+    Grid grid;  // blank cells of the eight normal backgrounds in diagonals: a cell out of place shows
+    for (int row = 1; row <= kRows; ++row)
+        for (int column = 1; column <= kColumns; ++column) grid.at(column, row) = {8, 1 + (column * 3 + row) % 8, ' '};
+    ASSERT_EQ(cli({"render", save("p.drw", grid), "-o", path("p.html")}).status, 0);
+
+    QProcess chromium;
+    chromium.start(browser, {"--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
+                             "--user-data-dir=" + path("browser"), "--window-size=1000,1000",
+                             "--screenshot=" + path("shot.png"), QUrl::fromLocalFile(path("p.html")).toString()});
+    ASSERT_TRUE(chromium.waitForFinished(60000));
+    const QImage shot = QImage(path("shot.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(shot.isNull());
+
+    // The picture is the part of the white page that is not white.
+    QRect picture;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) != qRgb(255, 255, 255)) picture |= QRect(x, y, 1, 1);
+    ASSERT_TRUE(picture.isValid());
+    const double cellWidth = picture.width() / double(kColumns), cellHeight = picture.height() / double(kRows);
+    EXPECT_GT(cellWidth, 4);
+    EXPECT_NEAR(cellWidth * kColumns, picture.width(), 1);
+    int wrong = 0;
+    for (int row = 1; row <= kRows; ++row)
+        for (int column = 1; column <= kColumns; ++column) {
+            const QPoint centre(picture.left() + int((column - 0.5) * cellWidth), picture.top() + int((row - 0.5) * cellHeight));
+            const Rgb expected = backgroundColor(grid.at(column, row).bg);
+            wrong += shot.pixel(centre) != qRgb(expected.r, expected.g, expected.b);
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(Cli, ImportImageMakesCellsOfTheImageOrSaysWhyNot)
+{
+    // Eight stripes of the normal colours, each ten cells wide at the start font's cell shape.
+    QImage stripes(800, 400, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x) {
+        const Rgb c = backgroundColor(1 + x / 100);
+        for (int y = 0; y < stripes.height(); ++y) stripes.setPixel(x, y, qRgb(c.r, c.g, c.b));
+    }
+    ASSERT_TRUE(stripes.save(path("stripes.png")));
+    ASSERT_TRUE(QImage(kLargestImageSide + 1, 1, QImage::Format_RGB32).save(path("wide.png")));
+    put("not-an-image.png", "plain text");
+
+    const Result r = cli({"import-image", path("stripes.png"), "-o", path("stripes.drw"), "--width", "80", "--height", "40", "--characters", "blank"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Grid cells = loadDrawingFile(path("stripes.drw").toStdString());
+    for (int stripe = 0; stripe < 8; ++stripe) EXPECT_EQ(cells.at(stripe * 10 + 5, 20).bg, 1 + stripe) << stripe;
+
+    const Result fitted = cli({"import-image", path("stripes.png"), "-o", path("fitted.drw"), "--dither", "ordered"});
+    ASSERT_EQ(fitted.status, 0) << fitted.err;
+    EXPECT_NE(loadDrawingFile(path("fitted.drw").toStdString()), Grid());
+
+    const auto unwritten = [this] { EXPECT_FALSE(exists("refused.drw")); };
+    for (const auto& [image, reason] : {std::pair{"wide.png", ": the image is 16385 x 1 pixels, more than 16384 on a side"},
+                                        std::pair{"not-an-image.png", ": "}, std::pair{"none.png", ": "}}) {
+        const Result refused = cli({"import-image", path(image), "-o", path("refused.drw")});
+        EXPECT_EQ(refused.status, 1) << image;
+        EXPECT_NE(refused.err.find("opaltint-cli: " + text(image) + reason), std::string::npos) << refused.err;
+        unwritten();
+    }
+    EXPECT_EQ(cli({"import-image", path("stripes.png"), "-o", path("refused.drw"), "--width", "81"}).status, 2);
+    EXPECT_EQ(cli({"import-image", path("stripes.png"), "-o", path("refused.drw"), "--dither", "lots"}).status, 2);
+    unwritten();
+}
+
+TEST_F(Cli, BannerWritesLargeLettersAndSaysWhatIsCut)
+{
+    const Result small = cli({"banner", "Hi!", "-o", path("hi.drw"), "--font", "small"});
+    ASSERT_EQ(small.status, 0) << small.err;
+    EXPECT_EQ(small.err, "");
+    const Grid hi = loadDrawingFile(path("hi.drw").toStdString());
+    EXPECT_EQ(hi.at(1, 2), (Cell{8, 1, '|'}));  // the left stroke of the H in the small font
+
+    const Result wide = cli({"banner", "A banner far too wide", "-o", path("wide.drw")});
+    EXPECT_EQ(wide.status, 0);
+    EXPECT_NE(wide.err.find(" columns beyond 80 left out\n"), std::string::npos) << wide.err;
+
+    const Result missing = cli({"banner", "x", "-o", path("refused.drw"), "--font", "no-such-font"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("no-such-font.flf"), std::string::npos) << missing.err;
+    EXPECT_FALSE(exists("refused.drw"));
 }
 
 int main(int argc, char** argv)
