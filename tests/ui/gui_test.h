@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFileDialog>
@@ -170,6 +171,9 @@ inline std::shared_ptr<SeenDialog> answerFileDialog(const QString& name)
         }
         auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(edit, nullptr);
+        // The view's selection outranks the name box, and the folder's entries load in another
+        // thread: the name the dialog preselected may be selected after the dialog came up.
+        if (auto* view = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"))) view->clearSelection();
         // The whole name at once: typed key by key, the dialog's completion races the keys.
         edit->setText(name);
         QMetaObject::invokeMethod(dialog, "accept");  // as its OK button does
