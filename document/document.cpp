@@ -15,6 +15,11 @@ Document::Document(QObject* parent) : QObject(parent)
     target_.cellsChanged = [this](std::span<const CellChange> changes) { emit cellsChanged(changes); };
     target_.pictureReplaced = [this] { emit pictureReplaced(); };
     connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
+    // Once the open edit's step is no longer on top (undone or cleared through the stack itself),
+    // the edit's next change starts a step of its own.
+    connect(&undoStack_, &QUndoStack::indexChanged, this, [this](int index) {
+        if (openStep_ && (index == 0 || undoStack_.command(index - 1) != openStep_)) openStep_ = nullptr;
+    });
 }
 
 QString Document::displayName() const
@@ -22,10 +27,11 @@ QString Document::displayName() const
     return filePath_.isEmpty() ? QStringLiteral("untitled") : QFileInfo(filePath_).fileName();
 }
 
-void Document::beginEdit(const QString& name)
+void Document::beginEdit(const QString& name, StepShows shows)
 {
     endEdit();
     editing_ = true;
+    editShows_ = shows;
     shareName(name);
     editChanges_.clear();
     editLeftAlone_.reset();
@@ -35,7 +41,7 @@ int Document::editCells(std::span<const CellPaint> paints, Channels channels)
 {
     const std::size_t first = editChanges_.size();
     paintCells(grid_, paints, channels, editChanges_, editLeftAlone_);
-    if (editChanges_.size() > first) emit cellsChanged(std::span<const CellChange>(editChanges_).subspan(first));
+    takeIntoEdit(first);
     return int(editLeftAlone_.count());
 }
 
@@ -43,24 +49,61 @@ void Document::editCells(std::span<const CellPosition> cells, Cell cell)
 {
     const std::size_t first = editChanges_.size();
     paintCells(grid_, cells, cell, editChanges_);
-    if (editChanges_.size() > first) emit cellsChanged(std::span<const CellChange>(editChanges_).subspan(first));
+    takeIntoEdit(first);
+}
+
+// The changes from first on are in the grid: shown, then kept for the step at the end, or taken
+// into the step on show.
+void Document::takeIntoEdit(std::size_t first)
+{
+    if (editChanges_.size() == first) return;
+    const std::span<const CellChange> fresh = std::span<const CellChange>(editChanges_).subspan(first);
+    emit cellsChanged(fresh);
+    if (editShows_ == StepShows::AtEnd) return;
+    if (openStep_ == nullptr) {
+        openStep_ = new CellsCommand(editName_, &target_, std::move(editChanges_));
+        editChanges_.clear();
+        undoStack_.push(openStep_);
+        return;
+    }
+    openStep_->fold(fresh);
+    editChanges_.clear();
+    if (!openStep_->changes().empty()) return;
+    // Changed back as it was: the step leaves the history, undoing nothing.
+    openStep_->setObsolete(true);
+    openStep_ = nullptr;
+    undoStack_.undo();
 }
 
 void Document::endEdit()
 {
     if (!editing_) return;
     editing_ = false;
+    if (openStep_) openStep_->settle();
+    openStep_ = nullptr;
     if (editChanges_.empty()) return;
-    undoStack_.push(new CellsCommand(editName_, &target_, editChanges_));
+    undoStack_.push(new CellsCommand(editName_, &target_, std::move(editChanges_)));
     editChanges_.clear();
 }
 
-void Document::paint(std::span<const CellPosition> cells, Cell cell, const QString& name, std::uint32_t run)
+void Document::undo()
+{
+    endEdit();
+    undoStack_.undo();
+}
+
+void Document::redo()
+{
+    endEdit();
+    undoStack_.redo();
+}
+
+void Document::paint(std::span<const CellPosition> cells, Cell cell, const QString& name)
 {
     endEdit();
     CellChanges changes;
     paintCells(grid_, cells, cell, changes);
-    commit(changes, name, run);
+    commit(changes, name);
 }
 
 int Document::paint(std::span<const CellPaint> paints, Channels channels, const QString& name)
@@ -87,12 +130,12 @@ void Document::putDown(const Block& block, CellPosition topLeft, Blanks blanks, 
 }
 
 // Changes already in the grid: shown, then kept as one step.
-void Document::commit(const CellChanges& changes, const QString& name, std::uint32_t run)
+void Document::commit(const CellChanges& changes, const QString& name)
 {
     if (changes.empty()) return;
     emit cellsChanged(changes);
     shareName(name);
-    undoStack_.push(new CellsCommand(editName_, &target_, changes, run));
+    undoStack_.push(new CellsCommand(editName_, &target_, changes));
 }
 
 // The same name keeps sharing one text, so that a long history of clicks holds no copies of it.

@@ -35,19 +35,28 @@ public:
     // Whether the picture differs from its saved state; undo back to that state clears it.
     bool isModified() const { return !undoStack_.isClean(); }
 
-    // A gesture that changes cells as it goes (a stroke, a run of typing) and becomes one undo
-    // step when it ends; a gesture that changed nothing leaves no step.
-    void beginEdit(const QString& name);
+    // A gesture that changes cells as it goes (a stroke, a run of typing) and is one undo step. A
+    // stroke's step comes when it ends; a run of typing's is there from its first change on and takes
+    // in every later one, so that the unsaved mark and Undo follow each key. A gesture that changed
+    // nothing, or changed its cells back, leaves no step. Any other step, undo, redo, a save and an
+    // open end the edit first.
+    enum class StepShows { AtEnd, AtOnce };
+    void beginEdit(const QString& name, StepShows shows = StepShows::AtEnd);
     void editCells(std::span<const CellPosition> cells, Cell cell);
     // Paints through the channels (see paintCells); returns how many cells the gesture has left as
     // they were so far, each counted once, so as not to pair a bright foreground with a bright background.
     int editCells(std::span<const CellPaint> paints, Channels channels);
     void endEdit();
     bool isEditing() const { return editing_; }
+    // A gesture under way whose changes are not in the history yet.
+    bool hasEditOutsideHistory() const { return editing_ && editShows_ == StepShows::AtEnd; }
 
-    // One undo step each, none when nothing changes. Steps of the same nonzero run join into one, as
-    // a run of typing does, unless the picture was saved between them.
-    void paint(std::span<const CellPosition> cells, Cell cell, const QString& name, std::uint32_t run = 0);
+    // Takes back the last step, or does the next one again.
+    void undo();
+    void redo();
+
+    // One undo step each, none when nothing changes.
+    void paint(std::span<const CellPosition> cells, Cell cell, const QString& name);
     // Through the channels; returns how many cells were left as they were, as editCells does.
     int paint(std::span<const CellPaint> paints, Channels channels, const QString& name);
     void replacePicture(const Grid& picture, const QString& name);
@@ -85,7 +94,8 @@ signals:
     void filePathChanged(const QString& path);
 
 private:
-    void commit(const CellChanges& changes, const QString& name, std::uint32_t run = 0);
+    void commit(const CellChanges& changes, const QString& name);
+    void takeIntoEdit(std::size_t first);
     void shareName(const QString& name);
     void write(const std::string& localPath, ReplaceOptions::Links links);
     void setFilePath(const std::string& localPath);
@@ -98,8 +108,10 @@ private:
     EditTarget target_;
     bool editing_ = false;
     QString editName_;
-    CellChanges editChanges_;
+    StepShows editShows_ = StepShows::AtEnd;
+    CellChanges editChanges_;  // of a step that comes at the end
     CellSet editLeftAlone_;
+    CellsCommand* openStep_ = nullptr;  // the open edit's step, on top of the history
 };
 
 }  // namespace opaltint

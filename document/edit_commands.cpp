@@ -1,58 +1,40 @@
 // The undo steps of a picture.
 #include "document/edit_commands.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace opaltint {
 
-namespace {
-// The one id of the steps that may join: QUndoStack offers a step to the one before it when ids match.
-constexpr int kJoiningStepId = 1;
-}  // namespace
-
-CellsCommand::CellsCommand(const QString& name, EditTarget* target, const CellChanges& changes, std::uint32_t run)
-    : target_(target), run_(run), many_(nullptr)
+CellsCommand::CellsCommand(const QString& name, EditTarget* target, CellChanges changes) : target_(target)
 {
     setText(name);
-    setChanges(changes);
+    setChanges(std::move(changes));
 }
 
-CellsCommand::~CellsCommand()
+void CellsCommand::setChanges(CellChanges changes)
 {
-    if (count_ != 1) delete[] many_;
+    if (changes.size() == 1)
+        changes_ = changes.front();
+    else
+        changes_ = std::move(changes);
 }
 
-void CellsCommand::setChanges(std::span<const CellChange> changes)
+void CellsCommand::fold(std::span<const CellChange> later)
 {
-    if (count_ != 1) delete[] many_;
-    count_ = static_cast<std::uint32_t>(changes.size());
-    if (count_ == 1) {
-        single_ = changes.front();
-    } else {
-        many_ = new CellChange[count_];
-        std::copy(changes.begin(), changes.end(), many_);
-    }
+    CellChanges folded(changes().begin(), changes().end());
+    mergeChanges(folded, later);
+    setChanges(std::move(folded));
 }
 
-int CellsCommand::id() const { return run_ == 0 ? -1 : kJoiningStepId; }
-
-// The stack offers a later step only while this one is applied and is not the saved state.
-bool CellsCommand::mergeWith(const QUndoCommand* later)
+void CellsCommand::settle()
 {
-    const auto* next = dynamic_cast<const CellsCommand*>(later);
-    if (next == nullptr || next->run_ != run_) return false;
-    CellChanges merged(changes().begin(), changes().end());
-    mergeChanges(merged, next->changes());
-    setChanges(merged);
-    // Typed and then rubbed out again: the step changes nothing and leaves the history.
-    setObsolete(merged.empty());
-    return true;
+    if (auto* many = std::get_if<CellChanges>(&changes_)) many->shrink_to_fit();
 }
 
 std::span<const CellChange> CellsCommand::changes() const
 {
-    return count_ == 1 ? std::span<const CellChange>(&single_, 1) : std::span<const CellChange>(many_, count_);
+    if (const auto* one = std::get_if<CellChange>(&changes_)) return {one, 1};
+    return std::get<CellChanges>(changes_);
 }
 
 void CellsCommand::undo()

@@ -4,6 +4,7 @@
 #include <QUndoCommand>
 #include <functional>
 #include <memory>
+#include <variant>
 
 #include "model/cell_change.h"
 
@@ -16,35 +17,30 @@ struct EditTarget {
     std::function<void()> pictureReplaced;
 };
 
-// A step that records exactly the cells it changed. One change is kept inline, since most steps
-// are single clicks and a long history of them must stay small.
+// A step that records exactly the cells it changed. One change is kept inline, without a vector's
+// own allocation, since most steps are single clicks and a long history of them must stay small.
 class CellsCommand : public QUndoCommand {
 public:
     // The changes are already in the grid: the first redo, when the stack takes the step, does nothing.
-    // Steps of the same nonzero run join the step before them, as the characters of a run of typing do.
-    CellsCommand(const QString& name, EditTarget* target, const CellChanges& changes, std::uint32_t run = 0);
-    ~CellsCommand() override;
-    CellsCommand(const CellsCommand&) = delete;
-    CellsCommand& operator=(const CellsCommand&) = delete;
+    CellsCommand(const QString& name, EditTarget* target, CellChanges changes);
 
     void undo() override;
     void redo() override;
-    int id() const override;
-    bool mergeWith(const QUndoCommand* later) override;
+
+    // Takes in later changes, already in the grid, as mergeChanges folds them; a cell changed
+    // back to its first value leaves the step.
+    void fold(std::span<const CellChange> later);
+    // Gives back the room kept for more changes once no more come.
+    void settle();
 
     std::span<const CellChange> changes() const;
 
 private:
-    void setChanges(std::span<const CellChange> changes);
+    void setChanges(CellChanges changes);
 
     EditTarget* target_;
-    std::uint32_t count_ = 0;
-    std::uint32_t run_ = 0;
+    std::variant<CellChange, CellChanges> changes_;
     bool applied_ = true;
-    union {
-        CellChange single_;  // when count_ is 1
-        CellChange* many_;  // owned, otherwise
-    };
 };
 
 // A step that swaps the whole picture: it holds the one grid that is not on show.

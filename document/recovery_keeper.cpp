@@ -15,7 +15,7 @@ RecoveryKeeper::RecoveryKeeper(Document& document, const QString& folder, QObjec
     connect(&document_, &Document::cellsChanged, this, &RecoveryKeeper::noteChange);
     connect(&document_, &Document::pictureReplaced, this, &RecoveryKeeper::noteChange);
     connect(&document_, &Document::modifiedChanged, this, [this](bool modified) {
-        if (!modified && !document_.isEditing()) discard();
+        if (!modified && !document_.hasEditOutsideHistory()) discard();
     });
 }
 
@@ -42,8 +42,8 @@ void RecoveryKeeper::writeWhenDue()
 
 bool RecoveryKeeper::hasUnsavedChanges() const
 {
-    // A gesture under way has changed cells before it becomes an undo step.
-    return document_.isModified() || document_.isEditing();
+    // A stroke under way has changed cells before it becomes an undo step.
+    return document_.isModified() || document_.hasEditOutsideHistory();
 }
 
 void RecoveryKeeper::writeNow()

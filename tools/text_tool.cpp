@@ -79,6 +79,7 @@ bool TextTool::key(const QKeyEvent& event)
 
 void TextTool::deactivate()
 {
+    context_.document.endEdit();
     typedIntoLastColumn_ = false;
     if (caret_) emit overlayChanged(QRegion(caret_->column, caret_->row, 1, 1));
     caret_.reset();
@@ -91,7 +92,7 @@ void TextTool::paintOverlay(CellOverlay& overlay) const
 
 void TextTool::jumpTo(CellPosition cell)
 {
-    ++run_;
+    context_.document.endEdit();
     lineStart_ = cell.column;
     moveCaret(cell);
 }
@@ -104,7 +105,12 @@ void TextTool::moveCaret(CellPosition cell)
     emit overlayChanged(QRegion(cell.column, cell.row, 1, 1));
 }
 
-void TextTool::write(Cell cell) { context_.document.paint(std::span(&*caret_, 1), cell, name(), run_); }
+// The run of typing is one edit: the step shows at once, and the caret's jump ends it.
+void TextTool::write(Cell cell)
+{
+    if (!context_.document.isEditing()) context_.document.beginEdit(name(), Document::StepShows::AtOnce);
+    context_.document.editCells(std::span(&*caret_, 1), cell);
+}
 
 // The caret stops at the last column: what is typed there replaces that cell.
 void TextTool::typeCharacter(unsigned char byte)

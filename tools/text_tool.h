@@ -33,7 +33,6 @@ private:
     std::optional<CellPosition> caret_;
     int lineStart_ = 1;  // the column where typing began
     bool typedIntoLastColumn_ = false;  // the caret stopped there
-    std::uint32_t run_ = 0;
 };
 
 }  // namespace opaltint

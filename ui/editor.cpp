@@ -108,14 +108,14 @@ void Editor::addCommands()
          .text = tr("&Undo"),
          .keys = key(Qt::CTRL | Qt::Key_Z),
          .part = Part::EditUndo,
-         .run = [this] { undo(); },
+         .run = [this] { document_.undo(); },
          .enabledWhen = [stack] { return stack->canUndo(); },
          .textNow = [stack] { return stack->canUndo() ? tr("&Undo %1").arg(stack->undoText()) : tr("&Undo"); }},
         {.name = "redoAction",
          .text = tr("&Redo"),
          .keys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
          .part = Part::EditUndo,
-         .run = [this] { redo(); },
+         .run = [this] { document_.redo(); },
          .enabledWhen = [stack] { return stack->canRedo(); },
          .textNow = [stack] { return stack->canRedo() ? tr("&Redo %1").arg(stack->redoText()) : tr("&Redo"); }},
         {.name = "clearAction",
@@ -174,18 +174,6 @@ void Editor::copyToClipboard()
 }
 
 void Editor::clearDrawing() { document_.clearDrawing(); }
-
-void Editor::undo()
-{
-    document_.endEdit();
-    document_.undoStack()->undo();
-}
-
-void Editor::redo()
-{
-    document_.endEdit();
-    document_.undoStack()->redo();
-}
 
 void Editor::quit() { drawWindow_->close(); }
 void Editor::showShortcuts()

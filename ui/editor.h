@@ -48,8 +48,6 @@ public:
     // The commands.
     void copyToClipboard();
     void clearDrawing();
-    void undo();
-    void redo();
     void quit();
 
 private:

@@ -118,7 +118,6 @@ void FileCommands::addCommands(CommandTable& commands)
 
 bool FileCommands::maySetPictureAside()
 {
-    document_.endEdit();
     if (!document_.isModified()) return true;
     QMessageBox box(QMessageBox::Warning, kCaption,
                     tr("Do you want to save the changes to %1?").arg(document_.displayName()),

@@ -208,45 +208,58 @@ TEST(Document, SavedMarkFollowsTheHistory)
     EXPECT_GE(modified.count(), 4);
 }
 
-// Typing writes one cell at a time, and the run is one step: joined until another run, another
-// kind of step or a save comes between.
-TEST(Document, StepsOfOneRunJoinIntoOne)
+// Typing changes cells as it goes: its edit is one step from its first change on, until it ends,
+// another kind of step or a save comes, or undo takes it back.
+TEST(Document, ATypingEditIsOneStepFromItsFirstChangeUntilItEnds)
 {
     QTemporaryDir folder;
     Document document;
-    const auto type = [&](int column, unsigned char ch, std::uint32_t run) {
-        document.paint(std::vector<CellPosition>{{column, 2}}, Cell{3, 1, ch}, "Text", run);
+    const auto type = [&](int column, unsigned char ch) {
+        if (!document.isEditing()) document.beginEdit("Text", Document::StepShows::AtOnce);
+        document.editCells(std::vector<CellPosition>{{column, 2}}, Cell{3, 1, ch});
     };
-    type(1, 'H', 1);
-    type(2, 'I', 1);
-    type(2, '!', 1);  // the same cell again keeps its first before
-    EXPECT_EQ(document.undoStack()->count(), 1);
+    type(1, 'H');
+    EXPECT_EQ(document.undoStack()->count(), 1);  // at once, not when the edit ends
+    EXPECT_EQ(document.undoStack()->undoText(), "Text");
     EXPECT_TRUE(document.isModified());
-    type(3, 'A', 2);  // a new run
+    type(2, 'I');
+    type(2, '!');  // the same cell again keeps its first before
+    EXPECT_EQ(document.undoStack()->count(), 1);
+    document.endEdit();
+    type(3, 'A');  // a new edit
     document.paint(kOneCell, Cell{2, 2, 'P'}, "Paint");
-    type(4, 'B', 2);  // the same run, but a paint came between
+    type(4, 'B');  // the paint ended the edit before it
     EXPECT_EQ(document.undoStack()->count(), 4);
 
     document.saveAs(folder.filePath("typed.drw"));
-    type(5, 'C', 2);  // after a save: undo must come back to the saved picture
+    type(5, 'C');  // after a save: undo must come back to the saved picture
     EXPECT_EQ(document.undoStack()->count(), 5);
-    document.undoStack()->undo();
+    document.undo();
     EXPECT_FALSE(document.isModified());
-    for (int i = 0; i < 3; ++i) document.undoStack()->undo();
+    for (int i = 0; i < 3; ++i) document.undo();
     EXPECT_EQ(document.grid().at(1, 2), (Cell{3, 1, 'H'}));
     EXPECT_EQ(document.grid().at(2, 2), (Cell{3, 1, '!'}));
-    document.undoStack()->undo();
+    document.undo();
     EXPECT_EQ(document.grid(), Grid{});
-    document.undoStack()->redo();
+    document.redo();
     EXPECT_EQ(document.grid().at(2, 2), (Cell{3, 1, '!'}));
     EXPECT_EQ(document.grid().at(3, 2), kDefaultCell);
 
-    // Typed and rubbed out again within the run: nothing is left to undo of it.
+    // Typed and rubbed out again within the edit: nothing is left to undo of it.
     document.undoStack()->clear();
-    type(10, 'X', 3);
-    document.paint(std::vector<CellPosition>{{10, 2}}, kDefaultCell, "Text", 3);
+    type(10, 'X');
+    document.editCells(std::vector<CellPosition>{{10, 2}}, kDefaultCell);
     EXPECT_EQ(document.undoStack()->count(), 0);
     EXPECT_EQ(document.grid().at(10, 2), kDefaultCell);
+
+    // Undone through the history itself, the step is closed: the edit goes on in a step of its own.
+    const Grid before = document.grid();
+    type(11, 'Y');
+    document.undoStack()->undo();
+    type(12, 'Z');
+    EXPECT_EQ(document.undoStack()->count(), 1);
+    document.undo();
+    EXPECT_EQ(document.grid(), before);
 }
 
 TEST(Document, OpenIsOneStepAndAFileThatDoesNotLoadChangesNothing)
