@@ -14,6 +14,7 @@
 #include "document/shared_brush.h"
 #include "model/block.h"
 #include "model/charset.h"
+#include "render/shared_look.h"
 #include "render/zoomed_picture.h"
 #include "tools/tool.h"
 #include "ui/commands.h"
@@ -29,8 +30,9 @@ int pointFrom(int devicePixel, qreal ratio) { return int(std::ceil(devicePixel /
 
 }  // namespace
 
-Canvas::Canvas(opaltint::Document& document, opaltint::SharedBrush& brush, QWidget* parent)
-    : QWidget(parent), document_(document), brush_(brush), renderer_(opaltint::startDrawingFont(), devicePixelRatioF())
+Canvas::Canvas(opaltint::Document& document, opaltint::SharedBrush& brush, const opaltint::SharedLook& look,
+               QWidget* parent)
+    : QWidget(parent), document_(document), brush_(brush), look_(look), renderer_(look.font(), devicePixelRatioF())
 {
     setObjectName(QStringLiteral("canvas"));
     setFocusPolicy(Qt::StrongFocus);
@@ -38,6 +40,7 @@ Canvas::Canvas(opaltint::Document& document, opaltint::SharedBrush& brush, QWidg
     setMouseTracking(true);  // for the outline and the report of the cell under the pointer
     remakePicture();
     connect(&document_, &opaltint::Document::cellsChanged, this, &Canvas::drawChangedCells);
+    connect(&look_, &opaltint::SharedLook::backColorChanged, this, qOverload<>(&QWidget::update));
     connect(&document_, &opaltint::Document::pictureReplaced, this, [this] {
         fullRedrawPending_ = true;
         update();
@@ -148,19 +151,13 @@ void Canvas::drawChangedCells(std::span<const opaltint::CellChange> changes)
     update(geometry.cellUpdateRect(left, top) | geometry.cellUpdateRect(right, bottom));
 }
 
-void Canvas::setDrawingFont(const QFont& font)
+void Canvas::showDrawingFont()
 {
-    renderer_.setFont(font, devicePixelRatioF());
+    renderer_.setFont(look_.font(), devicePixelRatioF());
     remakePicture();
 }
 
-void Canvas::setBackColor(QColor color)
-{
-    if (color == backColor_) return;
-    backColor_ = color;
-    update();
-    emit backColorChanged(color);
-}
+QColor Canvas::backColor() const { return look_.backColor(); }
 
 void Canvas::setTool(opaltint::Tool* tool)
 {
@@ -271,7 +268,7 @@ void Canvas::paintEvent(QPaintEvent* event)
     const QSize device = geometry.zoomedDeviceSize();
     const qreal ratio = geometry.devicePixelRatio();
     const QRect picture(0, 0, int(device.width() / ratio), int(device.height() / ratio));
-    for (const QRect& around : event->region().subtracted(picture)) painter.fillRect(around, backColor_);
+    for (const QRect& around : event->region().subtracted(picture)) painter.fillRect(around, look_.backColor());
     // Rectangle by rectangle: a preview's cells across the picture must not copy all of it.
     for (const QRect& rect : event->region()) opaltint::paintZoomedPicture(painter, backBuffer_, geometry, rect);
     paintOverlays(painter);  // the painter keeps to the region

@@ -22,13 +22,15 @@ namespace opaltint {
 class Block;
 class Document;
 class SharedBrush;
+class SharedLook;
 class Tool;
 }  // namespace opaltint
 
 class Canvas : public QWidget {
     Q_OBJECT
 public:
-    Canvas(opaltint::Document& document, opaltint::SharedBrush& brush, QWidget* parent = nullptr);
+    Canvas(opaltint::Document& document, opaltint::SharedBrush& brush, const opaltint::SharedLook& look,
+           QWidget* parent = nullptr);
 
     // The picture as shown, the grid and its border at the zoom, in widget points: the least size
     // of the canvas.
@@ -58,11 +60,10 @@ public:
     QImage cellsImage(const opaltint::Block& block);
 
     const QFont& drawingFont() const { return renderer_.font(); }
-    // Renders the whole picture at once in the new font, at its cell size.
-    void setDrawingFont(const QFont& font);
+    // Renders the whole picture at once in the look's new font, at its cell size.
+    void showDrawingFont();
     // The colour around the picture.
-    QColor backColor() const { return backColor_; }
-    void setBackColor(QColor color);
+    QColor backColor() const;
 
     void setTool(opaltint::Tool* tool);
     // The commands whose keys are never typed as characters.
@@ -79,7 +80,6 @@ signals:
     void zoomChanged(int zoom);
     // Ctrl+wheel: zoom by that many steps (up is in) around the point of the canvas.
     void zoomStepsRequested(int steps, QPointF at);
-    void backColorChanged(QColor color);
 
 protected:
     bool event(QEvent* event) override;
@@ -121,11 +121,11 @@ private:
 
     opaltint::Document& document_;
     opaltint::SharedBrush& brush_;
+    const opaltint::SharedLook& look_;
     opaltint::CellRenderer renderer_;
     QImage backBuffer_;
     bool fullRedrawPending_ = false;
     int zoom_ = opaltint::kActualSize;
-    QColor backColor_ = Qt::black;
     int wheelAngle_ = 0;  // of a Ctrl+wheel turn, not yet a whole step
     opaltint::Tool* tool_ = nullptr;
     const CommandTable* commands_ = nullptr;

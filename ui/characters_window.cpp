@@ -17,6 +17,7 @@
 #include "document/shared_brush.h"
 #include "model/brush.h"
 #include "model/charset.h"
+#include "render/shared_look.h"
 
 namespace {
 
@@ -81,19 +82,19 @@ QString describeByte(unsigned char byte)
     return text;
 }
 
-CharacterTable::CharacterTable(opaltint::SharedBrush& brush, const QFont& drawingFont, QWidget* parent)
-    : QWidget(parent), brush_(brush), drawingFont_(drawingFont), renderer_(drawingFont)
+CharacterTable::CharacterTable(opaltint::SharedBrush& brush, const opaltint::SharedLook& look, QWidget* parent)
+    : QWidget(parent), brush_(brush), look_(look), renderer_(look.font())
 {
     setObjectName(QStringLiteral("characterTable"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     prepareGlyphs();
     connect(&brush_, &opaltint::SharedBrush::changed, this, qOverload<>(&QWidget::update));
+    connect(&look_, &opaltint::SharedLook::fontChanged, this, &CharacterTable::showDrawingFont);
 }
 
-void CharacterTable::setDrawingFont(const QFont& font)
+void CharacterTable::showDrawingFont()
 {
-    drawingFont_ = font;
     prepareGlyphs();
     updateGeometry();
     update();
@@ -102,7 +103,7 @@ void CharacterTable::setDrawingFont(const QFont& font)
 // All 256 glyphs are drawn once per font and screen; a paint only copies them.
 void CharacterTable::prepareGlyphs()
 {
-    renderer_.setFont(tableFont(drawingFont_, screenHeight(*this)), devicePixelRatioF());
+    renderer_.setFont(tableFont(look_.font(), screenHeight(*this)), devicePixelRatioF());
     glyphs_ = QImage(renderer_.deviceCellSize() * kSide, opaltint::CellRenderer::kFormat);
     for (int byte = 0; byte <= kLastByte; ++byte)
         renderer_.drawCell(glyphs_, byte % kSide + 1, byte / kSide + 1, static_cast<unsigned char>(byte), glyphColor(),
@@ -215,13 +216,13 @@ void CharacterTable::pick(int byte)
     brush_.change([ch](opaltint::Brush& b) { b.setCharacter(ch); });
 }
 
-CharactersWindow::CharactersWindow(opaltint::SharedBrush& brush, const QFont& drawingFont, QWidget* parent)
+CharactersWindow::CharactersWindow(opaltint::SharedBrush& brush, const opaltint::SharedLook& look, QWidget* parent)
     : QWidget(parent, Qt::Tool), brush_(brush)
 {
     setObjectName(QStringLiteral("charactersWindow"));
     setWindowTitle(tr("Characters"));
 
-    table_ = new CharacterTable(brush, drawingFont, this);
+    table_ = new CharacterTable(brush, look, this);
     brushCharacter_ = new QLabel(this);
     brushCharacter_->setObjectName(QStringLiteral("brushCharacterLabel"));
     auto* legend = new QLabel(this);
@@ -241,8 +242,6 @@ CharactersWindow::CharactersWindow(opaltint::SharedBrush& brush, const QFont& dr
     connect(&brush_, &opaltint::SharedBrush::changed, this, &CharactersWindow::showBrushCharacter);
     showBrushCharacter();
 }
-
-void CharactersWindow::setDrawingFont(const QFont& font) { table_->setDrawingFont(font); }
 
 void CharactersWindow::showBrushCharacter()
 {

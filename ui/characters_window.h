@@ -15,7 +15,8 @@ class QLabel;
 
 namespace opaltint {
 class SharedBrush;
-}
+class SharedLook;
+}  // namespace opaltint
 
 // The table itself: each byte in a box of its own, the brush character's box shown inverted.
 class CharacterTable : public QWidget {
@@ -26,9 +27,7 @@ public:
     static constexpr QRgb kLatin1Mark = 0xffe8a020;  // a Latin-1 connection drops it or shows another
     static constexpr QRgb kUtf8Mark = 0xff40a0f0;  // a UTF-8 connection drops it
 
-    CharacterTable(opaltint::SharedBrush& brush, const QFont& drawingFont, QWidget* parent = nullptr);
-
-    void setDrawingFont(const QFont& font);
+    CharacterTable(opaltint::SharedBrush& brush, const opaltint::SharedLook& look, QWidget* parent = nullptr);
 
     // The box of a byte, and the byte of a point.
     QRect boxOf(unsigned char byte) const;
@@ -44,10 +43,11 @@ protected:
 
 private:
     void prepareGlyphs();
+    void showDrawingFont();
     void pick(int byte);
 
     opaltint::SharedBrush& brush_;
-    QFont drawingFont_;
+    const opaltint::SharedLook& look_;
     opaltint::CellRenderer renderer_;
     QImage glyphs_;  // the 256 bytes as cells, 16 by 16, with no room between them
     QImage pickedGlyph_;  // the brush character, colours swapped
@@ -61,10 +61,9 @@ QString describeByte(unsigned char byte);
 class CharactersWindow : public QWidget {
     Q_OBJECT
 public:
-    CharactersWindow(opaltint::SharedBrush& brush, const QFont& drawingFont, QWidget* parent = nullptr);
+    CharactersWindow(opaltint::SharedBrush& brush, const opaltint::SharedLook& look, QWidget* parent = nullptr);
 
     CharacterTable* table() const { return table_; }
-    void setDrawingFont(const QFont& font);
 
 private:
     void showBrushCharacter();

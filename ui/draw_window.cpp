@@ -15,6 +15,7 @@
 
 #include "document/document.h"
 #include "model/palette.h"
+#include "render/shared_look.h"
 #include "tools/character_name.h"
 #include "ui/canvas.h"
 #include "ui/window_places.h"
@@ -46,10 +47,11 @@ void showBackColor(QScrollArea* area, QColor color)
 }
 }  // namespace
 
-DrawWindow::DrawWindow(opaltint::Document& document, opaltint::SharedBrush& brush) : document_(document)
+DrawWindow::DrawWindow(opaltint::Document& document, opaltint::SharedBrush& brush, const opaltint::SharedLook& look)
+    : document_(document)
 {
     setObjectName(QStringLiteral("drawWindow"));
-    canvas_ = new Canvas(document, brush);
+    canvas_ = new Canvas(document, brush, look);
     pictureArea_ = new QScrollArea(this);
     pictureArea_->setObjectName(QStringLiteral("pictureArea"));
     pictureArea_->setFrameShape(QFrame::NoFrame);  // at 100 % the picture starts where the window's inside does
@@ -100,7 +102,9 @@ DrawWindow::DrawWindow(opaltint::Document& document, opaltint::SharedBrush& brus
         for (int i = 0; i < std::abs(steps); ++i) zoom = steps > 0 ? opaltint::zoomIn(zoom) : opaltint::zoomOut(zoom);
         zoomAround(zoom, canvas_->mapTo(pictureArea_->viewport(), at));
     });
-    connect(canvas_, &Canvas::backColorChanged, this, [this](QColor color) { showBackColor(pictureArea_, color); });
+    connect(&look, &opaltint::SharedLook::backColorChanged, this,
+            [this](QColor color) { showBackColor(pictureArea_, color); });
+    connect(&look, &opaltint::SharedLook::fontChanged, this, &DrawWindow::showDrawingFont);
     connect(&document_, &opaltint::Document::filePathChanged, this, &DrawWindow::showTitle);
     connect(&document_, &opaltint::Document::modifiedChanged, this, &QWidget::setWindowModified);
     showTitle();
@@ -159,9 +163,9 @@ void DrawWindow::fitToWindow() { setZoom(canvas_->pictureGeometry().fitZoom(pict
 // The canvas and the scroll bars take the picture's new size now, not at the next turn of the event loop.
 void DrawWindow::layOutPicture() { pictureArea_->setWidgetResizable(true); }
 
-void DrawWindow::setDrawingFont(const QFont& font)
+void DrawWindow::showDrawingFont()
 {
-    canvas_->setDrawingFont(font);
+    canvas_->showDrawingFont();
     layOutPicture();
     growToShowPicture();
 }

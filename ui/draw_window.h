@@ -14,6 +14,7 @@ class QScrollArea;
 namespace opaltint {
 class Document;
 class SharedBrush;
+class SharedLook;
 }  // namespace opaltint
 
 class DrawWindow : public QMainWindow {
@@ -23,7 +24,7 @@ public:
     // The picture's area when the window opens where there is room, grown where the grid needs more.
     static constexpr QSize kPictureArea{844, 576};
 
-    DrawWindow(opaltint::Document& document, opaltint::SharedBrush& brush);
+    DrawWindow(opaltint::Document& document, opaltint::SharedBrush& brush, const opaltint::SharedLook& look);
 
     Canvas* canvas() const { return canvas_; }
     QScrollArea* pictureArea() const { return pictureArea_; }
@@ -45,9 +46,6 @@ public:
     // The largest step at which the whole picture shows in the window as it is.
     void fitToWindow();
 
-    // Draws the picture in the new font at once, and grows to show all of it where the screen has room.
-    void setDrawingFont(const QFont& font);
-
 signals:
     void zoomChanged(int zoom);
 
@@ -60,6 +58,8 @@ private:
     void showPointerCell();
     void layOutPicture();
     void growToShowPicture();
+    // Draws the picture in the look's new font at once, and grows to show all of it where the screen has room.
+    void showDrawingFont();
 
     opaltint::Document& document_;
     QScrollArea* pictureArea_;

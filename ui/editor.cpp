@@ -25,8 +25,8 @@
 
 Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_}, tools_(toolContext_)
 {
-    drawWindow_ = std::make_unique<DrawWindow>(document_, brush_);
-    optionsWindow_ = std::make_unique<OptionsWindow>(brush_);
+    drawWindow_ = std::make_unique<DrawWindow>(document_, brush_, look_);
+    optionsWindow_ = std::make_unique<OptionsWindow>(brush_, look_);
     recoveryKeeper_ = std::make_unique<opaltint::RecoveryKeeper>(document_, recoveryFolder);
     connect(recoveryKeeper_.get(), &opaltint::RecoveryKeeper::writeFailed, this,
             [this](const QString& reason) { drawWindow_->showMessage(RecoveryPrompt::copyNotWritten(reason)); });
@@ -47,8 +47,6 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
     connect(options, &OptionsWindow::clearRequested, this, &Editor::clearDrawing);
     connect(options, &OptionsWindow::saveRequested, fileCommands_, [this] { fileCommands_->saveAs(false); });
     connect(options, &OptionsWindow::loadRequested, fileCommands_, &FileCommands::openDrawing);
-    connect(options, &OptionsWindow::backColorChosen, drawWindow_->canvas(), &Canvas::setBackColor);
-    connect(options, &OptionsWindow::fontChosen, drawWindow_.get(), &DrawWindow::setDrawingFont);
 
     // The commands' rows in the order the list of shortcuts shows them.
     commands_ = std::make_unique<CommandTable>(*drawWindow_);
@@ -224,8 +222,7 @@ void Editor::showCopyInParts()
 void Editor::showCharacters()
 {
     if (charactersWindow_ == nullptr) {
-        charactersWindow_ = new CharactersWindow(brush_, drawWindow_->canvas()->drawingFont(), drawWindow_.get());
-        connect(optionsWindow_.get(), &OptionsWindow::fontChosen, charactersWindow_, &CharactersWindow::setDrawingFont);
+        charactersWindow_ = new CharactersWindow(brush_, look_, drawWindow_.get());
     }
     showWindow(charactersWindow_);
 }

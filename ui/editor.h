@@ -11,6 +11,7 @@
 #include "document/recovery_files.h"
 #include "document/recovery_keeper.h"
 #include "document/shared_brush.h"
+#include "render/shared_look.h"
 #include "tools/tool.h"
 #include "tools/tool_box.h"
 
@@ -38,6 +39,7 @@ public:
 
     opaltint::Document& document() { return document_; }
     opaltint::SharedBrush& brush() { return brush_; }
+    opaltint::SharedLook& look() { return look_; }
     opaltint::ToolBox& tools() { return tools_; }
     DrawWindow* drawWindow() const { return drawWindow_.get(); }
     OptionsWindow* optionsWindow() const { return optionsWindow_.get(); }
@@ -61,6 +63,7 @@ private:
 
     opaltint::Document document_;
     opaltint::SharedBrush brush_;
+    opaltint::SharedLook look_;
     opaltint::ToolContext toolContext_;
     opaltint::ToolBox tools_;
     std::unique_ptr<DrawWindow> drawWindow_;

@@ -15,6 +15,7 @@
 #include "model/charset.h"
 #include "model/palette.h"
 #include "render/cell_renderer.h"
+#include "render/shared_look.h"
 #include "ui/application.h"
 #include "ui/swatch.h"
 
@@ -72,7 +73,8 @@ public:
 
 }  // namespace
 
-OptionsWindow::OptionsWindow(opaltint::SharedBrush& brush, QWidget* parent) : QWidget(parent), brush_(brush)
+OptionsWindow::OptionsWindow(opaltint::SharedBrush& brush, opaltint::SharedLook& look, QWidget* parent)
+    : QWidget(parent), brush_(brush), look_(look)
 {
     setWindowTitle(QStringLiteral("Options"));
     setFont(windowFont());
@@ -106,7 +108,6 @@ OptionsWindow::OptionsWindow(opaltint::SharedBrush& brush, QWidget* parent) : QW
     // Made in this order, so that where swatches and labels overlap the later one is on top.
     backColorSwatch_ = new Swatch(this, QStringLiteral("backColorSwatch"), 0, QRect(432, 88, 25, 25), Qt::black);
     connect(backColorSwatch_, &Swatch::clicked, this, [this] { guarded([this] { chooseBackColor(); }); });
-    confirmedColor_ = Qt::black;
     swatches(foregroundSwatches_, QStringLiteral("foregroundSwatch"), kForegroundTop, &OptionsWindow::pickForeground, 1,
              16, opaltint::foregroundColor);
     brushBackgroundSwatch_ =
@@ -134,7 +135,6 @@ OptionsWindow::OptionsWindow(opaltint::SharedBrush& brush, QWidget* parent) : QW
     fontSample_ = label(QStringLiteral("fontSample"), QStringLiteral("sample text"), {432, 16});
     fontSample_->setFont(pixelFont(QStringLiteral("Courier"), 13, QFont::TypeWriter));
     fontSample_->adjustSize();
-    confirmedFont_ = opaltint::startDrawingFont();
 
     inverseButton_ = button(QStringLiteral("inverseButton"), kInverseOff, QRect({216, 176}, kButtonSize),
                             std::mem_fn(&OptionsWindow::toggleInverse));
@@ -170,6 +170,8 @@ OptionsWindow::OptionsWindow(opaltint::SharedBrush& brush, QWidget* parent) : QW
 
     connect(&brush_, &opaltint::SharedBrush::changed, this, &OptionsWindow::showBrush);
     showBrush();
+    // The sample and the box keep their own faces until a font is chosen.
+    connect(&look_, &opaltint::SharedLook::fontChanged, this, &OptionsWindow::showDrawingFont);
 }
 
 void OptionsWindow::setStatusText(const QString& text) { statusLine_->setText(text); }
@@ -221,18 +223,18 @@ void OptionsWindow::chooseBackColor()
         backColorDialog_->setObjectName(QStringLiteral("backColorDialog"));
         backColorDialog_->setOption(QColorDialog::DontUseNativeDialog);
     }
-    backColorDialog_->setCurrentColor(confirmedColor_);
+    backColorDialog_->setCurrentColor(look_.backColor());
     if (backColorDialog_->exec() != QDialog::Accepted) return;
-    confirmedColor_ = backColorDialog_->selectedColor();
-    backColorSwatch_->setColor(confirmedColor_);
-    emit backColorChosen(confirmedColor_);
+    const QColor chosen = backColorDialog_->selectedColor();
+    backColorSwatch_->setColor(chosen);
+    look_.setBackColor(chosen);
 }
 
 void OptionsWindow::chooseFont()
 {
     // The dialog lists installed families in points: show it the face and size the font resolves to.
-    const QFontInfo resolved(confirmedFont_);
-    QFont preset = confirmedFont_;
+    const QFontInfo resolved(look_.font());
+    QFont preset = look_.font();
     preset.setFamilies({resolved.family()});
     preset.setPointSizeF(resolved.pointSizeF());
     if (fontDialog_ == nullptr) {
@@ -241,12 +243,11 @@ void OptionsWindow::chooseFont()
         fontDialog_->setOption(QFontDialog::DontUseNativeDialog);
     }
     fontDialog_->setCurrentFont(preset);
-    QFont chosen;
     for (;;) {
         if (fontDialog_->exec() != QDialog::Accepted) return;
-        chosen = fontDialog_->selectedFont();
-        const int cellHeight = opaltint::CellRenderer(chosen).cellSize().height();
-        if (cellHeight >= opaltint::kSmallestCellHeight && cellHeight <= opaltint::kLargestCellHeight) break;
+        const QFont chosen = fontDialog_->selectedFont();
+        if (look_.setFont(chosen)) return;
+        const int cellHeight = opaltint::SharedLook::cellHeightOf(chosen);
         showMessageBox(tr("This font makes cells %1 pixels high. Choose one whose cells are %2 to %3 pixels high.")
                            .arg(cellHeight)
                            .arg(opaltint::kSmallestCellHeight)
@@ -254,11 +255,13 @@ void OptionsWindow::chooseFont()
                        QStringLiteral("OpalTint"));
         fontDialog_->setCurrentFont(chosen);  // back to the choice, to be made smaller or larger
     }
-    confirmedFont_ = chosen;
-    fontSample_->setFont(confirmedFont_);
+}
+
+void OptionsWindow::showDrawingFont()
+{
+    fontSample_->setFont(look_.font());
     fontSample_->adjustSize();
-    characterBox_->setFont(confirmedFont_);
-    emit fontChosen(confirmedFont_);
+    characterBox_->setFont(look_.font());
 }
 
 // A character typed into the box replaces the one it holds, wherever the cursor stands.

@@ -16,7 +16,8 @@ class Swatch;
 
 namespace opaltint {
 class SharedBrush;
-}
+class SharedLook;
+}  // namespace opaltint
 
 class OptionsWindow : public QWidget {
     Q_OBJECT
@@ -26,7 +27,8 @@ public:
     static constexpr int kBrightRowMarkNormalTop = 104;
     static constexpr int kBrightRowMarkInverseTop = 208;
 
-    explicit OptionsWindow(opaltint::SharedBrush& brush, QWidget* parent = nullptr);
+    // The window changes the brush and the look.
+    OptionsWindow(opaltint::SharedBrush& brush, opaltint::SharedLook& look, QWidget* parent = nullptr);
 
     // The status line, which reports each painted cell.
     void setStatusText(const QString& text);
@@ -36,8 +38,6 @@ signals:
     void saveRequested();
     void loadRequested();
     void clearRequested();
-    void backColorChosen(QColor color);
-    void fontChosen(const QFont& font);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,10 +49,12 @@ private:
     void chooseBackColor();
     void setBackToBrushBackground();
     void chooseFont();
+    void showDrawingFont();
     void toggleInverse();
     void keepOneCharacter();
 
     opaltint::SharedBrush& brush_;
+    opaltint::SharedLook& look_;
 
     std::array<Swatch*, 16> foregroundSwatches_{};
     std::array<Swatch*, 16> backgroundSwatches_{};
@@ -66,6 +68,4 @@ private:
     QLabel* statusLine_;
     QColorDialog* backColorDialog_ = nullptr;
     QFontDialog* fontDialog_ = nullptr;
-    QColor confirmedColor_;
-    QFont confirmedFont_;
 };

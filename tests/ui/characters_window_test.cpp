@@ -112,7 +112,7 @@ TEST_F(Characters, TheTableFollowsTheDrawingFont)
     const QSize before = table_->sizeHint();
     QFont larger = canvas()->drawingFont();
     larger.setPixelSize(40);
-    emit options()->fontChosen(larger);
+    editor().look().setFont(larger);
     EXPECT_GT(table_->sizeHint().width(), before.width());
     EXPECT_GT(table_->sizeHint().height(), before.height());
     QTest::mouseClick(table_, Qt::LeftButton, Qt::NoModifier, table_->boxOf('z').center());

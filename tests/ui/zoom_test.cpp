@@ -306,7 +306,7 @@ TEST_F(Zoom, TheBackColourShowsAroundThePictureAtAnyZoomAndNoCellChanges)
 TEST_F(Zoom, AGrowingWindowShowsTheBackColourInItsNewAreaAtOnce)
 {
     const QColor back(20, 90, 160);
-    canvas()->setBackColor(back);
+    editor().look().setBackColor(back);
     draw()->resize(draw()->size() + QSize(300, 200));
     // What the window paints next, with nothing rendered since: the back colour beyond the picture.
     const QImage window = draw()->grab().toImage().convertToFormat(QImage::Format_RGB32);
