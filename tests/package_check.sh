@@ -52,9 +52,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 grep -q 'libqt6widgets6' <<<"$depends" || { echo "Depends lacks Qt: $depends" >&2; failed=1; }
 grep -q 'qt6-wayland' <<<"$(dpkg-deb -f "$deb" Recommends)" || { echo "Recommends lacks qt6-wayland" >&2; failed=1; }
 
-# Errors and warnings fail; the programs here are the test build's, not built with the package's
-# hardening flags, so lintian's notes on those are left to `make deb`.
-if ! lintian --fail-on error,warning --suppress-tags hardening-no-fortify-functions,hardening-no-bindnow "$deb"; then
+# Errors and warnings fail. (The programs here are the test build's, without the package build's
+# hardening flags; lintian's notes of that are mere information.)
+if ! lintian --fail-on error,warning "$deb"; then
   failed=1
 fi
 [ "$failed" -eq 0 ] && echo "the package holds what it should, and lintian finds no fault"
