@@ -183,6 +183,11 @@ void BlockCommands::pasteTextAs(const QString& stepName)
         context_.showMessage(tr("The clipboard holds no text"));
         return;
     }
+    pasteTextOf(text, stepName);
+}
+
+void BlockCommands::pasteTextOf(const QString& text, const QString& stepName)
+{
     const QByteArray utf8 = text.toUtf8();
     const std::string_view utf8View(utf8.constData(), std::size_t(utf8.size()));
     std::size_t bad = 0;

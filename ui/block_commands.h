@@ -37,13 +37,17 @@ public:
     void flipHorizontal();
     void flipVertical();
 
+    // Takes the Select tool and floats the block; the status bar shows the message and how to go on.
+    void floatBlock(opaltint::Block block, const QString& stepName, const QString& message);
+    // Floats the block that text shows, as Paste Text does with the clipboard's.
+    void pasteTextOf(const QString& text, const QString& stepName);
+
 private:
     // Whether there is a selection or a floating block for a command to work on.
     bool hasChosenBlock() const;
     // The floating block, or else the selected cells; nothing when neither is there.
     std::optional<opaltint::Block> chosenBlock() const;
     void eraseChosen(const QString& stepName);
-    void floatBlock(opaltint::Block block, const QString& stepName, const QString& message);
     void pasteTextAs(const QString& stepName);
     void refuse(const QString& text) const;
 

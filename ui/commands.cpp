@@ -25,7 +25,7 @@ constexpr MenuLayout kMenus[] = {
     {"fileMenu", QT_TRANSLATE_NOOP("CommandTable", "&File"), MenuPart::FileOpen, MenuPart::FileQuit},
     {"editMenu", QT_TRANSLATE_NOOP("CommandTable", "&Edit"), MenuPart::EditUndo, MenuPart::EditCharacters},
     {"viewMenu", QT_TRANSLATE_NOOP("CommandTable", "&View"), MenuPart::ViewWindows, MenuPart::ViewZoom},
-    {"toolsMenu", QT_TRANSLATE_NOOP("CommandTable", "&Tools"), MenuPart::ToolsChoice, MenuPart::ToolsMirror},
+    {"toolsMenu", QT_TRANSLATE_NOOP("CommandTable", "&Tools"), MenuPart::ToolsChoice, MenuPart::ToolsBanner},
     {"helpMenu", QT_TRANSLATE_NOOP("CommandTable", "&Help"), MenuPart::HelpAbout, MenuPart::HelpAbout},
 };
 

@@ -20,6 +20,7 @@ class QWidget;
 enum class MenuPart {
     FileOpen,
     FileSave,
+    FileImport,
     FileCopy,
     FileQuit,
     EditUndo,
@@ -32,6 +33,7 @@ enum class MenuPart {
     ViewZoom,
     ToolsChoice,
     ToolsMirror,
+    ToolsBanner,
     HelpAbout,
 };
 

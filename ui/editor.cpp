@@ -18,6 +18,7 @@
 #include "ui/copy_parts_window.h"
 #include "ui/draw_window.h"
 #include "ui/file_commands.h"
+#include "ui/import_commands.h"
 #include "ui/options_window.h"
 #include "ui/recovery_prompt.h"
 #include "ui/tool_commands.h"
@@ -57,6 +58,8 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
     tools_.selectTool().setCellsImageFunction(
         [canvas](const opaltint::Block& block) { return canvas->cellsImage(block); });
     blockCommands_ = new BlockCommands(toolContext_, tools_, *commands_, drawWindow_.get());
+    auto* imports = new ImportCommands(document_, brush_, *drawWindow_, *blockCommands_, *fileCommands_);
+    imports->addCommands(*commands_);
     commands_->buildMenus();
     commands_->shareKeysWith(optionsWindow_.get());
     canvas->setCommands(commands_.get());

@@ -256,14 +256,14 @@ TEST_F(EditorCore, TheMenusTheToolBarAndTheShortcutsBoxReadTopToBottom)
     for (const QAction* entry : draw()->menuBar()->actions())
         menus << entry->menu()->objectName() + ": " + entries(entry->menu()->actions());
     EXPECT_EQ(menus, (QStringList{
-                         "fileMenu: &Open... | Open &Recent | - | &Save | Save &As... | - | &Copy to Clip | "
-                         "Copy in &Parts... | - | &Quit",
+                         "fileMenu: &Open... | Open &Recent | - | &Save | Save &As... | - | Import &Image... | "
+                         "Import A&NSI... | &Export... | - | &Copy to Clip | Copy in &Parts... | - | &Quit",
                          "editMenu: &Undo | &Redo | - | Cu&t | &Copy | &Paste | Paste Te&xt | &Delete | - | "
                          "Select &All | - | Flip Hori&zontal | Flip &Vertical | Transparent &Blanks | - | "
                          "C&lear Drawing | - | C&haracters...",
                          "viewMenu: Options &Window | - | Zoom &In | Zoom &Out | &Actual Size | &Fit to Window",
                          "toolsMenu: &Paint | &Text | &Line | &Rectangle | &Filled Rectangle | F&ill | Pic&k | "
-                         "&Select | - | &Mirror",
+                         "&Select | - | &Mirror | - | &Banner Text...",
                          "helpMenu: &Keyboard Shortcuts | &About OpalTint",
                      }));
     EXPECT_EQ(entries(child<QToolBar>("toolBar")->actions()),

@@ -1,0 +1,218 @@
+// Pictures in and out in the editor: Import ANSI and Import Image float a block that Enter puts
+// down as one step, Export writes each type, Banner Text takes the brush colours, and drops on the
+// drawing window open, import or paste what they bring.
+#include "tests/ui/gui_test.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QUrl>
+
+#include "io/drawing_file.h"
+#include "io/export_terminal.h"
+#include "io/figlet_font.h"
+#include "io/file_access.h"
+#include "io/import_ansi.h"
+#include "ui/banner_dialog.h"
+#include "ui/import_commands.h"
+#include "ui/import_image_dialog.h"
+
+using opaltint::Cell;
+using opaltint::Grid;
+
+namespace {
+
+class Imports : public EditorInFolderTest {
+protected:
+    ImportCommands& imports() { return *draw()->findChild<ImportCommands*>(); }
+    void put(const QString& name, const std::string& bytes) { opaltint::replaceFile(path(name).toStdString(), bytes); }
+    void putDown() { QTest::keyClick(canvas(), Qt::Key_Return); }
+    // Eight stripes of the normal colours side by side.
+    static QImage stripes()
+    {
+        QImage image(800, 400, QImage::Format_RGB32);
+        for (int x = 0; x < image.width(); ++x) {
+            const opaltint::Rgb c = opaltint::backgroundColor(1 + x / 100);
+            for (int y = 0; y < image.height(); ++y) image.setPixel(x, y, qRgb(c.r, c.g, c.b));
+        }
+        return image;
+    }
+    void drop(QMimeData* data)
+    {
+        const QPoint at = draw()->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(draw(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(draw(), &dropped);
+        delete data;
+    }
+    static QMimeData* files(const QStringList& paths)
+    {
+        auto* data = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString& p : paths) urls << QUrl::fromLocalFile(p);
+        data->setUrls(urls);
+        return data;
+    }
+};
+
+TEST_F(Imports, ImportAnsiFloatsTheArtAndEnterPutsItDownAsOneStep)
+{
+    put(QStringLiteral("art.ans"), "\x1b[1;31mAB\xdb\r\n\xc4");
+    const auto dialog = answerFileDialog(path(QStringLiteral("art.ans")));
+    action(QStringLiteral("importAnsiAction"))->trigger();
+    EXPECT_TRUE(dialog->shown);
+    EXPECT_TRUE(statusBarText().startsWith(QStringLiteral("Imported art.ans (2 characters replaced by look-alikes)")))
+        << statusBarText().toStdString();
+    EXPECT_EQ(grid(), Grid());  // floating, not yet put down
+    putDown();
+    Grid expected;
+    expected.at(1, 1) = {5, 1, 'A'};
+    expected.at(2, 1) = {5, 1, 'B'};
+    expected.at(3, 1) = {5, 13, ' '};
+    expected.at(1, 2) = {5, 1, '-'};  // the colours stay after the line end
+    expected.at(2, 2) = expected.at(3, 2) = opaltint::kDefaultCell;
+    EXPECT_EQ(grid(), expected);
+    EXPECT_EQ(undoSteps(), 1);
+    EXPECT_EQ(undoText(), QStringLiteral("Import ANSI"));
+
+    put(QStringLiteral("empty.ans"), "\x1b[0m");
+    const auto box = answerNextMessageBox();
+    imports().importAnsiFile(path(QStringLiteral("empty.ans")));
+    EXPECT_EQ(box->text, QStringLiteral("empty.ans cannot be imported: it holds no characters"));
+    EXPECT_EQ(undoSteps(), 1);
+}
+
+TEST_F(Imports, ImportImageDialogPreviewsEachChoiceAndImportsWhatItShows)
+{
+    ImportImageDialog dialog(stripes(), 0.5,
+                             [this](const opaltint::Block& block) { return canvas()->cellsImage(block); });
+    EXPECT_EQ(dialog.options().columns, 80);  // 800 x 400 at cells twice as tall as wide
+    EXPECT_EQ(dialog.options().rows, 20);
+    const QSize cell = canvas()->cellsImage(opaltint::Block(1, 1)).size();
+    EXPECT_EQ(dialog.preview()->pixmap().size(), QSize(cell.width() * 80, cell.height() * 20));
+
+    dialog.charactersBox()->setCurrentIndex(2);  // blanks only
+    for (int stripe = 0; stripe < 8; ++stripe) {
+        const Cell c = dialog.imported().block.at(stripe * 10 + 5, 10);
+        EXPECT_EQ(c.ch, ' ');
+        EXPECT_EQ(c.bg, 1 + stripe);
+    }
+    // The preview is the editor's own drawing of the cells.
+    EXPECT_EQ(dialog.preview()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              canvas()->cellsImage(dialog.imported().block).convertToFormat(QImage::Format_RGB32));
+
+    dialog.widthBox()->setValue(16);
+    EXPECT_TRUE(dialog.sizeButton()->isChecked());
+    dialog.heightBox()->setValue(4);
+    EXPECT_EQ(dialog.imported().block.width(), 16);
+    EXPECT_EQ(dialog.imported().block.height(), 4);
+    EXPECT_EQ(dialog.preview()->pixmap().size(), QSize(cell.width() * 16, cell.height() * 4));
+    dialog.fitButton()->setChecked(true);
+    EXPECT_EQ(dialog.imported().block.width(), 80);
+}
+
+TEST_F(Imports, ImportImageFloatsTheDialogsCellsOrRefusesAFileNoReaderTakes)
+{
+    ASSERT_TRUE(stripes().save(path(QStringLiteral("stripes.png"))));
+    onModal<ImportImageDialog>([](QWidget* modal) {
+        auto* dialog = qobject_cast<ImportImageDialog*>(modal);
+        dialog->charactersBox()->setCurrentIndex(2);
+        dialog->accept();
+    });
+    imports().importImageFile(path(QStringLiteral("stripes.png")));
+    EXPECT_TRUE(statusBarText().startsWith(QStringLiteral("Imported stripes.png"))) << statusBarText().toStdString();
+    putDown();
+    EXPECT_EQ(grid().at(5, 5).bg, 1);
+    EXPECT_EQ(grid().at(75, 5).bg, 8);
+    EXPECT_EQ(undoText(), QStringLiteral("Import Image"));
+
+    put(QStringLiteral("text.png"), "not an image");
+    const auto box = answerNextMessageBox();
+    imports().importImageFile(path(QStringLiteral("text.png")));
+    EXPECT_TRUE(box->text.startsWith(QStringLiteral("text.png cannot be imported: "))) << box->text.toStdString();
+    EXPECT_EQ(undoSteps(), 1);
+}
+
+TEST_F(Imports, ExportWritesEachTypeOfThePicture)
+{
+    Grid picture;
+    picture.at(1, 1) = {5, 2, '#'};
+    setPicture(picture);
+    ASSERT_TRUE(imports().exportTo(path(QStringLiteral("p.ans")), ExportType::Ansi));
+    EXPECT_EQ(opaltint::readFile(path(QStringLiteral("p.ans")).toStdString(), 1 << 20), opaltint::exportAnsi(picture));
+    EXPECT_EQ(statusBarText(), QStringLiteral("Exported the picture to p.ans"));
+    ASSERT_TRUE(imports().exportTo(path(QStringLiteral("p.html")), ExportType::Html));
+    EXPECT_EQ(opaltint::readFile(path(QStringLiteral("p.html")).toStdString(), 1 << 20),
+              opaltint::exportHtml(picture, canvas()->drawingFont().family().toStdString()));
+    ASSERT_TRUE(imports().exportTo(path(QStringLiteral("p.png")), ExportType::Png));
+    ASSERT_TRUE(imports().exportTo(path(QStringLiteral("p2.png")), ExportType::Png2x));
+    const QImage once(path(QStringLiteral("p.png"))), twice(path(QStringLiteral("p2.png")));
+    EXPECT_EQ(once.convertToFormat(QImage::Format_RGB32), referencePicture().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(twice.size(), opaltint::CellRenderer(canvas()->drawingFont(), 2).devicePictureSize());
+    EXPECT_GT(twice.width(), 2 * once.width() - 2);
+
+    // Through the dialog, the type chosen decides.
+    const auto dialog = answerFileDialog(path(QStringLiteral("chosen")));
+    action(QStringLiteral("exportAction"))->trigger();
+    EXPECT_TRUE(dialog->shown);
+    EXPECT_EQ(dialog->filters.size(), 4);
+    EXPECT_FALSE(QImage(path(QStringLiteral("chosen.png"))).isNull());
+}
+
+TEST_F(Imports, BannerTextTakesTheBrushColoursAndFloatsTheBanner)
+{
+    setBrush(3, 2);
+    BannerDialog dialog(Cell{3, 2, ' '}, [this](const opaltint::Block& block) { return canvas()->cellsImage(block); });
+    EXPECT_FALSE(dialog.banner().has_value());  // no text yet
+    dialog.textBox()->setText(QStringLiteral("Hi"));
+    ASSERT_TRUE(dialog.banner().has_value());
+    const opaltint::FigletFont standard =
+        opaltint::readFigletFont(opaltint::readFile(opaltint::figletFontPath("standard"), 1 << 22));
+    const opaltint::ImportedCells expected = opaltint::bannerBlock(standard, "Hi", Cell{3, 2, ' '});
+    EXPECT_EQ(dialog.banner()->block, expected.block);
+    EXPECT_FALSE(dialog.preview()->pixmap().isNull());
+    dialog.fontBox()->setCurrentText(QStringLiteral("small"));
+    EXPECT_LT(dialog.banner()->block.height(), expected.block.height());
+
+    onModal<BannerDialog>([](QWidget* modal) {
+        auto* banner = qobject_cast<BannerDialog*>(modal);
+        banner->textBox()->setText(QStringLiteral("OK"));
+        banner->accept();
+    });
+    action(QStringLiteral("bannerTextAction"))->trigger();
+    putDown();
+    EXPECT_EQ(undoText(), QStringLiteral("Banner Text"));
+    EXPECT_EQ(grid().at(2, 2).fg, 3);
+    EXPECT_EQ(grid().at(2, 2).bg, 2);
+    EXPECT_NE(grid(), Grid());
+}
+
+TEST_F(Imports, DropsOpenDrawingsImportArtAndPasteText)
+{
+    put(QStringLiteral("art.ans"), "\x1b[32mZ");
+    drop(files({path(QStringLiteral("art.ans"))}));
+    putDown();
+    EXPECT_EQ(grid().at(1, 1), (Cell{11, 1, 'Z'}));
+
+    Grid saved;
+    saved.at(4, 4) = {8, 1, 'S'};
+    opaltint::saveDrawingFile(path(QStringLiteral("saved.drw")).toStdString(), saved);
+    // The picture has unsaved work: the drop asks first, as Open does.
+    const auto question = answerQuestion(QMessageBox::Discard);
+    drop(files({path(QStringLiteral("saved.drw"))}));
+    EXPECT_TRUE(question->shown);
+    EXPECT_EQ(grid(), saved);
+
+    auto* text = new QMimeData;
+    text->setText(QStringLiteral("dropped"));
+    drop(text);
+    putDown();
+    EXPECT_EQ(grid().at(1, 1).ch, 'd');
+    EXPECT_EQ(undoText(), QStringLiteral("Drop"));
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+// The import and export commands and the drawing window's drops.
+#include "ui/import_commands.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeData>
+#include <QUrl>
+
+#include <QBuffer>
+
+#include "document/document.h"
+#include "document/local_path.h"
+#include "document/shared_brush.h"
+#include "io/export_terminal.h"
+#include "io/file_access.h"
+#include "io/import_ansi.h"
+#include "render/cell_renderer.h"
+#include "ui/application.h"
+#include "ui/banner_dialog.h"
+#include "ui/block_commands.h"
+#include "ui/canvas.h"
+#include "ui/commands.h"
+#include "ui/draw_window.h"
+#include "ui/file_commands.h"
+#include "ui/import_image_dialog.h"
+
+namespace {
+
+const QString kCaption = QStringLiteral("OpalTint");
+// ANSI art is seldom beyond a few hundred kilobytes; the picture keeps only its first 80 x 40 cells.
+constexpr std::size_t kArtReadLimit = 16 * 1024 * 1024;
+constexpr qreal kDoubleSize = 2;
+
+// "Imported art.ans" and, in brackets, what the import changed.
+QString importMessage(const QString& what, const opaltint::ImportReport& report)
+{
+    const std::string changes = opaltint::describeImport(report);
+    return changes.empty() ? what : QStringLiteral("%1 (%2)").arg(what, QString::fromStdString(changes));
+}
+
+bool isAnsiArt(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QStringLiteral("ans") || suffix == QStringLiteral("asc");
+}
+
+}  // namespace
+
+ImportCommands::ImportCommands(opaltint::Document& document, opaltint::SharedBrush& brush, DrawWindow& draw,
+                               BlockCommands& blocks, FileCommands& files)
+    : QObject(&draw), document_(document), brush_(brush), draw_(draw), blocks_(blocks), files_(files)
+{
+    draw_.setAcceptDrops(true);
+    draw_.installEventFilter(this);
+}
+
+void ImportCommands::addCommands(CommandTable& commands)
+{
+    using Part = MenuPart;
+    const Command rows[] = {
+        {.name = "importImageAction",
+         .text = tr("Import &Image..."),
+         .part = Part::FileImport,
+         .run = [this] { importImage(); }},
+        {.name = "importAnsiAction",
+         .text = tr("Import A&NSI..."),
+         .part = Part::FileImport,
+         .run = [this] { importAnsi(); }},
+        {.name = "exportAction",
+         .text = tr("&Export..."),
+         .part = Part::FileImport,
+         .run = [this] { exportPicture(); }},
+        {.name = "bannerTextAction",
+         .text = tr("&Banner Text..."),
+         .part = Part::ToolsBanner,
+         .run = [this] { bannerText(); }},
+    };
+    for (const Command& row : rows) commands.add(row);
+}
+
+void ImportCommands::refuse(const QString& text) const { showMessageBox(text, kCaption); }
+
+// The file a dialog of the program's own (as the file commands use) was left with; empty for Cancel.
+QString ImportCommands::chooseFile(const QString& title, const QStringList& filters)
+{
+    QFileDialog dialog(&draw_, title, lastFolder_);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void ImportCommands::importImage()
+{
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    const QString path =
+        chooseFile(tr("Import Image"), {tr("Images (%1)").arg(patterns.join(' ')), tr("All files (*)")});
+    if (!path.isEmpty()) importImageFile(path);
+}
+
+void ImportCommands::importImageFile(const QString& path)
+{
+    lastFolder_ = QFileInfo(path).absolutePath();
+    const ReadImage read = readImageFile(path);
+    if (!read.failure.isEmpty()) {
+        refuse(tr("%1 cannot be imported: %2").arg(QFileInfo(path).fileName(), read.failure));
+        return;
+    }
+    Canvas* canvas = draw_.canvas();
+    const QSize cell = opaltint::CellRenderer(canvas->drawingFont()).deviceCellSize();
+    ImportImageDialog dialog(
+        read.rgba, double(cell.width()) / double(cell.height()),
+        [canvas](const opaltint::Block& block) { return canvas->cellsImage(block); }, &draw_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const opaltint::ImportedCells& imported = dialog.imported();
+    blocks_.floatBlock(imported.block, tr("Import Image"),
+                       importMessage(tr("Imported %1").arg(QFileInfo(path).fileName()), imported.report));
+}
+
+void ImportCommands::importAnsi()
+{
+    const QString path =
+        chooseFile(tr("Import ANSI"), {tr("ANSI art (*.ans *.asc)"), tr("Text (*.txt)"), tr("All files (*)")});
+    if (!path.isEmpty()) importAnsiFile(path);
+}
+
+void ImportCommands::importAnsiFile(const QString& path)
+{
+    lastFolder_ = QFileInfo(path).absolutePath();
+    const QString name = QFileInfo(path).fileName();
+    try {
+        const opaltint::ImportedCells art =
+            opaltint::importAnsi(opaltint::readFile(opaltint::localPath(path), kArtReadLimit));
+        blocks_.floatBlock(art.block, tr("Import ANSI"), importMessage(tr("Imported %1").arg(name), art.report));
+    } catch (const std::exception& failure) {
+        refuse(tr("%1 cannot be imported: %2").arg(name, QString::fromUtf8(failure.what())));
+    }
+}
+
+void ImportCommands::exportPicture()
+{
+    const QStringList filters = {tr("PNG image (*.png)"), tr("PNG image at twice the size (*.png)"),
+                                 tr("ANSI text for terminals (*.ans)"), tr("Web page (*.html)")};
+    const ExportType types[] = {ExportType::Png, ExportType::Png2x, ExportType::Ansi, ExportType::Html};
+    QFileDialog dialog(&draw_, tr("Export"), lastFolder_);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &filters](const QString& filter) {
+        const char* suffixes[] = {"png", "png", "ans", "html"};
+        dialog.setDefaultSuffix(QString::fromLatin1(suffixes[filters.indexOf(filter)]));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
+    exportTo(dialog.selectedFiles().constFirst(), types[chosen]);
+}
+
+bool ImportCommands::exportTo(const QString& path, ExportType type)
+{
+    lastFolder_ = QFileInfo(path).absolutePath();
+    const opaltint::Grid& grid = document_.grid();
+    std::string bytes;
+    if (type == ExportType::Ansi) {
+        bytes = opaltint::exportAnsi(grid);
+    } else if (type == ExportType::Html) {
+        bytes = opaltint::exportHtml(grid, draw_.canvas()->drawingFont().family().toStdString());
+    } else {
+        opaltint::CellRenderer renderer(draw_.canvas()->drawingFont(), type == ExportType::Png2x ? kDoubleSize : 1);
+        QImage image = renderer.makeBackBuffer();
+        renderer.drawGrid(image, grid, opaltint::PaletteColors::standard());
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        bytes.assign(png.constData(), std::size_t(png.size()));
+    }
+    try {
+        opaltint::replaceFile(opaltint::localPath(path), bytes);
+    } catch (const opaltint::FileError& failure) {
+        refuse(tr("The picture cannot be exported: %1").arg(QString::fromUtf8(failure.what())));
+        return false;
+    }
+    draw_.showMessage(tr("Exported the picture to %1").arg(QFileInfo(path).fileName()));
+    return true;
+}
+
+void ImportCommands::bannerText()
+{
+    const opaltint::Brush& brush = brush_.get();
+    Canvas* canvas = draw_.canvas();
+    BannerDialog dialog(
+        opaltint::Cell{brush.foreground(), brush.background(), opaltint::kBlankChar},
+        [canvas](const opaltint::Block& block) { return canvas->cellsImage(block); }, &draw_);
+    if (dialog.exec() != QDialog::Accepted || !dialog.banner()) return;
+    const opaltint::ImportedCells& banner = *dialog.banner();
+    blocks_.floatBlock(banner.block, tr("Banner Text"), importMessage(tr("Banner"), banner.report));
+}
+
+bool ImportCommands::drop(const QMimeData& data)
+{
+    if (data.hasUrls()) {
+        for (const QUrl& url : data.urls()) {
+            if (!url.isLocalFile()) continue;
+            const QString path = url.toLocalFile();
+            if (QFileInfo(path).suffix().toLower() == QStringLiteral("drw")) {
+                files_.openFile(path);
+            } else if (isAnsiArt(path)) {
+                importAnsiFile(path);
+            } else if (!QImageReader::imageFormat(path).isEmpty()) {
+                importImageFile(path);
+            } else {
+                continue;
+            }
+            return true;  // one file at a time: each import floats a block of its own
+        }
+    }
+    if (data.hasText()) {
+        blocks_.pasteTextOf(data.text(), tr("Drop"));
+        return true;
+    }
+    return false;
+}
+
+bool ImportCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &draw_ && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (drag->mimeData()->hasUrls() || drag->mimeData()->hasText()) drag->acceptProposedAction();
+        return true;
+    }
+    if (watched == &draw_ && event->type() == QEvent::Drop) {
+        auto* dropped = static_cast<QDropEvent*>(event);
+        if (drop(*dropped->mimeData())) dropped->acceptProposedAction();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

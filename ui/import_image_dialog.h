@@ -1,0 +1,62 @@
+// File > Import Image...: the size in cells, the characters and the dithering, with a live preview
+// drawn by the editor's own renderer.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <functional>
+#include <optional>
+
+#include "io/import_image.h"
+
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QSpinBox;
+
+class ImportImageDialog : public QDialog {
+    Q_OBJECT
+public:
+    using CellsImage = std::function<QImage(const opaltint::Block&)>;
+
+    // image is what the reader gave; cellAspect the drawing font's cell width over its height.
+    ImportImageDialog(const QImage& image, double cellAspect, CellsImage cellsImage, QWidget* parent = nullptr);
+
+    opaltint::ImageOptions options() const;
+    // The cells that Import puts down, as the preview shows them.
+    const opaltint::ImportedCells& imported() const { return *imported_; }
+
+    QRadioButton* fitButton() const { return fit_; }
+    QRadioButton* sizeButton() const { return size_; }
+    QSpinBox* widthBox() const { return width_; }
+    QSpinBox* heightBox() const { return height_; }
+    QComboBox* charactersBox() const { return characters_; }
+    QComboBox* ditheringBox() const { return dithering_; }
+    QLabel* preview() const { return preview_; }
+
+private:
+    void update();
+
+    QImage rgba_;
+    double cellAspect_;
+    CellsImage cellsImage_;
+    QRadioButton* fit_;
+    QRadioButton* size_;
+    QSpinBox* width_;
+    QSpinBox* height_;
+    QComboBox* characters_;
+    QComboBox* dithering_;
+    QLabel* preview_;
+    std::optional<opaltint::ImportedCells> imported_;
+};
+
+// The image in a file as RGBA pixels, or why not, in words: a file no reader takes, or an image
+// of 0 x 0 or beyond 16384 pixels on a side, which is refused before its pixels are read.
+struct ReadImage {
+    QImage rgba;
+    QString failure;
+};
+ReadImage readImageFile(const QString& path);
+
+// The pixels of an RGBA8888 image, as Import Image takes them.
+opaltint::RgbaPixels pixelsOf(const QImage& rgba);

@@ -1,0 +1,11 @@
+// The layout that the dialogs with a preview of cells share: settings, the preview, the buttons.
+#pragma once
+
+class QDialog;
+class QDialogButtonBox;
+class QFormLayout;
+class QLabel;
+
+// Lays out the settings above a new preview label and the buttons below it, the buttons accepting
+// and rejecting the dialog; returns the preview.
+QLabel* layOutWithPreview(QDialog& dialog, QFormLayout* settings, QDialogButtonBox* buttons);
