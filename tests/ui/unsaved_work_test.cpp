@@ -143,7 +143,7 @@ TEST_F(UnsavedWork, DiscardingForAnOpenThatIsCancelledKeepsTheCopyAndGoesOnWriti
         QString chosen;  // in the Open dialog; empty: cancelled
         int copiesAfter;
     };
-    const Case cases[] = {{"Open cancelled", "", 1}, {"a file that is no drawing", "missing.drw", 1},
+    const Case cases[] = {{"Open cancelled", "", 1}, {"a file that is not there", "missing.drw", 1},
                           {"another picture opened", "other.drw", 0}};
     // Whether the copy comes to hold the picture as it is now, within the longest wait.
     const auto copyHoldsThePicture = [this] {
