@@ -40,6 +40,7 @@
 #include "model/charset.h"
 #include "model/palette.h"
 #include "render/cell_renderer.h"
+#include "render/shared_look.h"
 
 namespace {
 
@@ -447,7 +448,7 @@ int renderCommand(std::span<char*> args, char* programName)
     if (size > 0) font.setPixelSize(size);
     CellRenderer renderer(font);
     const int cellHeight = renderer.cellSize().height();
-    if (cellHeight < kSmallestCellHeight || cellHeight > kLargestCellHeight) {
+    if (!SharedLook::isDrawableHeight(cellHeight)) {  // the editor's own rule
         return fail("this font makes cells " + std::to_string(cellHeight) + " pixels high; the editor draws cells " +
                     std::to_string(kSmallestCellHeight) + " to " + std::to_string(kLargestCellHeight) +
                     " pixels high");
