@@ -656,15 +656,19 @@ TEST_F(StartUp, BothWindowsShowWholeAndApartAndEveryCellCanBeReached)
 
     // The first cell is at the picture's top left corner, the last one just inside the border's
     // corner once the wheel has scrolled the view to its end, down and right.
-    // Found twice in a row at the same place: a slow start may still be laying the window out.
+    // Found at the same place in three looks 200 ms apart: a slow start, as under the sanitizers
+    // beside other tests, may still be laying the window out.
     QPoint corner(-1, -1);
-    ASSERT_TRUE(waitFor([&] {
-        const QPoint seen = pictureCorner(screenshot());
-        const bool settled = seen == corner && seen.y() < draw_.geometry.center().y();
-        corner = seen;
-        if (!settled) QThread::msleep(100);
-        return settled;
-    }));
+    int sameLooks = 0;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const QPoint seen = pictureCorner(screenshot());
+            sameLooks = seen == corner && seen.y() < draw_.geometry.center().y() ? sameLooks + 1 : 0;
+            corner = seen;
+            if (sameLooks < 2) QThread::msleep(200);
+            return sameLooks >= 2;
+        },
+        20000));
     clickAt(corner + QPoint(1, 1));
     scrollToTheEnd(draw_.geometry.center());
     QThread::msleep(300);
