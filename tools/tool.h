@@ -42,8 +42,10 @@ struct ToolContext {
     SharedBrush& brush;
     // The options window's status line, which reports each painted cell.
     std::function<void(const QString&)> reportStatus = [](const QString&) {};
-    // The drawing window's status bar, for the program's own messages.
+    // The drawing window's status bar, for the program's own messages, and what takes a message off
+    // it once it no longer holds, if the bar still shows that message.
     std::function<void(const QString&)> showMessage = [](const QString&) {};
+    std::function<void(const QString&)> withdrawMessage = [](const QString&) {};
     ToolOptions options{};
 };
 

@@ -85,6 +85,12 @@ BlockCommands::BlockCommands(opaltint::ToolContext& context, opaltint::ToolBox& 
          .setOn =
              [this](bool on) { selectTool_.setBlanks(on ? opaltint::Blanks::Transparent : opaltint::Blanks::Cover); }});
     connect(&selectTool_, &opaltint::SelectTool::selectionChanged, &commands, &CommandTable::refresh);
+    // How to move a floating block says nothing true once it is put down or dropped.
+    connect(&selectTool_, &opaltint::SelectTool::selectionChanged, this, [this] {
+        if (selectTool_.isFloating() || floatingHint_.isEmpty()) return;
+        context_.withdrawMessage(floatingHint_);
+        floatingHint_.clear();
+    });
 }
 
 bool BlockCommands::hasChosenBlock() const { return selectTool_.isFloating() || selectTool_.selection(); }
@@ -148,7 +154,8 @@ void BlockCommands::floatBlock(Block block, const QString& stepName, const QStri
 {
     tools_.choose(&selectTool_);
     selectTool_.startFloating(std::move(block), stepName);
-    context_.showMessage(message + tr(": arrows or drag to move, Enter to put down, Escape to drop"));
+    floatingHint_ = message + tr(": arrows or drag to move, Enter to put down, Escape to drop");
+    context_.showMessage(floatingHint_);
 }
 
 void BlockCommands::paste()

@@ -54,4 +54,5 @@ private:
     opaltint::ToolContext& context_;
     opaltint::ToolBox& tools_;
     opaltint::SelectTool& selectTool_;
+    QString floatingHint_;  // on the status bar while a pasted block floats
 };

@@ -173,10 +173,10 @@ void Canvas::setTool(opaltint::Tool* tool)
     update();
 }
 
-void Canvas::setMirrorGuide(bool shown)
+void Canvas::setMirrorGuide(opaltint::MirrorAxes axes)
 {
-    if (shown == mirrorGuide_) return;
-    mirrorGuide_ = shown;
+    if (axes == mirrorGuide_) return;
+    mirrorGuide_ = axes;
     update();
 }
 
@@ -285,11 +285,21 @@ void Canvas::paintOverlays(QPainter& painter)
         Overlay overlay(*this, painter);
         tool_->paintOverlay(overlay);
     }
-    if (mirrorGuide_) {
+    using Axes = opaltint::MirrorAxes;
+    std::vector<QLine> axes;
+    if (mirrorGuide_ == Axes::Vertical || mirrorGuide_ == Axes::Both) {
         // Along the left edge of column 41, the full height of the grid.
         const QRect top = shownCellRect({opaltint::kColumns / 2 + 1, 1});
         const QRect bottom = shownCellRect({opaltint::kColumns / 2 + 1, opaltint::kRows});
-        const QLine axis(top.topLeft(), bottom.bottomLeft());
+        axes.push_back(QLine(top.topLeft(), bottom.bottomLeft()));
+    }
+    if (mirrorGuide_ == Axes::Horizontal || mirrorGuide_ == Axes::Both) {
+        // Along the top edge of row 21, the full width of the grid.
+        const QRect left = shownCellRect({1, opaltint::kRows / 2 + 1});
+        const QRect right = shownCellRect({opaltint::kColumns, opaltint::kRows / 2 + 1});
+        axes.push_back(QLine(left.topLeft(), right.topRight()));
+    }
+    for (const QLine& axis : axes) {
         painter.setPen(QPen(Qt::black, 1));
         painter.drawLine(axis);
         painter.setPen(QPen(Qt::white, 1, Qt::DashLine));

@@ -13,6 +13,7 @@
 #include <span>
 
 #include "model/cell_change.h"
+#include "model/geometry.h"
 #include "render/cell_renderer.h"
 #include "render/picture_geometry.h"
 
@@ -69,8 +70,9 @@ public:
     // The commands whose keys are never typed as characters.
     void setCommands(const CommandTable* commands) { commands_ = commands; }
 
-    // The line between columns 40 and 41, about which mirroring paints.
-    void setMirrorGuide(bool shown);
+    // The lines about which mirroring paints: between columns 40 and 41, between rows 20 and 21,
+    // or both; none for MirrorAxes::None.
+    void setMirrorGuide(opaltint::MirrorAxes axes);
 
     // The grid cell under the pointer, if any.
     std::optional<opaltint::CellPosition> pointerCell() const { return pointerCell_; }
@@ -133,7 +135,7 @@ private:
     Qt::MouseButton gestureButton_ = Qt::NoButton;
     opaltint::CellPosition gestureCell_;  // where the gesture was last sent
     std::optional<opaltint::CellPosition> pointerCell_;
-    bool mirrorGuide_ = false;
+    opaltint::MirrorAxes mirrorGuide_ = opaltint::MirrorAxes::None;
     // The last cell an overlay drew, rendered once: a preview shows many cells of one look.
     QImage overlayCellImage_;
     std::optional<opaltint::Cell> overlayCellLook_;

@@ -33,6 +33,8 @@ enum class MenuPart {
     ViewZoom,
     ToolsChoice,
     ToolsMirror,
+    ToolsChannels,
+    ToolsFill,
     ToolsBanner,
     HelpAbout,
 };

@@ -124,6 +124,11 @@ void DrawWindow::showPointerCell()
 
 void DrawWindow::showMessage(const QString& text) { statusBar()->showMessage(text, kMessageMilliseconds); }
 
+void DrawWindow::withdrawMessage(const QString& text)
+{
+    if (statusBar()->currentMessage() == text) statusBar()->clearMessage();
+}
+
 void DrawWindow::showZoom(int zoom) { zoomLabel_->setText(QStringLiteral("%1%").arg(zoom)); }
 
 QSize DrawWindow::chromeSize()

@@ -33,6 +33,8 @@ public:
     void setCloseGuard(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
 
     void showMessage(const QString& text);
+    // Clears the status bar if it still shows this message.
+    void withdrawMessage(const QString& text);
 
     // What the window's inside holds besides the picture area: the menu bar and the status bar.
     QSize chromeSize();

@@ -35,6 +35,7 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
     recoveryPrompt_ = new RecoveryPrompt(document_, *recoveryKeeper_, *fileCommands_, *drawWindow_, recoveryFolder);
     toolContext_.reportStatus = [this](const QString& text) { optionsWindow_->setStatusText(text); };
     toolContext_.showMessage = [this](const QString& text) { drawWindow_->showMessage(text); };
+    toolContext_.withdrawMessage = [this](const QString& text) { drawWindow_->withdrawMessage(text); };
     drawWindow_->canvas()->setTool(tools_.current());
     drawWindow_->setCloseGuard([this] {
         if (!fileCommands_->maySetPictureAside()) return false;
@@ -64,7 +65,8 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
     commands_->shareKeysWith(optionsWindow_.get());
     canvas->setCommands(commands_.get());
     connect(&tools_, &opaltint::ToolBox::currentChanged, canvas, &Canvas::setTool);
-    connect(&tools_, &opaltint::ToolBox::mirrorChanged, canvas, &Canvas::setMirrorGuide);
+    connect(&tools_, &opaltint::ToolBox::optionsChanged, canvas,
+            [this, canvas] { canvas->setMirrorGuide(tools_.options().mirror); });
 }
 
 QString Editor::defaultRecoveryFolder()

@@ -250,6 +250,9 @@ bool FileCommands::save()
 bool FileCommands::saveAs(bool confirmOverwrite)
 {
     saveDialog()->setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
+    // The picture's own file however it came (the command line, Open, a recent file), or else the
+    // name last confirmed here.
+    if (!document_.filePath().isEmpty()) saveName_ = document_.filePath();
     const auto path = runFileDialog(saveDialog(), saveName_);
     return path && writeWith(*path, [&] { document_.saveAs(*path); });
 }

@@ -2,6 +2,9 @@
 #include "ui/tool_commands.h"
 
 #include <QCoreApplication>
+#include <functional>
+#include <span>
+#include <utility>
 
 #include "tools/tool_box.h"
 #include "ui/commands.h"
@@ -10,6 +13,29 @@
 namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("ToolCommands", text); }
+
+// One row of a choice among values, such as Mirror's axes.
+template <typename Value> struct Choice {
+    const char* name;
+    QString text;
+    Value value;
+};
+
+// The rows of one choice, checked alone as the tool box has it.
+template <typename Value>
+void addChoice(CommandTable& commands, MenuPart part, std::span<const Choice<Value>> choices,
+               const std::function<void(Value)>& choose, const std::function<Value()>& chosen)
+{
+    for (const Choice<Value>& choice : choices) {
+        const Value value = choice.value;
+        commands.add({.name = choice.name,
+                      .text = choice.text,
+                      .part = part,
+                      .run = [choose, value] { choose(value); },
+                      .checkedWhen = [chosen, value] { return chosen() == value; },
+                      .exclusive = true});
+    }
+}
 
 }  // namespace
 
@@ -20,19 +46,23 @@ void addToolCommands(CommandTable& commands, opaltint::ToolBox& tools)
         Kind kind;
         const char* objectName;
         QString text;
-        Qt::Key key;
+        QKeySequence key;
         ToolIcon icon;
     };
+    // The ellipses take their rectangles' keys with Shift.
     const ToolAction toolActions[] = {
-        {Kind::Paint, "paintToolAction", tr("&Paint"), Qt::Key_F2, ToolIcon::Paint},
-        {Kind::Text, "textToolAction", tr("&Text"), Qt::Key_F3, ToolIcon::Text},
-        {Kind::Line, "lineToolAction", tr("&Line"), Qt::Key_F4, ToolIcon::Line},
-        {Kind::Rectangle, "rectangleToolAction", tr("&Rectangle"), Qt::Key_F5, ToolIcon::Rectangle},
-        {Kind::FilledRectangle, "filledRectangleToolAction", tr("&Filled Rectangle"), Qt::Key_F6,
+        {Kind::Paint, "paintToolAction", tr("&Paint"), QKeySequence(Qt::Key_F2), ToolIcon::Paint},
+        {Kind::Text, "textToolAction", tr("&Text"), QKeySequence(Qt::Key_F3), ToolIcon::Text},
+        {Kind::Line, "lineToolAction", tr("&Line"), QKeySequence(Qt::Key_F4), ToolIcon::Line},
+        {Kind::Rectangle, "rectangleToolAction", tr("&Rectangle"), QKeySequence(Qt::Key_F5), ToolIcon::Rectangle},
+        {Kind::FilledRectangle, "filledRectangleToolAction", tr("&Filled Rectangle"), QKeySequence(Qt::Key_F6),
          ToolIcon::FilledRectangle},
-        {Kind::Fill, "fillToolAction", tr("F&ill"), Qt::Key_F7, ToolIcon::Fill},
-        {Kind::Pick, "pickToolAction", tr("Pic&k"), Qt::Key_F8, ToolIcon::Pick},
-        {Kind::Select, "selectToolAction", tr("&Select"), Qt::Key_F10, ToolIcon::Select},
+        {Kind::Ellipse, "ellipseToolAction", tr("&Ellipse"), QKeySequence(Qt::SHIFT | Qt::Key_F5), ToolIcon::Ellipse},
+        {Kind::FilledEllipse, "filledEllipseToolAction", tr("Fille&d Ellipse"), QKeySequence(Qt::SHIFT | Qt::Key_F6),
+         ToolIcon::FilledEllipse},
+        {Kind::Fill, "fillToolAction", tr("F&ill"), QKeySequence(Qt::Key_F7), ToolIcon::Fill},
+        {Kind::Pick, "pickToolAction", tr("Pic&k"), QKeySequence(Qt::Key_F8), ToolIcon::Pick},
+        {Kind::Select, "selectToolAction", tr("&Select"), QKeySequence(Qt::Key_F10), ToolIcon::Select},
     };
     constexpr Qt::Key kMirrorKey = Qt::Key_F9;
 
@@ -40,7 +70,7 @@ void addToolCommands(CommandTable& commands, opaltint::ToolBox& tools)
         opaltint::Tool* tool = tools.tool(entry.kind);
         commands.add({.name = entry.objectName,
                       .text = entry.text,
-                      .keys = {QKeySequence(entry.key)},
+                      .keys = {entry.key},
                       .part = MenuPart::ToolsChoice,
                       .run = [&tools, tool] { tools.choose(tool); },
                       .checkedWhen = [&tools, tool] { return tools.current() == tool; },
@@ -56,6 +86,52 @@ void addToolCommands(CommandTable& commands, opaltint::ToolBox& tools)
                   .setOn = [&tools](bool on) { tools.setMirror(on); },
                   .onToolBar = true,
                   .icon = toolIcon(ToolIcon::Mirror)});
+    using Axes = opaltint::MirrorAxes;
+    const Choice<Axes> axes[] = {
+        {"mirrorVerticalAction", tr("&Vertical Axis"), Axes::Vertical},
+        {"mirrorHorizontalAction", tr("&Horizontal Axis"), Axes::Horizontal},
+        {"mirrorBothAction", tr("Both A&xes"), Axes::Both},
+    };
+    addChoice<Axes>(
+        commands, MenuPart::ToolsMirror, axes, [&tools](Axes a) { tools.setMirrorAxes(a); },
+        [&tools] { return tools.mirrorAxes(); });
+
+    // Each channel on or off; painting with all three off changes nothing.
+    using Channel = bool opaltint::Channels::*;
+    const std::pair<const char*, std::pair<QString, Channel>> channels[] = {
+        {"characterChannelAction", {tr("Paint &Character"), &opaltint::Channels::character}},
+        {"foregroundChannelAction", {tr("Paint Fore&ground"), &opaltint::Channels::foreground}},
+        {"backgroundChannelAction", {tr("Paint Backgr&ound"), &opaltint::Channels::background}},
+    };
+    for (const auto& [name, entry] : channels) {
+        const Channel channel = entry.second;
+        commands.add({.name = name,
+                      .text = entry.first,
+                      .part = MenuPart::ToolsChannels,
+                      .checkedWhen = [&tools, channel] { return tools.options().channels.*channel; },
+                      .setOn =
+                          [&tools, channel](bool on) {
+                              opaltint::Channels now = tools.options().channels;
+                              now.*channel = on;
+                              tools.setChannels(now);
+                          }});
+    }
+    commands.add({.name = "lineCharactersAction",
+                  .text = tr("Li&ne Characters"),
+                  .part = MenuPart::ToolsChannels,
+                  .checkedWhen = [&tools] { return tools.options().lineCharacters; },
+                  .setOn = [&tools](bool on) { tools.setLineCharacters(on); }});
+
+    using Match = opaltint::FillMatch;
+    const Choice<Match> matches[] = {
+        {"fillWholeCellsAction", tr("Fill Matches &Whole Cells"), Match::WholeCell},
+        {"fillBackgroundsAction", tr("Fill Matches Backgro&unds"), Match::Background},
+        {"fillCharactersAction", tr("Fill Matches Ch&aracters"), Match::Character},
+    };
+    addChoice<Match>(
+        commands, MenuPart::ToolsFill, matches, [&tools](Match m) { tools.setFillMatch(m); },
+        [&tools] { return tools.options().fillMatch; });
     QObject::connect(&tools, &opaltint::ToolBox::currentChanged, &commands, &CommandTable::refresh);
     QObject::connect(&tools, &opaltint::ToolBox::mirrorChanged, &commands, &CommandTable::refresh);
+    QObject::connect(&tools, &opaltint::ToolBox::optionsChanged, &commands, &CommandTable::refresh);
 }

@@ -47,6 +47,13 @@ void drawIcon(QPainter& p, ToolIcon icon, const QColor& ink)
         p.setBrush(kPaintColor);
         p.drawRect(QRectF(2.0, 3.5, 12, 9));
         break;
+    case ToolIcon::Ellipse:
+        p.drawEllipse(QRectF(1.5, 3.5, 13, 9));
+        break;
+    case ToolIcon::FilledEllipse:
+        p.setBrush(kPaintColor);
+        p.drawEllipse(QRectF(1.5, 3.5, 13, 9));
+        break;
     case ToolIcon::Fill: {  // a bucket with its handle, brimming with paint, a drop running over
         p.drawArc(QRectF(3.0, 1.0, 8.0, 9.0), 0, 180 * 16);
         QPainterPath bucket;
@@ -147,7 +154,10 @@ QString themeIconName(ToolIcon icon)
     case ToolIcon::Rectangle:
         return QStringLiteral("draw-rectangle");
     case ToolIcon::FilledRectangle:
+    case ToolIcon::FilledEllipse:
         return {};  // no theme names one
+    case ToolIcon::Ellipse:
+        return QStringLiteral("draw-ellipse");
     case ToolIcon::Fill:
         return QStringLiteral("fill-color");
     case ToolIcon::Pick:

@@ -4,7 +4,19 @@
 
 #include <QIcon>
 
-enum class ToolIcon { Paint, Text, Line, Rectangle, FilledRectangle, Fill, Pick, Select, Mirror };
+enum class ToolIcon {
+    Paint,
+    Text,
+    Line,
+    Rectangle,
+    FilledRectangle,
+    Ellipse,
+    FilledEllipse,
+    Fill,
+    Pick,
+    Select,
+    Mirror
+};
 
 // The icon theme's name for the tool's icon; empty where themes have none.
 QString themeIconName(ToolIcon icon);

@@ -300,7 +300,8 @@ TEST_F(Blocks, CopyPutsTheExactCellsAndTheirTextOnTheClipboard)
 }
 
 // Paste floats the block at the selection, or at the top-left cell; it moves by drags and keys,
-// and goes down as one step where it ends, cut to the picture.
+// and goes down as one step where it ends, cut to the picture. The status bar says how to move it
+// only while it floats.
 TEST_F(Blocks, APastedBlockFloatsUntilItIsPutDown)
 {
     const Block block = copiedBlock();
@@ -363,6 +364,7 @@ TEST_F(Blocks, APastedBlockFloatsUntilItIsPutDown)
         }
         const Grid expected = c.putAt ? putDownOn(patterned(), block, *c.putAt) : patterned();
         EXPECT_EQ(grid(), expected) << c.name;
+        EXPECT_EQ(statusBarText(), "") << c.name;  // the words on moving the block are gone with it
         EXPECT_EQ(backBuffer(), referencePicture()) << c.name;
         EXPECT_EQ(undoSteps(), before + (c.putAt ? 1 : 0)) << c.name;
         if (!c.putAt) continue;

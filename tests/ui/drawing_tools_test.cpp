@@ -3,6 +3,7 @@
 #include "tests/ui/tool_test.h"
 
 #include "model/charset.h"
+#include "model/geometry.h"
 
 namespace {
 
@@ -88,6 +89,11 @@ const GestureCase kGestures[] = {
      "filledRectangleToolAction",
      {{80, 40}, {79, 39}},
      {{79, 39}, {80, 39}, {79, 40}, {80, 40}}},
+    {"Ellipse", "ellipseToolAction", {{2, 2}, {30, 30}, {12, 8}}, opaltint::ellipseOutline({2, 2}, {12, 8})},
+    {"FilledEllipseAtTheCorner",
+     "filledEllipseToolAction",
+     {{80, 40}, {74, 35}},
+     opaltint::ellipseArea({74, 35}, {80, 40})},
     {"FillOfTheBlankPicture",
      "fillToolAction",
      {{40, 20}},

@@ -255,28 +255,35 @@ TEST_F(EditorCore, TheMenusTheToolBarAndTheShortcutsBoxReadTopToBottom)
     QStringList menus;
     for (const QAction* entry : draw()->menuBar()->actions())
         menus << entry->menu()->objectName() + ": " + entries(entry->menu()->actions());
-    EXPECT_EQ(menus, (QStringList{
-                         "fileMenu: &Open... | Open &Recent | - | &Save | Save &As... | - | Import &Image... | "
-                         "Import A&NSI... | &Export... | - | &Copy to Clip | Copy in &Parts... | - | &Quit",
-                         "editMenu: &Undo | &Redo | - | Cu&t | &Copy | &Paste | Paste Te&xt | &Delete | - | "
-                         "Select &All | - | Flip Hori&zontal | Flip &Vertical | Transparent &Blanks | - | "
-                         "C&lear Drawing | - | C&haracters...",
-                         "viewMenu: Options &Window | - | Zoom &In | Zoom &Out | &Actual Size | &Fit to Window",
-                         "toolsMenu: &Paint | &Text | &Line | &Rectangle | &Filled Rectangle | F&ill | Pic&k | "
-                         "&Select | - | &Mirror | - | &Banner Text...",
-                         "helpMenu: &Keyboard Shortcuts | &About OpalTint",
-                     }));
+    EXPECT_EQ(menus,
+              (QStringList{
+                  "fileMenu: &Open... | Open &Recent | - | &Save | Save &As... | - | Import &Image... | "
+                  "Import A&NSI... | &Export... | - | &Copy to Clip | Copy in &Parts... | - | &Quit",
+                  "editMenu: &Undo | &Redo | - | Cu&t | &Copy | &Paste | Paste Te&xt | &Delete | - | "
+                  "Select &All | - | Flip Hori&zontal | Flip &Vertical | Transparent &Blanks | - | "
+                  "C&lear Drawing | - | C&haracters...",
+                  "viewMenu: Options &Window | - | Zoom &In | Zoom &Out | &Actual Size | &Fit to Window",
+                  "toolsMenu: &Paint | &Text | &Line | &Rectangle | &Filled Rectangle | &Ellipse | "
+                  "Fille&d Ellipse | F&ill | Pic&k | &Select | - | &Mirror | &Vertical Axis | &Horizontal Axis | "
+                  "Both A&xes | - | Paint &Character | Paint Fore&ground | Paint Backgr&ound | Li&ne Characters | "
+                  "- | Fill Matches &Whole Cells | Fill Matches Backgro&unds | Fill Matches Ch&aracters | - | "
+                  "&Banner Text...",
+                  "helpMenu: &Keyboard Shortcuts | &About OpalTint",
+              }));
     EXPECT_EQ(entries(child<QToolBar>("toolBar")->actions()),
-              "&Paint | &Text | &Line | &Rectangle | &Filled Rectangle | F&ill | Pic&k | &Select | - | &Mirror");
+              "&Paint | &Text | &Line | &Rectangle | &Filled Rectangle | &Ellipse | Fille&d Ellipse | F&ill | Pic&k | "
+              "&Select | - | &Mirror");
 
     auto seen = answerNextMessageBox();
     action("shortcutsAction")->trigger();
     QStringList rows;
     for (const QString& row : seen->text.split("<tr><td>").mid(1)) rows << row.section("</td>", 0, 0);
-    EXPECT_EQ(rows, (QStringList{"Open...", "Save", "Save As...", "Copy to Clip", "Quit", "Undo", "Redo", "Zoom In",
-                                 "Zoom Out", "Actual Size", "Paint", "Text", "Line", "Rectangle", "Filled Rectangle",
-                                 "Fill", "Pick", "Select", "Mirror", "Cut", "Copy", "Paste", "Paste Text", "Delete",
-                                 "Select All"}));
+    EXPECT_EQ(rows,
+              (QStringList{"Open...",    "Save",      "Save As...",       "Copy to Clip", "Quit",           "Undo",
+                           "Redo",       "Zoom In",   "Zoom Out",         "Actual Size",  "Paint",          "Text",
+                           "Line",       "Rectangle", "Filled Rectangle", "Ellipse",      "Filled Ellipse", "Fill",
+                           "Pick",       "Select",    "Mirror",           "Cut",          "Copy",           "Paste",
+                           "Paste Text", "Delete",    "Select All"}));
 }
 
 TEST_F(EditorCore, OpenRecentFollowsTheListAndAFileThatHasGoneAsksNothing)
@@ -335,7 +342,8 @@ TEST_F(EditorCore, AFileNamedAtStartKeepsItsBytesFromTheCommandLineToTheFile)
         std::string program = "opaltint";
         std::string argument = file;
         char* argv[] = {program.data(), argument.data(), nullptr};
-        const EditorCommandLine line = readEditorCommandLine({QString::fromLocal8Bit(argv[0]), QString::fromLocal8Bit(argv[1])});
+        const EditorCommandLine line =
+            readEditorCommandLine({QString::fromLocal8Bit(argv[0]), QString::fromLocal8Bit(argv[1])});
         const std::string given = fileToOpenAsGiven(line, 2, argv);
         EXPECT_EQ(given, file);
         editor().fileCommands().openAtStart(given);
@@ -343,6 +351,26 @@ TEST_F(EditorCore, AFileNamedAtStartKeepsItsBytesFromTheCommandLineToTheFile)
         EXPECT_EQ(editor().document().localFilePath(), file);
         std::filesystem::remove(file);  // which the temporary folder, reading names as UTF-8, might not
     }
+}
+
+// Save As offers the picture's own file, whether it came from the command line, Open or a recent file.
+TEST_F(EditorCore, SaveAsOffersTheNameOfTheFileThePictureCameFrom)
+{
+    opaltint::saveDrawingFile(path("start.drw").toStdString(), opaltint::Grid());
+    opaltint::saveDrawingFile(path("recent.drw").toStdString(), opaltint::Grid());
+    const auto offered = [&] {
+        QString name;
+        onModal<QFileDialog>([&](QWidget* modal) {
+            name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        action("saveAsAction")->trigger();
+        return name;
+    };
+    editor().fileCommands().openAtStart(path("start.drw").toStdString());
+    EXPECT_EQ(offered(), "start.drw");
+    editor().fileCommands().openFile(path("recent.drw"));
+    EXPECT_EQ(offered(), "recent.drw");
 }
 
 TEST_F(EditorCore, CopyToClipSaysHowMuchItCopied)

@@ -14,7 +14,7 @@ struct ToolEntry {
     const char* action;
     Kind kind;
     QString text;
-    Qt::Key key;
+    QKeyCombination key;
 };
 
 const ToolEntry kTools[] = {
@@ -23,6 +23,8 @@ const ToolEntry kTools[] = {
     {"lineToolAction", Kind::Line, "Line", Qt::Key_F4},
     {"rectangleToolAction", Kind::Rectangle, "Rectangle", Qt::Key_F5},
     {"filledRectangleToolAction", Kind::FilledRectangle, "Filled Rectangle", Qt::Key_F6},
+    {"ellipseToolAction", Kind::Ellipse, "Ellipse", Qt::SHIFT | Qt::Key_F5},
+    {"filledEllipseToolAction", Kind::FilledEllipse, "Filled Ellipse", Qt::SHIFT | Qt::Key_F6},
     {"fillToolAction", Kind::Fill, "Fill", Qt::Key_F7},
     {"pickToolAction", Kind::Pick, "Pick", Qt::Key_F8},
     {"selectToolAction", Kind::Select, "Select", Qt::Key_F10},
@@ -90,7 +92,7 @@ TEST_F(ToolChoice, PaintIsCheckedAtStartAndEachKeyChecksItsToolAlone)
     EXPECT_EQ(checkedTools(), std::vector<QString>{"Paint"});
     canvas()->setFocus();
     for (const ToolEntry& entry : kTools) {
-        QTest::keyClick(canvas(), entry.key);
+        QTest::keyClick(canvas(), entry.key.key(), entry.key.keyboardModifiers());
         EXPECT_EQ(currentTool(), tool(entry.kind)) << entry.action;
         EXPECT_EQ(checkedTools(), std::vector<QString>{entry.text});
     }
@@ -143,6 +145,71 @@ TEST_F(ToolChoice, MirrorTogglesAndShowsItsAxisOverThePictureOnly)
     mirror->trigger();
     EXPECT_FALSE(editor().tools().mirror());
     EXPECT_EQ(shown(), plain);
+}
+
+// The axes, the channels, line characters and Fill's match are rows of the Tools menu, checked as
+// the tool box has them.
+TEST_F(ToolChoice, TheToolsMenuSetsTheOptionsOfThePaintingTools)
+{
+    using Axes = opaltint::MirrorAxes;
+    struct AxisCase {
+        const char* action;
+        Axes axes;
+    };
+    for (const AxisCase& c :
+         {AxisCase{"mirrorHorizontalAction", Axes::Horizontal}, AxisCase{"mirrorBothAction", Axes::Both},
+          AxisCase{"mirrorVerticalAction", Axes::Vertical}}) {
+        action(QLatin1String(c.action))->trigger();
+        EXPECT_EQ(editor().tools().mirrorAxes(), c.axes) << c.action;
+        EXPECT_TRUE(action(QLatin1String(c.action))->isChecked());
+        EXPECT_EQ(editor().tools().options().mirror, Axes::None);  // until Mirror is on
+    }
+    action(QStringLiteral("mirrorBothAction"))->trigger();
+    action(QStringLiteral("mirrorAction"))->trigger();
+    EXPECT_EQ(editor().tools().options().mirror, Axes::Both);
+    EXPECT_FALSE(action(QStringLiteral("mirrorVerticalAction"))->isChecked());
+
+    for (const char* name : {"characterChannelAction", "foregroundChannelAction", "backgroundChannelAction"})
+        EXPECT_TRUE(action(QLatin1String(name))->isChecked()) << name;
+    action(QStringLiteral("characterChannelAction"))->trigger();
+    action(QStringLiteral("foregroundChannelAction"))->trigger();
+    EXPECT_EQ(editor().tools().options().channels, (opaltint::Channels{false, false, true}));
+    action(QStringLiteral("lineCharactersAction"))->trigger();
+    EXPECT_TRUE(editor().tools().options().lineCharacters);
+    action(QStringLiteral("fillCharactersAction"))->trigger();
+    EXPECT_EQ(editor().tools().options().fillMatch, opaltint::FillMatch::Character);
+    EXPECT_FALSE(action(QStringLiteral("fillWholeCellsAction"))->isChecked());
+
+    // What the tool box changes shows in the menu too.
+    editor().tools().setChannels(opaltint::kAllChannels);
+    editor().tools().setFillMatch(opaltint::FillMatch::Background);
+    EXPECT_TRUE(action(QStringLiteral("characterChannelAction"))->isChecked());
+    EXPECT_TRUE(action(QStringLiteral("fillBackgroundsAction"))->isChecked());
+}
+
+// Both axes show: down the left edge of column 41 and along the top edge of row 21.
+TEST_F(ToolChoice, MirrorShowsEachAxisItPaintsAbout)
+{
+    pointerLeaves();
+    const QImage plain = shown();
+    action(QStringLiteral("mirrorHorizontalAction"))->trigger();
+    action(QStringLiteral("mirrorAction"))->trigger();
+    const QImage across = shown();
+    const int axisRow = cellArea({1, 21}).top();
+    const int axisColumn = cellArea({41, 1}).left();
+    const auto litAlongRow = [&](const QImage& image) {
+        int lit = 0;
+        for (int x = 0; x < 80 * canvas()->cellSize().width(); ++x)
+            lit += image.pixel(x, axisRow) != plain.pixel(x, axisRow);
+        return lit;
+    };
+    EXPECT_GT(litAlongRow(across), 80 * canvas()->cellSize().width() / 4);
+    EXPECT_EQ(across.copy(axisColumn, 0, 1, axisRow), plain.copy(axisColumn, 0, 1, axisRow));  // no vertical axis
+    action(QStringLiteral("mirrorBothAction"))->trigger();
+    const QImage both = shown();
+    EXPECT_GT(litAlongRow(both), 80 * canvas()->cellSize().width() / 4);
+    EXPECT_NE(both.copy(axisColumn, 0, 1, axisRow), plain.copy(axisColumn, 0, 1, axisRow));
+    EXPECT_EQ(backBuffer(), referencePicture());
 }
 
 TEST_F(ToolChoice, TheKeysShowInTheKeyboardShortcutsBox)
