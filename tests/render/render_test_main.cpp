@@ -1,4 +1,5 @@
-// Runs the renderer's tests inside a GUI application, which drawing text needs; no window opens.
+// Runs the renderer's and the tools' tests inside a GUI application, which drawing text and key
+// events need; no window opens.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
