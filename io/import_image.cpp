@@ -118,12 +118,10 @@ ImportedCells importImage(const RgbaPixels& pixels, const ImageOptions& options)
     chafa_canvas_config_set_geometry(config.get(), options.columns, options.rows);
     chafa_canvas_config_set_canvas_mode(config.get(), CHAFA_CANVAS_MODE_INDEXED_16_8);
     chafa_canvas_config_set_dither_mode(config.get(), ditherMode(options.dithering));
-    // Its 16 colours are the palettes' own: stretching contrast first would move a palette colour
-    // to a neighbour.
-    chafa_canvas_config_set_preprocessing_enabled(config.get(), FALSE);
-    // A photo's colours are matched as the eye sees them (in plain RGB its reds drift to olive and
-    // purple); a picture drawn in the palette colours keeps them best in RGB.
-    if (!inPaletteColors(pixels)) chafa_canvas_config_set_color_space(config.get(), CHAFA_COLOR_SPACE_DIN99D);
+    // A photo's contrast and colours are stretched first, which keeps its hues on the few colours
+    // of the 16/8 mode (without it a red rose drifts to olive and purple); a picture drawn in the
+    // palette colours is taken as it is, so that each colour stays on its own letter.
+    chafa_canvas_config_set_preprocessing_enabled(config.get(), inPaletteColors(pixels) ? FALSE : TRUE);
     const SymbolMap symbols = symbolsFor(options.characters);
     chafa_canvas_config_set_symbol_map(config.get(), symbols.get());
     // Even areas of a colour the eight backgrounds lack (a bright one, gray) become characters in

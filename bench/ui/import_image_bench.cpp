@@ -2,6 +2,7 @@
 // of the dialog: compare with BM_RedrawAll in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
