@@ -160,7 +160,19 @@ TEST_F(Imports, ExportWritesEachTypeOfThePicture)
     action(QStringLiteral("exportAction"))->trigger();
     EXPECT_TRUE(dialog->shown);
     EXPECT_EQ(dialog->filters.size(), 4);
-    EXPECT_FALSE(QImage(path(QStringLiteral("chosen.png"))).isNull());
+    EXPECT_EQ(QImage(path(QStringLiteral("chosen.png"))).size(), once.size());
+    for (const auto& [filter, name] : {std::pair{2, "chosen.ans"}, std::pair{1, "twice.png"}}) {
+        onModal<QFileDialog>([filter = filter, name = QString::fromLatin1(name), this](QWidget* modal) {
+            auto* files = qobject_cast<QFileDialog*>(modal);
+            files->selectNameFilter(files->nameFilters().at(filter));
+            files->selectFile(path(name));
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        action(QStringLiteral("exportAction"))->trigger();
+    }
+    EXPECT_EQ(opaltint::readFile(path(QStringLiteral("chosen.ans")).toStdString(), 1 << 20),
+              opaltint::exportAnsi(picture));
+    EXPECT_EQ(QImage(path(QStringLiteral("twice.png"))).size(), twice.size());
 }
 
 TEST_F(Imports, BannerTextTakesTheBrushColoursAndFloatsTheBanner)
@@ -206,6 +218,18 @@ TEST_F(Imports, DropsOpenDrawingsImportArtAndPasteText)
     drop(files({path(QStringLiteral("saved.drw"))}));
     EXPECT_TRUE(question->shown);
     EXPECT_EQ(grid(), saved);
+
+    // An image starts Import Image with it.
+    ASSERT_TRUE(stripes().save(path(QStringLiteral("stripes.png"))));
+    bool dialogShown = false;
+    onModal<ImportImageDialog>([&dialogShown](QWidget* modal) {
+        dialogShown = true;
+        qobject_cast<ImportImageDialog*>(modal)->accept();
+    });
+    drop(files({path(QStringLiteral("stripes.png"))}));
+    EXPECT_TRUE(dialogShown);
+    putDown();
+    EXPECT_EQ(undoText(), QStringLiteral("Import Image"));
 
     auto* text = new QMimeData;
     text->setText(QStringLiteral("dropped"));
