@@ -6,10 +6,12 @@
 # Usage: compare-startup.sh EDITOR BARE_PROGRAM [RUNS]
 set -euo pipefail
 
+# In an X server of this run's own (the end-to-end tests' runner): one that `xvfb-run -a` picks may
+# be taken by another run at the same moment, which ends the programs started on it.
 if [ -z "${OPALTINT_STARTUP_IN_X:-}" ]; then
-  unset WAYLAND_DISPLAY
-  export QT_QPA_PLATFORM=xcb OPALTINT_STARTUP_IN_X=1
-  exec xvfb-run -a -s "-screen 0 1600x1300x24 -nolisten tcp" "$0" "$@"
+  export OPALTINT_STARTUP_IN_X=1
+  programs=("$(realpath "$1")" "$(realpath "$2")")
+  exec bash "$(dirname "$0")/../../tests/e2e/run-under-xvfb.sh" "$(realpath "$0")" "${programs[@]}" "${@:3}"
 fi
 
 editor=$1
