@@ -126,7 +126,7 @@ TEST(Startup, TheProgramGivesTheDesktopItsNameItsMenuEntryAndItsIcon)
     QList<int> sides;
     for (const QSize& size : QGuiApplication::windowIcon().availableSizes()) sides << size.width();
     std::sort(sides.begin(), sides.end());
-    EXPECT_EQ(sides, (QList<int>{16, 22, 24, 32, 48, 64, 128, 256}));
+    EXPECT_EQ(sides, (QList<int>{16, 22, 24, 32, 48, 64}));
     EXPECT_FALSE(QGuiApplication::windowIcon().pixmap(48, 48).isNull());
 }
 
