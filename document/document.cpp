@@ -207,6 +207,14 @@ void Document::recoverLocal(const Grid& picture, const std::string& path,
     setFilePath(absoluteLocalPath(path));
 }
 
+void Document::startNew()
+{
+    replacePicture(Grid{}, QStringLiteral("New"));
+    undoStack_.setClean();
+    fileFingerprint_.reset();
+    setFilePath({});
+}
+
 void Document::setFilePath(const std::string& path)
 {
     if (path == localFilePath_) return;

@@ -63,6 +63,8 @@ public:
     // A block with its top-left cell at topLeft, as Block::putDown writes it.
     void putDown(const Block& block, CellPosition topLeft, Blanks blanks, int backIndex, const QString& name);
     void clearDrawing();
+    // An empty untitled picture, as at start: one undo step, "New", and nothing unsaved.
+    void startNew();
 
     // Files. A failure throws (FileError, DrawingReadError) and changes nothing. A relative path
     // is taken from the working folder of the moment, and kept from the root.

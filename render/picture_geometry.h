@@ -16,7 +16,7 @@ namespace opaltint {
 // is one device pixel on screen. Whole multiples of 100 repeat pixels (nearest neighbour); every
 // other zoom averages the pixels it covers (smooth).
 inline constexpr int kActualSize = 100;
-inline constexpr std::array<int, 11> kZoomSteps{25, 33, 50, 67, 75, 100, 200, 300, 400, 600, 800};
+inline constexpr std::array<int, 12> kZoomSteps{25, 33, 50, 67, 75, 100, 150, 200, 300, 400, 600, 800};
 inline constexpr int kMinZoom = kZoomSteps.front();
 inline constexpr int kMaxZoom = kZoomSteps.back();
 

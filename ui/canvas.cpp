@@ -23,8 +23,6 @@ using opaltint::CellPosition;
 
 namespace {
 
-constexpr int kWheelStep = 120;  // the angle of one notch of a mouse wheel, in eighths of a degree
-
 // The first widget point at or after a device pixel, at a device pixel ratio.
 int pointFrom(int devicePixel, qreal ratio) { return int(std::ceil(devicePixel / ratio - 1e-9)); }
 
@@ -401,14 +399,19 @@ void Canvas::showPointerAt(std::optional<QPointF> at)
 // Ctrl+wheel zooms; a plain wheel goes on to the scroll area, which scrolls.
 void Canvas::wheelEvent(QWheelEvent* event)
 {
+    if (event->modifiers() == Qt::ShiftModifier && event->angleDelta().y() != 0) {
+        event->accept();
+        emit sidewaysScrollRequested(event->angleDelta().y());
+        return;
+    }
     if (!(event->modifiers() & Qt::ControlModifier)) {
         event->ignore();
         return;
     }
     event->accept();
     wheelAngle_ += event->angleDelta().y();
-    const int steps = wheelAngle_ / kWheelStep;
-    wheelAngle_ -= steps * kWheelStep;
+    const int steps = wheelAngle_ / kWheelNotch;
+    wheelAngle_ -= steps * kWheelNotch;
     if (steps != 0) emit zoomStepsRequested(steps, event->position());
 }
 

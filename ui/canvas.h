@@ -30,6 +30,8 @@ class Tool;
 class Canvas : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kWheelNotch = 120;  // the angle of one notch of a mouse wheel, in eighths of a degree
+
     Canvas(opaltint::Document& document, opaltint::SharedBrush& brush, const opaltint::SharedLook& look,
            QWidget* parent = nullptr);
 
@@ -82,6 +84,8 @@ signals:
     void zoomChanged(int zoom);
     // Ctrl+wheel: zoom by that many steps (up is in) around the point of the canvas.
     void zoomStepsRequested(int steps, QPointF at);
+    // Shift+wheel: scroll sideways by the wheel's angle, as the wheel alone scrolls up and down.
+    void sidewaysScrollRequested(int angle);
 
 protected:
     bool event(QEvent* event) override;

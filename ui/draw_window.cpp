@@ -1,6 +1,7 @@
 // The drawing window.
 #include "ui/draw_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -105,6 +106,7 @@ DrawWindow::DrawWindow(opaltint::Document& document, opaltint::SharedBrush& brus
     connect(&look, &opaltint::SharedLook::backColorChanged, this,
             [this](QColor color) { showBackColor(pictureArea_, color); });
     connect(&look, &opaltint::SharedLook::fontChanged, this, &DrawWindow::showDrawingFont);
+    connect(canvas_, &Canvas::sidewaysScrollRequested, this, &DrawWindow::scrollSideways);
     connect(&document_, &opaltint::Document::filePathChanged, this, &DrawWindow::showTitle);
     connect(&document_, &opaltint::Document::modifiedChanged, this, &QWidget::setWindowModified);
     showTitle();
@@ -123,6 +125,20 @@ void DrawWindow::showPointerCell()
 }
 
 void DrawWindow::showMessage(const QString& text) { statusBar()->showMessage(text, kMessageMilliseconds); }
+
+void DrawWindow::showTopLeft()
+{
+    pictureArea_->horizontalScrollBar()->setValue(pictureArea_->horizontalScrollBar()->minimum());
+    pictureArea_->verticalScrollBar()->setValue(pictureArea_->verticalScrollBar()->minimum());
+}
+
+// Shift and the wheel scroll sideways, as the wheel alone scrolls up and down.
+void DrawWindow::scrollSideways(int angle)
+{
+    QScrollBar* across = pictureArea_->horizontalScrollBar();
+    across->setValue(across->value() -
+                     angle * QApplication::wheelScrollLines() * across->singleStep() / Canvas::kWheelNotch);
+}
 
 void DrawWindow::withdrawMessage(const QString& text)
 {

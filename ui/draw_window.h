@@ -35,6 +35,10 @@ public:
     void showMessage(const QString& text);
     // Clears the status bar if it still shows this message.
     void withdrawMessage(const QString& text);
+    // Scrolls to the picture's top-left corner, where a picture just opened is looked at first.
+    void showTopLeft();
+    // A wheel turned by this angle with Shift held.
+    void scrollSideways(int angle);
 
     // What the window's inside holds besides the picture area: the menu bar and the status bar.
     QSize chromeSize();

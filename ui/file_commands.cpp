@@ -95,6 +95,11 @@ FileCommands::FileCommands(opaltint::Document& document, opaltint::RecoveryKeepe
 
 void FileCommands::addCommands(CommandTable& commands)
 {
+    commands.add({.name = "newAction",
+                  .text = tr("Ne&w"),
+                  .keys = {QKeySequence::New},
+                  .part = MenuPart::FileOpen,
+                  .run = [this] { newDrawing(); }});
     commands.add({.name = "openAction",
                   .text = tr("&Open..."),
                   .keys = {QKeySequence::Open},
@@ -152,11 +157,19 @@ bool FileCommands::mayOverwriteChangedFile()
                          : tr("%1 was changed by another program since it was opened.").arg(name),
                     QMessageBox::Cancel, &draw_);
     box.setObjectName(QStringLiteral("changedFileQuestion"));
-    if (link) box.setInformativeText(tr("Overwrite replaces the link with the picture; %1 stays as it is.").arg(target));
+    if (link)
+        box.setInformativeText(tr("Overwrite replaces the link with the picture; %1 stays as it is.").arg(target));
     QPushButton* overwrite = box.addButton(tr("&Overwrite"), QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Cancel);
     execPlain(box);
     return box.clickedButton() == overwrite;
+}
+
+void FileCommands::newDrawing()
+{
+    if (!maySetPictureAside()) return;
+    document_.startNew();
+    draw_.showTopLeft();
 }
 
 void FileCommands::openDrawing()
@@ -207,6 +220,7 @@ bool FileCommands::loadFrom(const std::string& localPath)
         return false;
     }
     rememberRecent(document_.filePath());
+    draw_.showTopLeft();
     return true;
 }
 

@@ -27,6 +27,8 @@ public:
                  QWidget& dialogParent);
 
     void openDrawing();  // asks for a file, after unsaved changes are dealt with
+    // File > New: the empty untitled picture, once unsaved work is saved or set aside.
+    void newDrawing();
     void openFile(const QString& path);
     // Opens a file given on the command line, its name in the system's bytes, which need not be
     // UTF-8; a file that does not load leaves the empty picture.

@@ -94,6 +94,9 @@ OptionsWindow::OptionsWindow(opaltint::SharedBrush& brush, opaltint::SharedLook&
         b->setObjectName(name);
         b->setGeometry(geometry);
         b->setAutoDefault(false);
+        // Tab reaches it, but a click leaves the keys where they were: a key typed next is the brush
+        // character, not a press of this button.
+        b->setFocusPolicy(Qt::TabFocus);
         connect(b, &QPushButton::clicked, this, [this, handler] { guarded([this, handler] { handler(this); }); });
         return b;
     };

@@ -56,14 +56,15 @@ TEST(Zoom, StepsFromAQuarterToEightTimes)
         int in;
         int out;
     } kCases[] = {
-        {25, 33, 25},    {33, 50, 25},    {75, 100, 67},   {100, 200, 75}, {200, 300, 100},
-        {600, 800, 400}, {800, 800, 600}, {150, 200, 100}, {10, 25, 25},   {1000, 800, 800},
+        {25, 33, 25},    {33, 50, 25},    {75, 100, 67},   {100, 150, 75}, {150, 200, 100},  {200, 300, 150},
+        {600, 800, 400}, {800, 800, 600}, {175, 200, 150}, {10, 25, 25},   {1000, 800, 800},
     };
     for (const auto& c : kCases) {
         EXPECT_EQ(zoomIn(c.from), c.in) << c.from;
         EXPECT_EQ(zoomOut(c.from), c.out) << c.from;
     }
-    for (int zoom : kZoomSteps) EXPECT_EQ(zoomsSmoothly(zoom), zoom < 100) << zoom;
+    // A step down, and 150 %, which repeats no whole number of times.
+    for (int zoom : kZoomSteps) EXPECT_EQ(zoomsSmoothly(zoom), zoom < 100 || zoom == 150) << zoom;
 }
 
 TEST(PictureGeometry, SizesThePictureAtAZoomInDevicePixelsAndWidgetPoints)

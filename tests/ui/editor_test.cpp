@@ -257,7 +257,7 @@ TEST_F(EditorCore, TheMenusTheToolBarAndTheShortcutsBoxReadTopToBottom)
         menus << entry->menu()->objectName() + ": " + entries(entry->menu()->actions());
     EXPECT_EQ(menus,
               (QStringList{
-                  "fileMenu: &Open... | Open &Recent | - | &Save | Save &As... | - | Import &Image... | "
+                  "fileMenu: Ne&w | &Open... | Open &Recent | - | &Save | Save &As... | - | Import &Image... | "
                   "Import A&NSI... | &Export... | - | &Copy to Clip | Copy in &Parts... | - | &Quit",
                   "editMenu: &Undo | &Redo | - | Cu&t | &Copy | &Paste | Paste Te&xt | &Delete | - | "
                   "Select &All | - | Flip Hori&zontal | Flip &Vertical | Transparent &Blanks | - | "
@@ -279,11 +279,11 @@ TEST_F(EditorCore, TheMenusTheToolBarAndTheShortcutsBoxReadTopToBottom)
     QStringList rows;
     for (const QString& row : seen->text.split("<tr><td>").mid(1)) rows << row.section("</td>", 0, 0);
     EXPECT_EQ(rows,
-              (QStringList{"Open...",    "Save",      "Save As...",       "Copy to Clip", "Quit",           "Undo",
-                           "Redo",       "Zoom In",   "Zoom Out",         "Actual Size",  "Paint",          "Text",
-                           "Line",       "Rectangle", "Filled Rectangle", "Ellipse",      "Filled Ellipse", "Fill",
-                           "Pick",       "Select",    "Mirror",           "Cut",          "Copy",           "Paste",
-                           "Paste Text", "Delete",    "Select All"}));
+              (QStringList{"New",   "Open...",    "Save",      "Save As...",       "Copy to Clip", "Quit",
+                           "Undo",  "Redo",       "Zoom In",   "Zoom Out",         "Actual Size",  "Paint",
+                           "Text",  "Line",       "Rectangle", "Filled Rectangle", "Ellipse",      "Filled Ellipse",
+                           "Fill",  "Pick",       "Select",    "Mirror",           "Cut",          "Copy",
+                           "Paste", "Paste Text", "Delete",    "Select All"}));
 }
 
 TEST_F(EditorCore, OpenRecentFollowsTheListAndAFileThatHasGoneAsksNothing)

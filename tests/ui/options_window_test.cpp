@@ -312,6 +312,23 @@ TEST_F(Options, ConfirmedFontRedrawsThePictureAtOnceAndTheWindowGrowsToShowIt)
     EXPECT_EQ(child<QLabel>("fontSample")->font(), current);
 }
 
+// After a click on a button the keys stay where they were: Space becomes the brush character.
+TEST_F(Options, AClickOnAButtonLeavesTheKeysWithTheCharacterBox)
+{
+    QApplication::setActiveWindow(options());
+    characterBox()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), characterBox());
+    for (const char* name : {"inverseButton", "setBackButton", "copyToClipButton", "clearButton"}) {
+        SCOPED_TRACE(name);
+        clickWidget(button(name));
+        EXPECT_EQ(QApplication::focusWidget(), characterBox());
+    }
+    const QString mode = button("inverseButton")->text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(button("inverseButton")->text(), mode);
+    EXPECT_EQ(brush().character(), ' ');
+}
+
 TEST_F(Options, CharacterBoxAlwaysHoldsOneCharacter)
 {
     characterBox()->setFocus();

@@ -195,9 +195,9 @@ TEST_F(Placement, ASavedSizeOrZoomTheWindowCannotShowIsNotTaken)
         bool taken;
     };
     const Case cases[] = {
-        {QSize(420, 300), 200, true},       {QSize(1, 1), 100, false},          {QSize(1, 1), 999999, false},
-        {QSize(420, 300), 999999, false},   {QSize(420, 300), -5, false},       {QSize(420, 300), 150, false},
-        {QSize(420, 300), "much", false},   {QSize(-3, 300), 100, false},
+        {QSize(420, 300), 200, true},     {QSize(1, 1), 100, false},    {QSize(1, 1), 999999, false},
+        {QSize(420, 300), 999999, false}, {QSize(420, 300), -5, false}, {QSize(420, 300), 125, false},
+        {QSize(420, 300), "much", false}, {QSize(-3, 300), 100, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height() << " at "

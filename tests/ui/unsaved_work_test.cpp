@@ -438,3 +438,32 @@ TEST_F(UnsavedWork, EveryBoxShowsNamesAndOutsideTextsAsPlainText)
         EXPECT_TRUE(seen) << shown->plainTexts.join('|').toStdString() << " / " << shown->details.toStdString();
     }
 }
+
+// File > New asks about unsaved work as Open does; Cancel keeps the picture, Discard gives the
+// empty untitled picture with nothing to save, and an unchanged picture is replaced at once.
+TEST_F(UnsavedWork, NewAsksAboutUnsavedWorkAsOpenDoes)
+{
+    opaltint::saveDrawingFile(opaltint::localPath(path("house.drw")), pictureWith('H'));
+    editor().fileCommands().openFile(path("house.drw"));
+    clickCell(3, 3);
+    const opaltint::Grid changed = grid();
+    const auto cancelled = answerQuestion(QMessageBox::Cancel);
+    action("newAction")->trigger();
+    EXPECT_TRUE(cancelled->shown);
+    EXPECT_EQ(grid(), changed);
+    EXPECT_EQ(editor().document().filePath(), path("house.drw"));
+
+    const auto discarded = answerQuestion(QMessageBox::Discard);
+    action("newAction")->trigger();
+    EXPECT_TRUE(discarded->shown);
+    EXPECT_EQ(grid(), opaltint::Grid{});
+    EXPECT_TRUE(editor().document().filePath().isEmpty());
+    EXPECT_FALSE(editor().document().isModified());
+    EXPECT_EQ(draw()->windowTitle(), "untitled[*] \u2014 OpalTint");
+    EXPECT_TRUE(copiesBecome(0));
+
+    editor().fileCommands().openFile(path("house.drw"));
+    NoBoxExpected none;
+    action("newAction")->trigger();
+    EXPECT_EQ(grid(), opaltint::Grid{});
+}

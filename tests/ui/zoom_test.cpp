@@ -8,9 +8,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 #include <cmath>
 
+#include "io/drawing_file.h"
 #include "tools/paint_tool.h"
 
 namespace {
@@ -75,7 +77,7 @@ TEST_F(Zoom, TheViewCommandsStepFrom25To800PercentAndTheStatusBarShowsTheZoom)
 {
     EXPECT_EQ(zoomShown(), "100%");
     EXPECT_TRUE(draw()->statusBar()->isAncestorOf(child<QLabel>("zoomLabel")));
-    const char* const steps[] = {"200%", "300%", "400%", "600%", "800%", "800%"};
+    const char* const steps[] = {"150%", "200%", "300%", "400%", "600%", "800%", "800%"};
     for (const char* step : steps) {
         action("zoomInAction")->trigger();
         EXPECT_EQ(zoomShown(), step);
@@ -100,8 +102,8 @@ TEST_F(Zoom, TheViewCommandsStepFrom25To800PercentAndTheStatusBarShowsTheZoom)
         int zoom;
     };
     const Keys keys[] = {
-        {Qt::Key_0, Qt::ControlModifier, 100},     {Qt::Key_Plus, Qt::ControlModifier, 200},
-        {Qt::Key_Equal, Qt::ControlModifier, 300}, {Qt::Key_Minus, Qt::ControlModifier, 200},
+        {Qt::Key_0, Qt::ControlModifier, 100},     {Qt::Key_Plus, Qt::ControlModifier, 150},
+        {Qt::Key_Equal, Qt::ControlModifier, 200}, {Qt::Key_Minus, Qt::ControlModifier, 150},
         {Qt::Key_0, Qt::ControlModifier, 100},
     };
     canvas()->setFocus();
@@ -204,7 +206,7 @@ TEST_F(Zoom, CtrlWheelZoomsAroundThePointerAndThePlainWheelScrolls)
     const auto cellUnder = [&] { return canvas()->cellAt(QPointF(inView + scroll())); };
     const auto before = cellUnder();
     ASSERT_TRUE(before);
-    for (const auto& [angle, zoom] : {std::pair{120, 300}, {-120, 200}, {-240, 75}, {360, 300}}) {
+    for (const auto& [angle, zoom] : {std::pair{120, 300}, {-120, 200}, {-240, 100}, {360, 300}}) {
         wheel(inView, angle, Qt::ControlModifier);
         EXPECT_EQ(draw()->zoom(), zoom) << angle;
         const auto after = cellUnder();
@@ -226,6 +228,37 @@ TEST_F(Zoom, CtrlWheelZoomsAroundThePointerAndThePlainWheelScrolls)
     wheel(inView, -120, Qt::NoModifier, view()->viewport());
     EXPECT_GT(scroll().y(), scrolled.y());
     EXPECT_EQ(scroll().x(), scrolled.x());
+
+    // Shift and the wheel scroll sideways, right for a turn towards the user, as the wheel goes down.
+    const QPoint down = scroll();
+    EXPECT_TRUE(wheel(inView, -120, Qt::ShiftModifier));
+    EXPECT_GT(scroll().x(), down.x());
+    EXPECT_EQ(scroll().y(), down.y());
+    EXPECT_TRUE(wheel(inView, 240, Qt::ShiftModifier));
+    EXPECT_LT(scroll().x(), down.x());
+    EXPECT_EQ(draw()->zoom(), 400);
+}
+
+// A picture opened, or a new one, is first seen from its top-left corner.
+TEST_F(Zoom, AFileOpensAtTheTopLeftOfThePicture)
+{
+    draw()->resize(400, 300);
+    QCoreApplication::processEvents();
+    draw()->setZoom(400);
+    QTemporaryDir folder;
+    const QString house = folder.filePath("house.drw");
+    opaltint::saveDrawingFile(house.toStdString(), opaltint::Grid{});
+    for (const char* command : {"open", "new"}) {
+        view()->horizontalScrollBar()->setValue(500);
+        view()->verticalScrollBar()->setValue(400);
+        ASSERT_NE(scroll(), QPoint(0, 0));
+        if (std::string(command) == "open")
+            editor().fileCommands().openFile(house);
+        else
+            action("newAction")->trigger();
+        EXPECT_EQ(scroll(), QPoint(0, 0)) << command;
+        EXPECT_EQ(draw()->zoom(), 400);
+    }
 }
 
 TEST_F(Zoom, ClickingTheScrollBarsLeavesTheKeysToThePicture)
