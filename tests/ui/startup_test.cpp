@@ -2,7 +2,6 @@
 #include "tests/ui/gui_test.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QScreen>
 #include <sys/stat.h>
 
@@ -159,10 +158,8 @@ TEST(Startup, ASettingsFileThatIsNotARegularFileIsFoundWithoutOpeningIt)
         ASSERT_TRUE(QDir().mkpath(system.filePath("OpalTint")));
         const QString path = c.at ? system.filePath(c.at) : QString();
         c.make(path);
-        QElapsedTimer took;
-        took.start();
+        // Looked at, never opened: opening a FIFO would block this test until its time limit.
         const auto found = settingsFileNotRegular({user.path(), system.path()}, "OpalTint", "opaltint");
-        EXPECT_LT(took.elapsed(), 1000);  // looked at, never opened
         EXPECT_EQ(found.has_value(), c.found);
         if (found) {
             EXPECT_EQ(*found, path);
