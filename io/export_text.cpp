@@ -121,7 +121,7 @@ private:
         codes_.size = 0;
 
         // Leaving the highlight resets the background too, so reset before the background code.
-        if (!blank && fg != curFG_ && !inBrightForegroundRow(fg) && highlightOn_) ResetCodes();
+        if (!blank && fg != curFG_ && !inBrightForegroundRow(fg) && highlightOn_) resetCodes();
         backgroundStep(bg);
         if (!blank && fg != curFG_ && !foregroundStep(fg)) return false;
         runStep(ch);
@@ -132,16 +132,16 @@ private:
     {
         if (bg == curBG_) return;
         if (inBrightBackgroundRow(bg) && !inverseOn_) {
-            if (highlightOn_) ResetCodes();
+            if (highlightOn_) resetCodes();
             codes_.add('i');
             inverseOn_ = true;
             // The receiver draws characters under inverse in the colour of its last upper-case
             // letter, so the foreground in force before the switch no longer holds.
             curFG_ = 0;
         } else if (!inBrightBackgroundRow(bg) && inverseOn_) {
-            ResetCodes();
+            resetCodes();
         }
-        AddColorCode(bg, !inverseOn_);
+        addColorCode(bg, !inverseOn_);
         curBG_ = bg;
     }
 
@@ -154,9 +154,9 @@ private:
                 highlightOn_ = true;
             }
         } else if (highlightOn_) {
-            ResetCodes();
+            resetCodes();
         }
-        AddColorCode(fg, inverseOn_);
+        addColorCode(fg, inverseOn_);
         curFG_ = fg;
         return true;
     }
@@ -203,13 +203,13 @@ private:
         runCount_ = 0;
     }
 
-    void AddColorCode(int index, bool upper)
+    void addColorCode(int index, bool upper)
     {
         const char letter = colorLetter(index);
         codes_.add(upper ? static_cast<char>(letter - 'a' + 'A') : letter);
     }
 
-    void ResetCodes()
+    void resetCodes()
     {
         codes_.add('n');
         inverseOn_ = false;
@@ -269,14 +269,14 @@ std::optional<std::string> exportTextWithAllRowEnds(std::span<const Cell> cells,
     return encodeBlock(cells, width, height, backIndex, TrailingRowEnds::Keep);
 }
 
-std::string EscapeChar(unsigned char ch)
+std::string escapeChar(unsigned char ch)
 {
     std::string out;
     appendEscaped(out, ch);
     return out;
 }
 
-std::string EncodeRun(unsigned char ch, int count)
+std::string encodeRun(unsigned char ch, int count)
 {
     std::string out;
     appendRun(out, ch, count);

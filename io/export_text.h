@@ -43,10 +43,10 @@ constexpr bool takesBackslash(unsigned char ch)
 constexpr bool takesBackslashInRepeat(unsigned char ch) { return ch == ',' || ch == '(' || ch == ')'; }
 
 // The escaped form of a cell character: "%%", a backslash before [ \ ] { }, else the character.
-std::string EscapeChar(unsigned char ch);
+std::string escapeChar(unsigned char ch);
 
 // The text of a run of count (1..80) copies of ch: "%b" or "[x(N)]" for blanks, else the
 // escaped character up to 8 times or "[y(C,N)]" (C escaped, with a backslash before , ( ) too).
-std::string EncodeRun(unsigned char ch, int count);
+std::string encodeRun(unsigned char ch, int count);
 
 }  // namespace opaltint

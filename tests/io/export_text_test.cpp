@@ -151,7 +151,7 @@ TEST(ExportText, BytesTheReceiverCannotTakeGoOutAsBlanks)
         const bool blank = std::find(blanks.begin(), blanks.end(), byte) != blanks.end();
         const auto text = exportText(picture({{2, 1, 9, 2, ch}}), 1);
         ASSERT_TRUE(text);
-        EXPECT_EQ(*text, blank ? "%b%cB%b%cX[x(78)]%r" : "%b%cB%cx" + EscapeChar(ch) + "%cX[x(78)]%r") << byte;
+        EXPECT_EQ(*text, blank ? "%b%cB%b%cX[x(78)]%r" : "%b%cB%cx" + escapeChar(ch) + "%cX[x(78)]%r") << byte;
     }
 }
 
@@ -205,7 +205,7 @@ TEST(ExportText, RunForms)
         {'(', 1, "("},
         {')', 2, "))"},
     };
-    for (const Run& r : runs) EXPECT_EQ(EncodeRun(r.ch, r.count), r.text) << r.text;
+    for (const Run& r : runs) EXPECT_EQ(encodeRun(r.ch, r.count), r.text) << r.text;
 }
 
 TEST(ExportText, EscapedForms)
@@ -219,7 +219,7 @@ TEST(ExportText, EscapedForms)
             if (ch == '[' || ch == '\\' || ch == ']' || ch == '{' || ch == '}') expected.push_back('\\');
             expected.push_back(static_cast<char>(ch));
         }
-        EXPECT_EQ(EscapeChar(ch), expected) << c;
+        EXPECT_EQ(escapeChar(ch), expected) << c;
     }
 }
 
