@@ -19,7 +19,7 @@
 #include "render/shared_look.h"
 #include "tools/character_name.h"
 #include "ui/canvas.h"
-#include "ui/window_places.h"
+#include "ui/start_layout.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "ui/window_places.h"
+#include "ui/start_layout.h"
 
 namespace {
 

@@ -1,0 +1,75 @@
+// The start layout.
+#include "ui/start_layout.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Where the drawing window may go once the options window has its place.
+struct Arrangement {
+    QPoint optionsAt;
+    QRect space;  // for the drawing window's frame
+    int preferredDrawX;
+};
+
+bool fits(QSize inner, QSize room) { return inner.width() <= room.width() && inner.height() <= room.height(); }
+
+}  // namespace
+
+int clampedTo(int at, int length, int first, int last) { return std::max(first, std::min(at, last + 1 - length)); }
+
+QMargins frameAround(const QWidget& window)
+{
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+StartLayout startLayout(const StartRoom& start)
+{
+    const QRect& room = start.room;
+    const auto pictureAt = [&](int zoom) { return start.picture.atZoom(zoom).logicalSize(); };
+
+    const QSize usualDrawSize = start.drawChrome + start.usualPictureArea.expandedTo(pictureAt(opaltint::kActualSize));
+    const QRect usualOptions = frameAt(start.usualOptionsAt, start.optionsSize, start.frame);
+    const QRect usualDraw = frameAt(start.usualDrawAt, usualDrawSize, start.frame);
+    if (room.contains(usualOptions) && room.contains(usualDraw) && !usualOptions.intersects(usualDraw))
+        return {start.usualOptionsAt, start.usualDrawAt, usualDrawSize, opaltint::kActualSize};
+
+    // The options window at the top of the screen; the drawing window below it, or beside it.
+    const QSize optionsFrame = start.optionsSize.grownBy(start.frame);
+    const QPoint top(clampedTo(start.usualOptionsAt.x(), optionsFrame.width(), room.left(), room.right()), room.top());
+    const std::array arrangements{
+        Arrangement{top, QRect(QPoint(room.left(), room.top() + optionsFrame.height()), room.bottomRight()),
+                    start.usualDrawAt.x()},
+        Arrangement{room.topLeft(), QRect(QPoint(room.left() + optionsFrame.width(), room.top()), room.bottomRight()),
+                    room.left() + optionsFrame.width()},
+    };
+    const auto pictureRoom = [&](const Arrangement& a) {
+        return (a.space.size().shrunkBy(start.frame) - start.drawChrome).expandedTo(QSize(0, 0));
+    };
+    const auto layoutIn = [&](const Arrangement& a, QSize pictureArea, int zoom) {
+        const QSize drawSize = start.drawChrome + pictureArea;
+        const int width = drawSize.grownBy(start.frame).width();
+        const QPoint drawAt(clampedTo(a.preferredDrawX, width, a.space.left(), a.space.right()), a.space.top());
+        return StartLayout{a.optionsAt, drawAt, drawSize, zoom};
+    };
+
+    for (auto step = opaltint::kZoomSteps.rbegin(); step != opaltint::kZoomSteps.rend(); ++step) {
+        const int zoom = *step;
+        if (zoom > opaltint::kActualSize || zoom < kLeastStartZoom) continue;
+        for (const Arrangement& a : arrangements) {
+            const QSize picture = pictureAt(zoom);
+            if (!fits(picture, pictureRoom(a))) continue;
+            return layoutIn(a, picture.expandedTo(start.usualPictureArea).boundedTo(pictureRoom(a)), zoom);
+        }
+    }
+    // Not even at the least zoom: the arrangement with the larger picture area, its scroll bars
+    // reaching the rest.
+    const auto area = [&](const Arrangement& a) { return qint64(pictureRoom(a).width()) * pictureRoom(a).height(); };
+    const Arrangement& larger = area(arrangements[1]) > area(arrangements[0]) ? arrangements[1] : arrangements[0];
+    return layoutIn(larger, pictureRoom(larger), kLeastStartZoom);
+}
