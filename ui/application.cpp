@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMessageBox>
 
+namespace opaltint {
+
 namespace {
 
 // The icon's PNG sizes, as built into the program: ":/icons/16x16.png" and so on.
@@ -62,3 +64,5 @@ void showMessageBox(const QString& text, const QString& caption)
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
     execPlain(box);
 }
+
+}  // namespace opaltint

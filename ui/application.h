@@ -5,6 +5,10 @@
 #include <QString>
 #include <exception>
 
+class QMessageBox;
+
+namespace opaltint {
+
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
@@ -12,8 +16,6 @@ public:
     // A last guard: a failure that escapes an event handler is reported, and the program goes on.
     bool notify(QObject* receiver, QEvent* event) override;
 };
-
-class QMessageBox;
 
 // Shows a modal box with every text of it as plain text, so that a file name or any other outside
 // text shows as it is spelled and cannot pass for markup; returns what exec() returns.
@@ -36,3 +38,5 @@ template <class Handler> void guarded(Handler&& handler)
         showRunTimeError(QString::fromUtf8(failure.what()));
     }
 }
+
+}  // namespace opaltint

@@ -12,6 +12,8 @@
 #include "model/charset.h"
 #include "ui/preview_layout.h"
 
+namespace opaltint {
+
 namespace {
 
 // The figlet package's fonts are under 100 KB; a font a hundred times that is no font.
@@ -20,13 +22,13 @@ const QString kStartFont = QStringLiteral("standard");
 
 }  // namespace
 
-BannerDialog::BannerDialog(opaltint::Cell pen, CellsImage cellsImage, QWidget* parent)
+BannerDialog::BannerDialog(Cell pen, CellsImage cellsImage, QWidget* parent)
     : QDialog(parent), pen_(pen), cellsImage_(std::move(cellsImage))
 {
     setWindowTitle(tr("Banner Text"));
     text_ = new QLineEdit(this);
     font_ = new QComboBox(this);
-    for (const std::string& name : opaltint::figletFontNames()) font_->addItem(QString::fromStdString(name));
+    for (const std::string& name : figletFontNames()) font_->addItem(QString::fromStdString(name));
     font_->setCurrentText(kStartFont);
     auto* form = new QFormLayout;
     form->addRow(tr("&Text:"), text_);
@@ -47,12 +49,12 @@ void BannerDialog::update()
         if (!loaded_ || loadedName_ != font_->currentText()) {
             loaded_.reset();
             loadedName_ = font_->currentText();
-            const std::string path = opaltint::figletFontPath(loadedName_.toStdString());
-            loaded_ = opaltint::readFigletFont(opaltint::readFile(path, kFontReadLimit));
+            const std::string path = figletFontPath(loadedName_.toStdString());
+            loaded_ = readFigletFont(readFile(path, kFontReadLimit));
         }
-        const auto text = opaltint::bytesFromUtf8(text_->text().toStdString());
-        if (!text) throw opaltint::ImportRefused("the text holds a character no picture cell can hold");
-        banner_ = opaltint::bannerBlock(*loaded_, *text, pen_);
+        const auto text = bytesFromUtf8(text_->text().toStdString());
+        if (!text) throw ImportRefused("the text holds a character no picture cell can hold");
+        banner_ = bannerBlock(*loaded_, *text, pen_);
     } catch (const std::exception& failure) {
         failure_ = QString::fromUtf8(failure.what());
     }
@@ -63,3 +65,5 @@ void BannerDialog::update()
         preview_->setText(text_->text().isEmpty() ? QString() : failure_);
     }
 }
+
+}  // namespace opaltint

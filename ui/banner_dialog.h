@@ -14,16 +14,18 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace opaltint {
+
 class BannerDialog : public QDialog {
     Q_OBJECT
 public:
-    using CellsImage = std::function<QImage(const opaltint::Block&)>;
+    using CellsImage = std::function<QImage(const Block&)>;
 
     // The banner takes pen's colours.
-    BannerDialog(opaltint::Cell pen, CellsImage cellsImage, QWidget* parent = nullptr);
+    BannerDialog(Cell pen, CellsImage cellsImage, QWidget* parent = nullptr);
 
     // The banner the preview shows; nothing while the text shows nothing.
-    const std::optional<opaltint::ImportedCells>& banner() const { return banner_; }
+    const std::optional<ImportedCells>& banner() const { return banner_; }
     // Why there is no banner ("the font shows nothing for that text"); empty while there is one.
     const QString& failure() const { return failure_; }
 
@@ -34,14 +36,16 @@ public:
 private:
     void update();
 
-    opaltint::Cell pen_;
+    Cell pen_;
     CellsImage cellsImage_;
     QLineEdit* text_;
     QComboBox* font_;
     QLabel* preview_;
     QPushButton* ok_ = nullptr;
-    std::optional<opaltint::FigletFont> loaded_;
+    std::optional<FigletFont> loaded_;
     QString loadedName_;
-    std::optional<opaltint::ImportedCells> banner_;
+    std::optional<ImportedCells> banner_;
     QString failure_;
 };
+
+}  // namespace opaltint

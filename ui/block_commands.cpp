@@ -18,13 +18,12 @@
 #include "ui/byte_text.h"
 #include "ui/commands.h"
 
-using opaltint::Block;
+namespace opaltint {
 
 namespace {
 
 const QString kCaption = QStringLiteral("OpalTint");
-const QString kMimeType =
-    QString::fromLatin1(opaltint::kCellClipboardMimeType.data(), qsizetype(opaltint::kCellClipboardMimeType.size()));
+const QString kMimeType = QString::fromLatin1(kCellClipboardMimeType.data(), qsizetype(kCellClipboardMimeType.size()));
 
 QString sizeOf(const Block& block) { return QStringLiteral("%1 x %2").arg(block.width()).arg(block.height()); }
 
@@ -33,15 +32,14 @@ QString sizeOf(const Block& block) { return QStringLiteral("%1 x %2").arg(block.
 QMimeData* blockMimeData(const Block& block, int backIndex)
 {
     auto* data = new QMimeData;
-    const std::string cells = opaltint::writeCellClipboard(block);
+    const std::string cells = writeCellClipboard(block);
     data->setData(kMimeType, QByteArray(cells.data(), qsizetype(cells.size())));
-    const auto text = opaltint::exportText(block.cells(), block.width(), block.height(), backIndex);
+    const auto text = exportText(block.cells(), block.width(), block.height(), backIndex);
     if (text) data->setText(textOfBytes(*text));
     return data;
 }
 
-BlockCommands::BlockCommands(opaltint::ToolContext& context, opaltint::ToolBox& tools, CommandTable& commands,
-                             QObject* parent)
+BlockCommands::BlockCommands(ToolContext& context, ToolBox& tools, CommandTable& commands, QObject* parent)
     : QObject(parent), context_(context), tools_(tools), selectTool_(tools.selectTool())
 {
     struct Row {
@@ -77,16 +75,14 @@ BlockCommands::BlockCommands(opaltint::ToolContext& context, opaltint::ToolBox& 
         if (row.needsBlock) command.enabledWhen = [this] { return hasChosenBlock(); };
         commands.add(std::move(command));
     }
-    commands.add(
-        {.name = "transparentBlanksAction",
-         .text = tr("Transparent &Blanks"),
-         .part = Part::EditBlock,
-         .checkedWhen = [this] { return selectTool_.blanks() == opaltint::Blanks::Transparent; },
-         .setOn =
-             [this](bool on) { selectTool_.setBlanks(on ? opaltint::Blanks::Transparent : opaltint::Blanks::Cover); }});
-    connect(&selectTool_, &opaltint::SelectTool::selectionChanged, &commands, &CommandTable::refresh);
+    commands.add({.name = "transparentBlanksAction",
+                  .text = tr("Transparent &Blanks"),
+                  .part = Part::EditBlock,
+                  .checkedWhen = [this] { return selectTool_.blanks() == Blanks::Transparent; },
+                  .setOn = [this](bool on) { selectTool_.setBlanks(on ? Blanks::Transparent : Blanks::Cover); }});
+    connect(&selectTool_, &SelectTool::selectionChanged, &commands, &CommandTable::refresh);
     // How to move a floating block says nothing true once it is put down or dropped.
-    connect(&selectTool_, &opaltint::SelectTool::selectionChanged, this, [this] {
+    connect(&selectTool_, &SelectTool::selectionChanged, this, [this] {
         if (selectTool_.isFloating() || floatingHint_.isEmpty()) return;
         context_.withdrawMessage(floatingHint_);
         floatingHint_.clear();
@@ -111,9 +107,10 @@ void BlockCommands::copy()
     QMimeData* data = blockMimeData(*block, context_.brush.get().backIndex());
     const bool withText = data->hasText();
     QGuiApplication::clipboard()->setMimeData(data);
-    context_.showMessage(withText ? tr("Copied %1 cells").arg(sizeOf(*block))
-                                  : tr("Copied %1 cells, with no text form: %2")
-                                        .arg(sizeOf(*block), QString::fromUtf8(opaltint::kSanityCheckFailed)));
+    context_.showMessage(
+        withText
+            ? tr("Copied %1 cells").arg(sizeOf(*block))
+            : tr("Copied %1 cells, with no text form: %2").arg(sizeOf(*block), QString::fromUtf8(kSanityCheckFailed)));
 }
 
 void BlockCommands::cut()
@@ -133,17 +130,16 @@ void BlockCommands::eraseChosen(const QString& stepName)
     }
     const auto& selection = selectTool_.selection();
     if (!selection) return;
-    const opaltint::Brush& brush = context_.brush.get();
-    context_.document.paint(
-        opaltint::rectangleArea({selection->left, selection->top}, {selection->right, selection->bottom}),
-        opaltint::Cell{brush.foreground(), brush.background(), opaltint::kBlankChar}, stepName);
+    const Brush& brush = context_.brush.get();
+    context_.document.paint(rectangleArea({selection->left, selection->top}, {selection->right, selection->bottom}),
+                            Cell{brush.foreground(), brush.background(), kBlankChar}, stepName);
 }
 
 void BlockCommands::selectAll()
 {
     tools_.choose(&selectTool_);
     selectTool_.putDown();
-    selectTool_.select(opaltint::kWholeGrid);
+    selectTool_.select(kWholeGrid);
 }
 
 void BlockCommands::flipHorizontal() { selectTool_.flipHorizontal(); }
@@ -165,8 +161,8 @@ void BlockCommands::paste()
         const QByteArray bytes = data->data(kMimeType);
         std::optional<Block> block;
         try {
-            block = opaltint::readCellClipboard(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-        } catch (const opaltint::CellClipboardError& failure) {
+            block = readCellClipboard(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        } catch (const CellClipboardError& failure) {
             refuse(tr("The cells on the clipboard cannot be pasted: %1").arg(QString::fromUtf8(failure.what())));
             return;
         }
@@ -198,10 +194,10 @@ void BlockCommands::pasteTextOf(const QString& text, const QString& stepName)
     const QByteArray utf8 = text.toUtf8();
     const std::string_view utf8View(utf8.constData(), std::size_t(utf8.size()));
     std::size_t bad = 0;
-    const auto bytes = opaltint::bytesFromUtf8(utf8View, &bad);
+    const auto bytes = bytesFromUtf8(utf8View, &bad);
     if (!bytes) {
         // Counted in the text's characters, as the receiver would count its bytes.
-        const std::size_t offset = opaltint::bytesFromUtf8(utf8View.substr(0, bad))->size();
+        const std::size_t offset = bytesFromUtf8(utf8View.substr(0, bad))->size();
         const char32_t character = QString::fromUtf8(utf8.mid(qsizetype(bad), 4)).toUcs4().value(0);
         const QString code = QString::number(uint(character), 16).toUpper().rightJustified(4, QLatin1Char('0'));
         refuse(tr("The text cannot be pasted: byte %1: U+%2 is a character no picture cell can hold")
@@ -209,11 +205,11 @@ void BlockCommands::pasteTextOf(const QString& text, const QString& stepName)
                    .arg(code));
         return;
     }
-    const opaltint::Brush& brush = context_.brush.get();
-    std::optional<opaltint::PastedText> pasted;
+    const Brush& brush = context_.brush.get();
+    std::optional<PastedText> pasted;
     try {
-        pasted = opaltint::pastedText(*bytes, brush.backIndex(), brush.cell());
-    } catch (const opaltint::ImportError& failure) {
+        pasted = pastedText(*bytes, brush.backIndex(), brush.cell());
+    } catch (const ImportError& failure) {
         refuse(tr("The text cannot be pasted: %1").arg(QString::fromUtf8(failure.what())));
         return;
     }
@@ -222,6 +218,8 @@ void BlockCommands::pasteTextOf(const QString& text, const QString& stepName)
         return;
     }
     QString message = tr("Pasted %1 cells of text").arg(sizeOf(pasted->block));
-    if (pasted->cutOff) message += tr(", cut to %1 x %2").arg(opaltint::kColumns).arg(opaltint::kRows);
+    if (pasted->cutOff) message += tr(", cut to %1 x %2").arg(kColumns).arg(kRows);
     floatBlock(std::move(pasted->block), stepName, message);
 }
+
+}  // namespace opaltint

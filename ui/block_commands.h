@@ -7,25 +7,26 @@
 
 #include "model/block.h"
 
-class CommandTable;
 class QMimeData;
 
 namespace opaltint {
+
+class CommandTable;
+
 class SelectTool;
 class ToolBox;
 struct ToolContext;
-}  // namespace opaltint
 
 // Both clipboard forms of a block: its exact cells in the private type, and its percent-code text
 // for a receiver whose own background is backIndex, unless the sanity check refuses the block.
-QMimeData* blockMimeData(const opaltint::Block& block, int backIndex);
+QMimeData* blockMimeData(const Block& block, int backIndex);
 
 class BlockCommands : public QObject {
     Q_OBJECT
 public:
     // Adds the commands' rows to the table; its message boxes are the program's own. The commands
     // that make or need a selection choose the Select tool.
-    BlockCommands(opaltint::ToolContext& context, opaltint::ToolBox& tools, CommandTable& commands, QObject* parent);
+    BlockCommands(ToolContext& context, ToolBox& tools, CommandTable& commands, QObject* parent);
 
     void copy();
     void cut();
@@ -38,7 +39,7 @@ public:
     void flipVertical();
 
     // Takes the Select tool and floats the block; the status bar shows the message and how to go on.
-    void floatBlock(opaltint::Block block, const QString& stepName, const QString& message);
+    void floatBlock(Block block, const QString& stepName, const QString& message);
     // Floats the block that text shows, as Paste Text does with the clipboard's.
     void pasteTextOf(const QString& text, const QString& stepName);
 
@@ -46,13 +47,15 @@ private:
     // Whether there is a selection or a floating block for a command to work on.
     bool hasChosenBlock() const;
     // The floating block, or else the selected cells; nothing when neither is there.
-    std::optional<opaltint::Block> chosenBlock() const;
+    std::optional<Block> chosenBlock() const;
     void eraseChosen(const QString& stepName);
     void pasteTextAs(const QString& stepName);
     void refuse(const QString& text) const;
 
-    opaltint::ToolContext& context_;
-    opaltint::ToolBox& tools_;
-    opaltint::SelectTool& selectTool_;
+    ToolContext& context_;
+    ToolBox& tools_;
+    SelectTool& selectTool_;
     QString floatingHint_;  // on the status bar while a pasted block floats
 };
+
+}  // namespace opaltint

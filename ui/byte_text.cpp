@@ -5,6 +5,8 @@
 
 #include "model/charset.h"
 
+namespace opaltint {
+
 // Straight from the bytes: as Latin-1, which the character set is outside 0x80..0x9F, with those
 // bytes mended afterwards.
 QString textOfBytes(std::string_view bytes)
@@ -14,7 +16,7 @@ QString textOfBytes(std::string_view bytes)
     static const std::array<char16_t, kMended> mended = [] {
         std::array<char16_t, kMended> table{};
         for (unsigned i = 0; i < kMended; ++i)
-            table[i] = char16_t(opaltint::unicodeFromByte(static_cast<unsigned char>(kFirstMended + i)));
+            table[i] = char16_t(unicodeFromByte(static_cast<unsigned char>(kFirstMended + i)));
         return table;
     }();
     QString text = QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
@@ -26,3 +28,5 @@ QString textOfBytes(std::string_view bytes)
     }
     return text;
 }
+
+}  // namespace opaltint

@@ -4,6 +4,10 @@
 #include <QString>
 #include <string_view>
 
+namespace opaltint {
+
 // As utf8FromBytes read as UTF-8, without the UTF-8 between: the whole picture's text is made at
 // every Copy.
 QString textOfBytes(std::string_view bytes);
+
+}  // namespace opaltint

@@ -19,7 +19,7 @@
 #include "tools/tool.h"
 #include "ui/commands.h"
 
-using opaltint::CellPosition;
+namespace opaltint {
 
 namespace {
 
@@ -28,8 +28,7 @@ int pointFrom(int devicePixel, qreal ratio) { return int(std::ceil(devicePixel /
 
 }  // namespace
 
-Canvas::Canvas(opaltint::Document& document, opaltint::SharedBrush& brush, const opaltint::SharedLook& look,
-               QWidget* parent)
+Canvas::Canvas(Document& document, SharedBrush& brush, const SharedLook& look, QWidget* parent)
     : QWidget(parent), document_(document), brush_(brush), look_(look), renderer_(look.font(), devicePixelRatioF())
 {
     setObjectName(QStringLiteral("canvas"));
@@ -37,9 +36,9 @@ Canvas::Canvas(opaltint::Document& document, opaltint::SharedBrush& brush, const
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);  // for the outline and the report of the cell under the pointer
     remakePicture();
-    connect(&document_, &opaltint::Document::cellsChanged, this, &Canvas::drawChangedCells);
-    connect(&look_, &opaltint::SharedLook::backColorChanged, this, qOverload<>(&QWidget::update));
-    connect(&document_, &opaltint::Document::pictureReplaced, this, [this] {
+    connect(&document_, &Document::cellsChanged, this, &Canvas::drawChangedCells);
+    connect(&look_, &SharedLook::backColorChanged, this, qOverload<>(&QWidget::update));
+    connect(&document_, &Document::pictureReplaced, this, [this] {
         fullRedrawPending_ = true;
         update();
     });
@@ -49,7 +48,7 @@ QSize Canvas::pictureSize() const { return pictureGeometry().logicalSize(); }
 
 void Canvas::setZoom(int zoom)
 {
-    zoom = std::clamp(zoom, opaltint::kMinZoom, opaltint::kMaxZoom);
+    zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
     if (zoom == zoom_) return;
     zoom_ = zoom;
     setMinimumSize(pictureSize());
@@ -88,15 +87,15 @@ void Canvas::redrawAll()
     update();
 }
 
-QImage Canvas::cellsImage(const opaltint::Block& block)
+QImage Canvas::cellsImage(const Block& block)
 {
     const QSize cell = renderer_.deviceCellSize();
-    QImage image(cell.width() * block.width(), cell.height() * block.height(), opaltint::CellRenderer::kFormat);
+    QImage image(cell.width() * block.width(), cell.height() * block.height(), CellRenderer::kFormat);
     if (image.isNull()) return image;
-    const opaltint::PaletteColors colors = opaltint::PaletteColors::standard();
+    const PaletteColors colors = PaletteColors::standard();
     for (int row = 1; row <= block.height(); ++row) {
         for (int column = 1; column <= block.width(); ++column) {
-            const opaltint::Cell& c = block.at(column, row);
+            const Cell& c = block.at(column, row);
             renderer_.drawCell(image, column, row, c.ch, colors.fg(c.fg), colors.bg(c.bg));
         }
     }
@@ -109,7 +108,7 @@ void Canvas::renderPending()
 {
     if (!fullRedrawPending_) return;
     fullRedrawPending_ = false;
-    renderer_.drawGrid(backBuffer_, document_.grid(), opaltint::PaletteColors::standard());
+    renderer_.drawGrid(backBuffer_, document_.grid(), PaletteColors::standard());
 }
 
 // A new cell size or device pixel ratio: a back buffer of the new size, the whole picture in it.
@@ -131,21 +130,20 @@ void Canvas::matchDevicePixelRatio()
     remakePicture();
 }
 
-void Canvas::drawChangedCells(std::span<const opaltint::CellChange> changes)
+void Canvas::drawChangedCells(std::span<const CellChange> changes)
 {
     if (changes.empty()) return;
     // Drawn as the grid now holds them: after an undo, as they were before.
-    if (!fullRedrawPending_)
-        renderer_.drawCells(backBuffer_, document_.grid(), changes, opaltint::PaletteColors::standard());
+    if (!fullRedrawPending_) renderer_.drawCells(backBuffer_, document_.grid(), changes, PaletteColors::standard());
     // One update of the cells' bounds: a fill's thousands of cells make one repaint, not thousands.
-    int left = opaltint::kColumns, top = opaltint::kRows, right = 1, bottom = 1;
-    for (const opaltint::CellChange& change : changes) {
+    int left = kColumns, top = kRows, right = 1, bottom = 1;
+    for (const CellChange& change : changes) {
         left = std::min<int>(left, change.column);
         right = std::max<int>(right, change.column);
         top = std::min<int>(top, change.row);
         bottom = std::max<int>(bottom, change.row);
     }
-    const opaltint::PictureGeometry geometry = pictureGeometry();
+    const PictureGeometry geometry = pictureGeometry();
     update(geometry.cellUpdateRect(left, top) | geometry.cellUpdateRect(right, bottom));
 }
 
@@ -157,7 +155,7 @@ void Canvas::showDrawingFont()
 
 QColor Canvas::backColor() const { return look_.backColor(); }
 
-void Canvas::setTool(opaltint::Tool* tool)
+void Canvas::setTool(Tool* tool)
 {
     if (tool_ == tool) return;
     if (tool_) {
@@ -167,11 +165,11 @@ void Canvas::setTool(opaltint::Tool* tool)
     // A gesture in progress ended with the tool; the rest of it goes to no one.
     gestureButton_ = Qt::NoButton;
     tool_ = tool;
-    if (tool_) connect(tool_, &opaltint::Tool::overlayChanged, this, &Canvas::updateCells);
+    if (tool_) connect(tool_, &Tool::overlayChanged, this, &Canvas::updateCells);
     update();
 }
 
-void Canvas::setMirrorGuide(opaltint::MirrorAxes axes)
+void Canvas::setMirrorGuide(MirrorAxes axes)
 {
     if (axes == mirrorGuide_) return;
     mirrorGuide_ = axes;
@@ -180,7 +178,7 @@ void Canvas::setMirrorGuide(opaltint::MirrorAxes axes)
 
 const Canvas::CellEdges& Canvas::cellEdges() const
 {
-    const opaltint::PictureGeometry geometry = pictureGeometry();
+    const PictureGeometry geometry = pictureGeometry();
     CellEdges& edges = cellEdges_;
     if (edges.deviceCellSize == geometry.deviceCellSize() && edges.devicePixelRatio == geometry.devicePixelRatio() &&
         edges.zoom == geometry.zoom())
@@ -188,12 +186,12 @@ const Canvas::CellEdges& Canvas::cellEdges() const
     edges.deviceCellSize = geometry.deviceCellSize();
     edges.devicePixelRatio = geometry.devicePixelRatio();
     edges.zoom = geometry.zoom();
-    for (int column = 1; column <= opaltint::kColumns; ++column) {
+    for (int column = 1; column <= kColumns; ++column) {
         const QRect cell = cellRect({column, 1});
         edges.left[std::size_t(column - 1)] = cell.left();
         edges.right[std::size_t(column - 1)] = cell.right();
     }
-    for (int row = 1; row <= opaltint::kRows; ++row) {
+    for (int row = 1; row <= kRows; ++row) {
         const QRect cell = cellRect({1, row});
         edges.top[std::size_t(row - 1)] = cell.top();
         edges.bottom[std::size_t(row - 1)] = cell.bottom();
@@ -209,7 +207,7 @@ void Canvas::updateCells(const QRegion& cells)
     pixels.reserve(std::size_t(cells.rectCount()));
     for (const QRect& run : cells) {
         // A floating block and its outline can reach beyond the grid; they are rare.
-        if (!opaltint::Grid::contains(run.left(), run.top()) || !opaltint::Grid::contains(run.right(), run.bottom())) {
+        if (!Grid::contains(run.left(), run.top()) || !Grid::contains(run.right(), run.bottom())) {
             pixels.push_back(cellRect({run.left(), run.top()}) | cellRect({run.right(), run.bottom()}));
             continue;
         }
@@ -224,19 +222,19 @@ void Canvas::updateCells(const QRegion& cells)
 
 // What tools draw their overlays with: the canvas's painter, set to the picture's device pixels,
 // and the cells as shown in them.
-class Canvas::Overlay : public opaltint::CellOverlay {
+class Canvas::Overlay : public CellOverlay {
 public:
     Overlay(Canvas& canvas, QPainter& painter) : canvas_(canvas), painter_(painter) {}
 
     QPainter& painter() override { return painter_; }
     QRect cellRect(CellPosition cell) const override { return canvas_.shownCellRect(cell); }
     // The cell at the back buffer's device pixels, drawn over the cell as shown.
-    void drawCell(CellPosition cell, opaltint::Cell look) override
+    void drawCell(CellPosition cell, Cell look) override
     {
         if (canvas_.overlayCellLook_ != look) {
-            const opaltint::PaletteColors colors = opaltint::PaletteColors::standard();
+            const PaletteColors colors = PaletteColors::standard();
             QImage& image = canvas_.overlayCellImage_;
-            image = QImage(canvas_.renderer_.deviceCellSize(), opaltint::CellRenderer::kFormat);
+            image = QImage(canvas_.renderer_.deviceCellSize(), CellRenderer::kFormat);
             canvas_.renderer_.drawCell(image, 1, 1, look.ch, colors.fg(look.fg), colors.bg(look.bg));
             canvas_.overlayCellLook_ = look;
         }
@@ -261,14 +259,14 @@ void Canvas::paintEvent(QPaintEvent* event)
 {
     renderPending();
     QPainter painter(this);
-    const opaltint::PictureGeometry geometry = pictureGeometry();
+    const PictureGeometry geometry = pictureGeometry();
     // The back colour wherever no pixel of the picture shows, then the picture over the rest.
     const QSize device = geometry.zoomedDeviceSize();
     const qreal ratio = geometry.devicePixelRatio();
     const QRect picture(0, 0, int(device.width() / ratio), int(device.height() / ratio));
     for (const QRect& around : event->region().subtracted(picture)) painter.fillRect(around, look_.backColor());
     // Rectangle by rectangle: a preview's cells across the picture must not copy all of it.
-    for (const QRect& rect : event->region()) opaltint::paintZoomedPicture(painter, backBuffer_, geometry, rect);
+    for (const QRect& rect : event->region()) paintZoomedPicture(painter, backBuffer_, geometry, rect);
     paintOverlays(painter);  // the painter keeps to the region
 }
 
@@ -283,18 +281,18 @@ void Canvas::paintOverlays(QPainter& painter)
         Overlay overlay(*this, painter);
         tool_->paintOverlay(overlay);
     }
-    using Axes = opaltint::MirrorAxes;
+    using Axes = MirrorAxes;
     std::vector<QLine> axes;
     if (mirrorGuide_ == Axes::Vertical || mirrorGuide_ == Axes::Both) {
         // Along the left edge of column 41, the full height of the grid.
-        const QRect top = shownCellRect({opaltint::kColumns / 2 + 1, 1});
-        const QRect bottom = shownCellRect({opaltint::kColumns / 2 + 1, opaltint::kRows});
+        const QRect top = shownCellRect({kColumns / 2 + 1, 1});
+        const QRect bottom = shownCellRect({kColumns / 2 + 1, kRows});
         axes.push_back(QLine(top.topLeft(), bottom.bottomLeft()));
     }
     if (mirrorGuide_ == Axes::Horizontal || mirrorGuide_ == Axes::Both) {
         // Along the top edge of row 21, the full width of the grid.
-        const QRect left = shownCellRect({1, opaltint::kRows / 2 + 1});
-        const QRect right = shownCellRect({opaltint::kColumns, opaltint::kRows / 2 + 1});
+        const QRect left = shownCellRect({1, kRows / 2 + 1});
+        const QRect right = shownCellRect({kColumns, kRows / 2 + 1});
         axes.push_back(QLine(left.topLeft(), right.topRight()));
     }
     for (const QLine& axis : axes) {
@@ -319,7 +317,7 @@ CellPosition Canvas::cellOrOutside(QPointF at) const
 {
     if (const auto cell = cellAt(at)) return *cell;
     // Left of or above the grid: a cell that no grid holds, but in the right direction.
-    const opaltint::PictureGeometry geometry = pictureGeometry();
+    const PictureGeometry geometry = pictureGeometry();
     const QRect first = geometry.shownCellRect(1, 1);
     const auto inside = cellAt(QPointF(std::max(at.x(), 0.0), std::max(at.y(), 0.0)));
     const qreal ratio = geometry.devicePixelRatio();
@@ -388,7 +386,7 @@ void Canvas::followPointer()
 void Canvas::showPointerAt(std::optional<QPointF> at)
 {
     std::optional<CellPosition> cell = at ? cellAt(*at) : std::nullopt;
-    if (cell && !opaltint::Grid::contains(cell->column, cell->row)) cell.reset();
+    if (cell && !Grid::contains(cell->column, cell->row)) cell.reset();
     if (cell == pointerCell_) return;
     if (pointerCell_) update(cellRect(*pointerCell_));
     pointerCell_ = cell;
@@ -442,9 +440,11 @@ bool Canvas::isCommandKey(const QKeyEvent& event) const
 // The typed character becomes the brush character, control characters included.
 void Canvas::typeCharacter(const QString& text)
 {
-    const auto byte = opaltint::byteFromUnicode(text.toUcs4().value(0));
+    const auto byte = byteFromUnicode(text.toUcs4().value(0));
     if (!byte) return;  // no such character in a picture
-    brush_.change([&](opaltint::Brush& brush) { brush.setCharacter(*byte); });
+    brush_.change([&](Brush& brush) { brush.setCharacter(*byte); });
 }
 
 bool Canvas::focusNextPrevChild(bool) { return false; }
+
+}  // namespace opaltint

@@ -17,23 +17,22 @@
 #include "render/cell_renderer.h"
 #include "render/picture_geometry.h"
 
+namespace opaltint {
+
 class CommandTable;
 
-namespace opaltint {
 class Block;
 class Document;
 class SharedBrush;
 class SharedLook;
 class Tool;
-}  // namespace opaltint
 
 class Canvas : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWheelNotch = 120;  // the angle of one notch of a mouse wheel, in eighths of a degree
 
-    Canvas(opaltint::Document& document, opaltint::SharedBrush& brush, const opaltint::SharedLook& look,
-           QWidget* parent = nullptr);
+    Canvas(Document& document, SharedBrush& brush, const SharedLook& look, QWidget* parent = nullptr);
 
     // The picture as shown, the grid and its border at the zoom, in widget points: the least size
     // of the canvas.
@@ -41,17 +40,17 @@ public:
     // A cell at 100 %, in widget points (rounded up where the device pixel ratio does not divide it).
     QSize cellSize() const { return renderer_.cellSize(); }
     // Where the cells lie on the canvas, at its zoom and device pixel ratio.
-    opaltint::PictureGeometry pictureGeometry() const { return renderer_.geometry(zoom_); }
+    PictureGeometry pictureGeometry() const { return renderer_.geometry(zoom_); }
 
     int zoom() const { return zoom_; }
     void setZoom(int zoom);
 
     // The cell shown under a point of the canvas; it may lie beyond the grid.
-    std::optional<opaltint::CellPosition> cellAt(QPointF at) const;
+    std::optional<CellPosition> cellAt(QPointF at) const;
     // The points of the canvas whose clicks hit the cell: the cell as shown, at any zoom.
-    QRect cellRect(opaltint::CellPosition cell) const;
+    QRect cellRect(CellPosition cell) const;
     // The same cell in the device pixels of the picture as shown, where the overlays are drawn.
-    QRect shownCellRect(opaltint::CellPosition cell) const;
+    QRect shownCellRect(CellPosition cell) const;
 
     // The picture at device pixels, every cell rendered; every paint shows it.
     const QImage& backBuffer();
@@ -60,7 +59,7 @@ public:
     void redrawAll();
 
     // A block's cells as the picture shows them, in an image of the block's size (device pixels).
-    QImage cellsImage(const opaltint::Block& block);
+    QImage cellsImage(const Block& block);
 
     const QFont& drawingFont() const { return renderer_.font(); }
     // Renders the whole picture at once in the look's new font, at its cell size.
@@ -68,16 +67,16 @@ public:
     // The colour around the picture.
     QColor backColor() const;
 
-    void setTool(opaltint::Tool* tool);
+    void setTool(Tool* tool);
     // The commands whose keys are never typed as characters.
     void setCommands(const CommandTable* commands) { commands_ = commands; }
 
     // The lines about which mirroring paints: between columns 40 and 41, between rows 20 and 21,
     // or both; none for MirrorAxes::None.
-    void setMirrorGuide(opaltint::MirrorAxes axes);
+    void setMirrorGuide(MirrorAxes axes);
 
     // The grid cell under the pointer, if any.
-    std::optional<opaltint::CellPosition> pointerCell() const { return pointerCell_; }
+    std::optional<CellPosition> pointerCell() const { return pointerCell_; }
 
 signals:
     void pointerCellChanged();
@@ -99,16 +98,16 @@ protected:
     bool focusNextPrevChild(bool next) override;  // Tab is a character here, not a focus move
 
 private:
-    void drawChangedCells(std::span<const opaltint::CellChange> changes);
+    void drawChangedCells(std::span<const CellChange> changes);
     void renderPending();
     void matchDevicePixelRatio();
     void remakePicture();
-    opaltint::CellPosition cellOrOutside(QPointF at) const;
+    CellPosition cellOrOutside(QPointF at) const;
     bool isCommandKey(const QKeyEvent& event) const;
     void typeCharacter(const QString& text);
     void showPointerAt(std::optional<QPointF> at);
     void followPointer();  // where the pointer now is, after the picture moved under it
-    void endGesture(opaltint::CellPosition cell);
+    void endGesture(CellPosition cell);
     void updateCells(const QRegion& cells);
     // Where each column's and each row's cells lie in widget points (cellRect), kept for the
     // geometry they were worked out at: a preview's update is many runs of cells, each a look-up.
@@ -116,32 +115,34 @@ private:
         QSize deviceCellSize;
         qreal devicePixelRatio = 0;
         int zoom = 0;
-        std::array<int, opaltint::kColumns> left;
-        std::array<int, opaltint::kColumns> right;
-        std::array<int, opaltint::kRows> top;
-        std::array<int, opaltint::kRows> bottom;
+        std::array<int, kColumns> left;
+        std::array<int, kColumns> right;
+        std::array<int, kRows> top;
+        std::array<int, kRows> bottom;
     };
     const CellEdges& cellEdges() const;
     void paintOverlays(QPainter& painter);
     class Overlay;
 
-    opaltint::Document& document_;
-    opaltint::SharedBrush& brush_;
-    const opaltint::SharedLook& look_;
-    opaltint::CellRenderer renderer_;
+    Document& document_;
+    SharedBrush& brush_;
+    const SharedLook& look_;
+    CellRenderer renderer_;
     QImage backBuffer_;
     bool fullRedrawPending_ = false;
-    int zoom_ = opaltint::kActualSize;
+    int zoom_ = kActualSize;
     int wheelAngle_ = 0;  // of a Ctrl+wheel turn, not yet a whole step
-    opaltint::Tool* tool_ = nullptr;
+    Tool* tool_ = nullptr;
     const CommandTable* commands_ = nullptr;
     // The button whose press began the gesture the tool is in, until its release.
     Qt::MouseButton gestureButton_ = Qt::NoButton;
-    opaltint::CellPosition gestureCell_;  // where the gesture was last sent
-    std::optional<opaltint::CellPosition> pointerCell_;
-    opaltint::MirrorAxes mirrorGuide_ = opaltint::MirrorAxes::None;
+    CellPosition gestureCell_;  // where the gesture was last sent
+    std::optional<CellPosition> pointerCell_;
+    MirrorAxes mirrorGuide_ = MirrorAxes::None;
     // The last cell an overlay drew, rendered once: a preview shows many cells of one look.
     QImage overlayCellImage_;
-    std::optional<opaltint::Cell> overlayCellLook_;
+    std::optional<Cell> overlayCellLook_;
     mutable CellEdges cellEdges_;
 };
+
+}  // namespace opaltint

@@ -19,6 +19,8 @@
 #include "model/charset.h"
 #include "render/shared_look.h"
 
+namespace opaltint {
+
 namespace {
 
 constexpr int kPadding = 4;  // between a box's edge and its glyph; the mark sits in it
@@ -29,19 +31,19 @@ constexpr int kTextsHeight = 160;  // what the window holds beside the table, an
 constexpr QRgb kGridLine = 0xff505050;
 constexpr int kLastByte = 255;
 
-const opaltint::PaletteColors& colors()
+const PaletteColors& colors()
 {
-    static const opaltint::PaletteColors standard = opaltint::PaletteColors::standard();
+    static const PaletteColors standard = PaletteColors::standard();
     return standard;
 }
-QRgb glyphColor() { return colors().fg(opaltint::kStartFGIndex); }
-QRgb boxColor() { return colors().bg(opaltint::kStartBGIndex); }
+QRgb glyphColor() { return colors().fg(kStartFGIndex); }
+QRgb boxColor() { return colors().bg(kStartBGIndex); }
 
-std::optional<QRgb> markOf(opaltint::CharacterCaveat caveat)
+std::optional<QRgb> markOf(CharacterCaveat caveat)
 {
-    if (opaltint::sentAsBlank(caveat)) return CharacterTable::kBlankMark;
-    if (opaltint::notShownOnLatin1(caveat)) return CharacterTable::kLatin1Mark;
-    if (caveat == opaltint::CharacterCaveat::DroppedOnUtf8) return CharacterTable::kUtf8Mark;
+    if (sentAsBlank(caveat)) return CharacterTable::kBlankMark;
+    if (notShownOnLatin1(caveat)) return CharacterTable::kLatin1Mark;
+    if (caveat == CharacterCaveat::DroppedOnUtf8) return CharacterTable::kUtf8Mark;
     return std::nullopt;
 }
 
@@ -49,10 +51,10 @@ std::optional<QRgb> markOf(opaltint::CharacterCaveat caveat)
 // a table of them still leaves the window's texts room on a screen roomHeight high.
 QFont tableFont(const QFont& drawingFont, int roomHeight)
 {
-    const int height = std::max(1, opaltint::CellRenderer(drawingFont).deviceCellSize().height());
+    const int height = std::max(1, CellRenderer(drawingFont).deviceCellSize().height());
     const int legible = (kLegibleCellHeight + height - 1) / height;
     const int fitting = ((roomHeight - kTextsHeight) / CharacterTable::kSide - kGap - 2 * kPadding) / height;
-    return opaltint::fontAtDeviceRatio(drawingFont, std::max(1, std::min(legible, fitting)));
+    return fontAtDeviceRatio(drawingFont, std::max(1, std::min(legible, fitting)));
 }
 
 int screenHeight(const QWidget& widget)
@@ -72,25 +74,25 @@ QString markSpan(QRgb color)
 
 QString describeByte(unsigned char byte)
 {
-    const char32_t c = opaltint::unicodeFromByte(byte);
+    const char32_t c = unicodeFromByte(byte);
     const QString character = QString::fromUcs4(&c, 1);
     QString text = QStringLiteral("Byte %1 (0x%2)").arg(byte).arg(hex(byte, 2));
     if (character.at(0).isPrint() && c != U' ') text += QStringLiteral(": ") + character;
     text += QStringLiteral(", U+%1").arg(hex(unsigned(c), 4));
-    const QString reason = QString::fromUtf8(opaltint::caveatReason(opaltint::caveatOf(byte)));
+    const QString reason = QString::fromUtf8(caveatReason(caveatOf(byte)));
     if (!reason.isEmpty()) text += QLatin1Char('\n') + reason.at(0).toUpper() + reason.mid(1);
     return text;
 }
 
-CharacterTable::CharacterTable(opaltint::SharedBrush& brush, const opaltint::SharedLook& look, QWidget* parent)
+CharacterTable::CharacterTable(SharedBrush& brush, const SharedLook& look, QWidget* parent)
     : QWidget(parent), brush_(brush), look_(look), renderer_(look.font())
 {
     setObjectName(QStringLiteral("characterTable"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     prepareGlyphs();
-    connect(&brush_, &opaltint::SharedBrush::changed, this, qOverload<>(&QWidget::update));
-    connect(&look_, &opaltint::SharedLook::fontChanged, this, &CharacterTable::showDrawingFont);
+    connect(&brush_, &SharedBrush::changed, this, qOverload<>(&QWidget::update));
+    connect(&look_, &SharedLook::fontChanged, this, &CharacterTable::showDrawingFont);
 }
 
 void CharacterTable::showDrawingFont()
@@ -104,11 +106,11 @@ void CharacterTable::showDrawingFont()
 void CharacterTable::prepareGlyphs()
 {
     renderer_.setFont(tableFont(look_.font(), screenHeight(*this)), devicePixelRatioF());
-    glyphs_ = QImage(renderer_.deviceCellSize() * kSide, opaltint::CellRenderer::kFormat);
+    glyphs_ = QImage(renderer_.deviceCellSize() * kSide, CellRenderer::kFormat);
     for (int byte = 0; byte <= kLastByte; ++byte)
         renderer_.drawCell(glyphs_, byte % kSide + 1, byte / kSide + 1, static_cast<unsigned char>(byte), glyphColor(),
                            boxColor());
-    pickedGlyph_ = QImage(renderer_.deviceCellSize(), opaltint::CellRenderer::kFormat);
+    pickedGlyph_ = QImage(renderer_.deviceCellSize(), CellRenderer::kFormat);
     pickedGlyphByte_.reset();
     box_ = renderer_.cellSize() + QSize(2 * kPadding, 2 * kPadding);
 }
@@ -172,7 +174,7 @@ void CharacterTable::paintEvent(QPaintEvent*)
             painter.fillRect(box, QColor::fromRgb(boxColor()));
             painter.drawImage(glyph, glyphs_, QRectF(renderer_.deviceCellRect(byte % kSide + 1, byte / kSide + 1)));
         }
-        if (const auto mark = markOf(opaltint::caveatOf(ch))) {
+        if (const auto mark = markOf(caveatOf(ch))) {
             const QPoint corner = box.topRight();
             const QPolygon triangle(
                 {corner + QPoint(1 - kMarkSize, 0), corner + QPoint(1, 0), corner + QPoint(1, kMarkSize - 1)});
@@ -213,10 +215,10 @@ void CharacterTable::keyPressEvent(QKeyEvent* event)
 void CharacterTable::pick(int byte)
 {
     const auto ch = static_cast<unsigned char>(std::clamp(byte, 0, kLastByte));
-    brush_.change([ch](opaltint::Brush& b) { b.setCharacter(ch); });
+    brush_.change([ch](Brush& b) { b.setCharacter(ch); });
 }
 
-CharactersWindow::CharactersWindow(opaltint::SharedBrush& brush, const opaltint::SharedLook& look, QWidget* parent)
+CharactersWindow::CharactersWindow(SharedBrush& brush, const SharedLook& look, QWidget* parent)
     : QWidget(parent, Qt::Tool), brush_(brush)
 {
     setObjectName(QStringLiteral("charactersWindow"));
@@ -239,7 +241,7 @@ CharactersWindow::CharactersWindow(opaltint::SharedBrush& brush, const opaltint:
     layout->addWidget(brushCharacter_);
     layout->addWidget(legend);
 
-    connect(&brush_, &opaltint::SharedBrush::changed, this, &CharactersWindow::showBrushCharacter);
+    connect(&brush_, &SharedBrush::changed, this, &CharactersWindow::showBrushCharacter);
     showBrushCharacter();
 }
 
@@ -247,3 +249,5 @@ void CharactersWindow::showBrushCharacter()
 {
     brushCharacter_->setText(tr("Brush character: %1").arg(describeByte(brush_.get().character())));
 }
+
+}  // namespace opaltint

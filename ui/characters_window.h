@@ -14,9 +14,9 @@
 class QLabel;
 
 namespace opaltint {
+
 class SharedBrush;
 class SharedLook;
-}  // namespace opaltint
 
 // The table itself: each byte in a box of its own, the brush character's box shown inverted.
 class CharacterTable : public QWidget {
@@ -27,7 +27,7 @@ public:
     static constexpr QRgb kLatin1Mark = 0xffe8a020;  // a Latin-1 connection drops it or shows another
     static constexpr QRgb kUtf8Mark = 0xff40a0f0;  // a UTF-8 connection drops it
 
-    CharacterTable(opaltint::SharedBrush& brush, const opaltint::SharedLook& look, QWidget* parent = nullptr);
+    CharacterTable(SharedBrush& brush, const SharedLook& look, QWidget* parent = nullptr);
 
     // The box of a byte, and the byte of a point.
     QRect boxOf(unsigned char byte) const;
@@ -46,9 +46,9 @@ private:
     void showDrawingFont();
     void pick(int byte);
 
-    opaltint::SharedBrush& brush_;
-    const opaltint::SharedLook& look_;
-    opaltint::CellRenderer renderer_;
+    SharedBrush& brush_;
+    const SharedLook& look_;
+    CellRenderer renderer_;
     QImage glyphs_;  // the 256 bytes as cells, 16 by 16, with no room between them
     QImage pickedGlyph_;  // the brush character, colours swapped
     std::optional<unsigned char> pickedGlyphByte_;
@@ -61,14 +61,16 @@ QString describeByte(unsigned char byte);
 class CharactersWindow : public QWidget {
     Q_OBJECT
 public:
-    CharactersWindow(opaltint::SharedBrush& brush, const opaltint::SharedLook& look, QWidget* parent = nullptr);
+    CharactersWindow(SharedBrush& brush, const SharedLook& look, QWidget* parent = nullptr);
 
     CharacterTable* table() const { return table_; }
 
 private:
     void showBrushCharacter();
 
-    opaltint::SharedBrush& brush_;
+    SharedBrush& brush_;
     CharacterTable* table_;
     QLabel* brushCharacter_;
 };
+
+}  // namespace opaltint

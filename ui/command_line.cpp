@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+namespace opaltint {
+
 namespace {
 
 constexpr int kUsageError = 2;
@@ -74,7 +76,7 @@ std::optional<int> answerWithoutWindows(int argc, char** argv)
         const QByteArray argument(argv[i]);
         if (argument == "--") break;
         asksForText = asksForText || argument == "-h" || argument == "--help" || argument == "--help-all" ||
-                      argument == "-v" || argument == "--version";
+            argument == "-v" || argument == "--version";
     }
     if (!asksForText) return std::nullopt;
     QCoreApplication core(argc, argv);
@@ -85,3 +87,5 @@ std::optional<int> answerWithoutWindows(int argc, char** argv)
     printTexts(line);
     return line.exitStatus;
 }
+
+}  // namespace opaltint

@@ -6,14 +6,16 @@
 #include <optional>
 #include <string>
 
+namespace opaltint {
+
 // What the command line asks of the editor, or, when it asks for no editor, what to print and the
 // exit status.
 struct EditorCommandLine {
     std::optional<int> exitStatus;  // set for --help, --version and a usage error: no windows then
-    QString output;                 // for standard output
-    QString errors;                 // for standard error: a usage error, or files left unopened
-    QString fileToOpen;             // the first file named, if any
-    bool quitAfterShow = false;     // for start-up checks: close the drawing window once both show
+    QString output;  // for standard output
+    QString errors;  // for standard error: a usage error, or files left unopened
+    QString fileToOpen;  // the first file named, if any
+    bool quitAfterShow = false;  // for start-up checks: close the drawing window once both show
 };
 
 // Reads the arguments, the program's name first. Options of Qt's own (-platform, -style) must be
@@ -31,3 +33,5 @@ void printTexts(const EditorCommandLine& line);
 // Answers --help and --version before any window system is reached, so that they work on a
 // machine without one too; returns the exit status then, and nothing when the editor should start.
 std::optional<int> answerWithoutWindows(int argc, char** argv);
+
+}  // namespace opaltint

@@ -12,6 +12,8 @@
 
 #include "ui/application.h"
 
+namespace opaltint {
+
 namespace {
 
 // The menu bar, left to right, and the parts of each menu, top to bottom.
@@ -134,3 +136,5 @@ std::vector<CommandTable::KeyRow> CommandTable::keyRows() const
             keyed.push_back({plainText(row.action->text()), row.command.keys});
     return keyed;
 }
+
+}  // namespace opaltint

@@ -16,6 +16,8 @@ class QMainWindow;
 class QMenu;
 class QWidget;
 
+namespace opaltint {
+
 // The parts of the menus, top to bottom; a separator goes between the parts of one menu.
 enum class MenuPart {
     FileOpen,
@@ -93,3 +95,5 @@ private:
     QMainWindow& window_;
     std::vector<Row> rows_;
 };
+
+}  // namespace opaltint

@@ -21,6 +21,8 @@
 #include "io/grouped_number.h"
 #include "ui/byte_text.h"
 
+namespace opaltint {
+
 namespace {
 
 const QString kLineLimitKey = QStringLiteral("copyInParts/lineLimit");
@@ -28,9 +30,9 @@ constexpr QSize kStartSize{400, 360};
 
 enum Column { PartColumn, RowsColumn, BytesColumn, CopyColumn, ColumnCount };
 
-QString grouped(std::size_t n) { return QString::fromStdString(opaltint::groupedNumber(n)); }
+QString grouped(std::size_t n) { return QString::fromStdString(groupedNumber(n)); }
 
-QString rowsText(const opaltint::ExportPart& part)
+QString rowsText(const ExportPart& part)
 {
     if (part.firstRow == part.lastRow) return QString::number(part.firstRow);
     return QStringLiteral("%1\u2013%2").arg(part.firstRow).arg(part.lastRow);
@@ -50,14 +52,13 @@ std::size_t CopyPartsWindow::lineLimit()
 {
     bool valid = false;
     const int limit = QSettings().value(kLineLimitKey).toInt(&valid);
-    if (!valid || limit < kSmallestLineLimit || limit > kLargestLineLimit) return opaltint::kDefaultLineLimit;
+    if (!valid || limit < kSmallestLineLimit || limit > kLargestLineLimit) return kDefaultLineLimit;
     return std::size_t(limit);
 }
 
 void CopyPartsWindow::rememberLineLimit(std::size_t limit) { QSettings().setValue(kLineLimitKey, qulonglong(limit)); }
 
-CopyPartsWindow::CopyPartsWindow(const opaltint::Document& document, const opaltint::SharedBrush& brush,
-                                 QWidget* parent)
+CopyPartsWindow::CopyPartsWindow(const Document& document, const SharedBrush& brush, QWidget* parent)
     : QWidget(parent, Qt::Window), document_(document), brush_(brush)
 {
     setObjectName(QStringLiteral("copyPartsWindow"));
@@ -106,9 +107,9 @@ CopyPartsWindow::CopyPartsWindow(const opaltint::Document& document, const opalt
         rememberLineLimit(std::size_t(limit));
         refresh();
     });
-    connect(&document_, &opaltint::Document::cellsChanged, this, &CopyPartsWindow::refreshSoon);
-    connect(&document_, &opaltint::Document::pictureReplaced, this, &CopyPartsWindow::refreshSoon);
-    connect(&brush_, &opaltint::SharedBrush::changed, this, &CopyPartsWindow::refreshSoon);
+    connect(&document_, &Document::cellsChanged, this, &CopyPartsWindow::refreshSoon);
+    connect(&document_, &Document::pictureReplaced, this, &CopyPartsWindow::refreshSoon);
+    connect(&brush_, &SharedBrush::changed, this, &CopyPartsWindow::refreshSoon);
 }
 
 void CopyPartsWindow::showEvent(QShowEvent* event)
@@ -137,9 +138,9 @@ void CopyPartsWindow::refresh()
     parts_.clear();
     const std::size_t limit = std::size_t(lineLimitBox_->value());
     try {
-        auto parts = opaltint::exportParts(document_.grid(), brush_.get().backIndex(), limit);
+        auto parts = exportParts(document_.grid(), brush_.get().backIndex(), limit);
         if (!parts) {
-            summary_->setText(QString::fromUtf8(opaltint::kSanityCheckFailed));
+            summary_->setText(QString::fromUtf8(kSanityCheckFailed));
         } else {
             parts_ = std::move(*parts);
             summary_->setText(parts_.size() == 1
@@ -149,7 +150,7 @@ void CopyPartsWindow::refresh()
                                         .arg(parts_.size())
                                         .arg(grouped(limit)));
         }
-    } catch (const opaltint::LineLimitError& tooSmall) {
+    } catch (const LineLimitError& tooSmall) {
         summary_->setText(QString::fromUtf8(tooSmall.what()) + QLatin1Char('.'));
     }
     showParts();
@@ -174,7 +175,7 @@ void CopyPartsWindow::showParts()
 void CopyPartsWindow::copyPart(std::size_t index)
 {
     if (index >= parts_.size()) return;
-    const opaltint::ExportPart& part = parts_[index];
+    const ExportPart& part = parts_[index];
     QGuiApplication::clipboard()->setText(textOfBytes(part.text));
     const QString rows =
         part.firstRow == part.lastRow ? tr("row %1").arg(part.firstRow) : tr("rows %1").arg(rowsText(part));
@@ -183,3 +184,5 @@ void CopyPartsWindow::copyPart(std::size_t index)
                         .arg(parts_.size())
                         .arg(rows, grouped(part.text.size())));
 }
+
+}  // namespace opaltint

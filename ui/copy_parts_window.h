@@ -13,9 +13,9 @@ class QSpinBox;
 class QTableWidget;
 
 namespace opaltint {
+
 class Document;
 class SharedBrush;
-}  // namespace opaltint
 
 class CopyPartsWindow : public QWidget {
     Q_OBJECT
@@ -28,7 +28,7 @@ public:
     static std::size_t lineLimit();
     static void rememberLineLimit(std::size_t limit);
 
-    CopyPartsWindow(const opaltint::Document& document, const opaltint::SharedBrush& brush, QWidget* parent = nullptr);
+    CopyPartsWindow(const Document& document, const SharedBrush& brush, QWidget* parent = nullptr);
 
 signals:
     // A sentence for the status bar once a part is on the clipboard.
@@ -43,11 +43,13 @@ private:
     void showParts();
     void copyPart(std::size_t index);
 
-    const opaltint::Document& document_;
-    const opaltint::SharedBrush& brush_;
+    const Document& document_;
+    const SharedBrush& brush_;
     QSpinBox* lineLimitBox_;
     QLabel* summary_;
     QTableWidget* partsTable_;
-    std::vector<opaltint::ExportPart> parts_;
+    std::vector<ExportPart> parts_;
     bool refreshPending_ = false;
 };
+
+}  // namespace opaltint

@@ -21,17 +21,19 @@
 #include "ui/canvas.h"
 #include "ui/start_layout.h"
 
+namespace opaltint {
+
 namespace {
 
 constexpr int kMessageMilliseconds = 10000;
 
 // "Cell 12, 5: 'A' FG 8 BG 1"
-QString cellReport(opaltint::CellPosition at, const opaltint::Cell& cell)
+QString cellReport(CellPosition at, const Cell& cell)
 {
     return QStringLiteral("Cell %1, %2: %3 FG %4 BG %5")
         .arg(at.column)
         .arg(at.row)
-        .arg(opaltint::characterName(cell.ch))
+        .arg(characterName(cell.ch))
         .arg(cell.fg)
         .arg(cell.bg);
 }
@@ -48,8 +50,7 @@ void showBackColor(QScrollArea* area, QColor color)
 }
 }  // namespace
 
-DrawWindow::DrawWindow(opaltint::Document& document, opaltint::SharedBrush& brush, const opaltint::SharedLook& look)
-    : document_(document)
+DrawWindow::DrawWindow(Document& document, SharedBrush& brush, const SharedLook& look) : document_(document)
 {
     setObjectName(QStringLiteral("drawWindow"));
     canvas_ = new Canvas(document, brush, look);
@@ -73,22 +74,21 @@ DrawWindow::DrawWindow(opaltint::Document& document, opaltint::SharedBrush& brus
     unsigned char widestByte = 0;
     int widest = -1;
     for (int byte = 0; byte <= 255; ++byte) {
-        const int width = metrics.horizontalAdvance(opaltint::characterName(static_cast<unsigned char>(byte)));
+        const int width = metrics.horizontalAdvance(characterName(static_cast<unsigned char>(byte)));
         if (width > widest) {
             widest = width;
             widestByte = static_cast<unsigned char>(byte);
         }
     }
-    const QString longest =
-        cellReport({opaltint::kColumns, opaltint::kRows}, {opaltint::kLastIndex, opaltint::kLastIndex, widestByte});
+    const QString longest = cellReport({kColumns, kRows}, {kLastIndex, kLastIndex, widestByte});
     pointerCell_->setText(longest);
     pointerCell_->setFixedSize(pointerCell_->sizeHint());
     pointerCell_->clear();
     statusBar()->addPermanentWidget(pointerCell_);
     connect(canvas_, &Canvas::pointerCellChanged, this, &DrawWindow::showPointerCell);
     // A cell that changes under the pointer is reported as it now is.
-    connect(&document_, &opaltint::Document::cellsChanged, this, &DrawWindow::showPointerCell);
-    connect(&document_, &opaltint::Document::pictureReplaced, this, &DrawWindow::showPointerCell);
+    connect(&document_, &Document::cellsChanged, this, &DrawWindow::showPointerCell);
+    connect(&document_, &Document::pictureReplaced, this, &DrawWindow::showPointerCell);
     zoomLabel_ = new QLabel(this);
     zoomLabel_->setObjectName(QStringLiteral("zoomLabel"));
     statusBar()->addPermanentWidget(zoomLabel_);
@@ -103,12 +103,11 @@ DrawWindow::DrawWindow(opaltint::Document& document, opaltint::SharedBrush& brus
         for (int i = 0; i < std::abs(steps); ++i) zoom = steps > 0 ? opaltint::zoomIn(zoom) : opaltint::zoomOut(zoom);
         zoomAround(zoom, canvas_->mapTo(pictureArea_->viewport(), at));
     });
-    connect(&look, &opaltint::SharedLook::backColorChanged, this,
-            [this](QColor color) { showBackColor(pictureArea_, color); });
-    connect(&look, &opaltint::SharedLook::fontChanged, this, &DrawWindow::showDrawingFont);
+    connect(&look, &SharedLook::backColorChanged, this, [this](QColor color) { showBackColor(pictureArea_, color); });
+    connect(&look, &SharedLook::fontChanged, this, &DrawWindow::showDrawingFont);
     connect(canvas_, &Canvas::sidewaysScrollRequested, this, &DrawWindow::scrollSideways);
-    connect(&document_, &opaltint::Document::filePathChanged, this, &DrawWindow::showTitle);
-    connect(&document_, &opaltint::Document::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(&document_, &Document::filePathChanged, this, &DrawWindow::showTitle);
+    connect(&document_, &Document::modifiedChanged, this, &QWidget::setWindowModified);
     showTitle();
 }
 
@@ -216,3 +215,5 @@ void DrawWindow::closeEvent(QCloseEvent* event)
     event->accept();
     QCoreApplication::quit();
 }
+
+}  // namespace opaltint

@@ -6,16 +6,17 @@
 #include <QMargins>
 #include <functional>
 
-class Canvas;
 class QLabel;
 class QMenu;
 class QScrollArea;
 
 namespace opaltint {
+
+class Canvas;
+
 class Document;
 class SharedBrush;
 class SharedLook;
-}  // namespace opaltint
 
 class DrawWindow : public QMainWindow {
     Q_OBJECT
@@ -24,7 +25,7 @@ public:
     // The picture's area when the window opens where there is room, grown where the grid needs more.
     static constexpr QSize kPictureArea{844, 576};
 
-    DrawWindow(opaltint::Document& document, opaltint::SharedBrush& brush, const opaltint::SharedLook& look);
+    DrawWindow(Document& document, SharedBrush& brush, const SharedLook& look);
 
     Canvas* canvas() const { return canvas_; }
     QScrollArea* pictureArea() const { return pictureArea_; }
@@ -67,10 +68,12 @@ private:
     // Draws the picture in the look's new font at once, and grows to show all of it where the screen has room.
     void showDrawingFont();
 
-    opaltint::Document& document_;
+    Document& document_;
     QScrollArea* pictureArea_;
     Canvas* canvas_;
     QLabel* pointerCell_;  // the cell under the pointer, beside the messages
     QLabel* zoomLabel_;
     std::function<bool()> mayClose_;
 };
+
+}  // namespace opaltint

@@ -24,12 +24,14 @@
 #include "ui/tool_commands.h"
 #include "ui/window_places.h"
 
+namespace opaltint {
+
 Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_}, tools_(toolContext_)
 {
     drawWindow_ = std::make_unique<DrawWindow>(document_, brush_, look_);
     optionsWindow_ = std::make_unique<OptionsWindow>(brush_, look_);
-    recoveryKeeper_ = std::make_unique<opaltint::RecoveryKeeper>(document_, recoveryFolder);
-    connect(recoveryKeeper_.get(), &opaltint::RecoveryKeeper::writeFailed, this,
+    recoveryKeeper_ = std::make_unique<RecoveryKeeper>(document_, recoveryFolder);
+    connect(recoveryKeeper_.get(), &RecoveryKeeper::writeFailed, this,
             [this](const QString& reason) { drawWindow_->showMessage(RecoveryPrompt::copyNotWritten(reason)); });
     fileCommands_ = new FileCommands(document_, *recoveryKeeper_, *drawWindow_, *optionsWindow_);
     recoveryPrompt_ = new RecoveryPrompt(document_, *recoveryKeeper_, *fileCommands_, *drawWindow_, recoveryFolder);
@@ -56,16 +58,15 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
     addCommands();
     addToolCommands(*commands_, tools_);
     Canvas* canvas = drawWindow_->canvas();
-    tools_.selectTool().setCellsImageFunction(
-        [canvas](const opaltint::Block& block) { return canvas->cellsImage(block); });
+    tools_.selectTool().setCellsImageFunction([canvas](const Block& block) { return canvas->cellsImage(block); });
     blockCommands_ = new BlockCommands(toolContext_, tools_, *commands_, drawWindow_.get());
     auto* imports = new ImportCommands(document_, brush_, *drawWindow_, *blockCommands_, *fileCommands_);
     imports->addCommands(*commands_);
     commands_->buildMenus();
     commands_->shareKeysWith(optionsWindow_.get());
     canvas->setCommands(commands_.get());
-    connect(&tools_, &opaltint::ToolBox::currentChanged, canvas, &Canvas::setTool);
-    connect(&tools_, &opaltint::ToolBox::optionsChanged, canvas,
+    connect(&tools_, &ToolBox::currentChanged, canvas, &Canvas::setTool);
+    connect(&tools_, &ToolBox::optionsChanged, canvas,
             [this, canvas] { canvas->setMirrorGuide(tools_.options().mirror); });
 }
 
@@ -143,18 +144,18 @@ void Editor::addCommands()
          .keys = {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
          .part = Part::ViewZoom,
          .run = [draw] { draw->zoomIn(); },
-         .enabledWhen = [draw] { return draw->zoom() < opaltint::kMaxZoom; }},
+         .enabledWhen = [draw] { return draw->zoom() < kMaxZoom; }},
         {.name = "zoomOutAction",
          .text = tr("Zoom &Out"),
          .keys = key(Qt::CTRL | Qt::Key_Minus),
          .part = Part::ViewZoom,
          .run = [draw] { draw->zoomOut(); },
-         .enabledWhen = [draw] { return draw->zoom() > opaltint::kMinZoom; }},
+         .enabledWhen = [draw] { return draw->zoom() > kMinZoom; }},
         {.name = "actualSizeAction",
          .text = tr("&Actual Size"),
          .keys = key(Qt::CTRL | Qt::Key_0),
          .part = Part::ViewZoom,
-         .run = [draw] { draw->setZoom(opaltint::kActualSize); }},
+         .run = [draw] { draw->setZoom(kActualSize); }},
         {.name = "fitToWindowAction",
          .text = tr("&Fit to Window"),
          .part = Part::ViewZoom,
@@ -167,9 +168,9 @@ void Editor::addCommands()
 
 void Editor::copyToClipboard()
 {
-    const auto text = opaltint::exportText(document_.grid(), brush_.get().backIndex());
+    const auto text = exportText(document_.grid(), brush_.get().backIndex());
     if (!text) {
-        showMessageBox(QString::fromUtf8(opaltint::kSanityCheckFailed), QStringLiteral("Opaltint"));
+        showMessageBox(QString::fromUtf8(kSanityCheckFailed), QStringLiteral("Opaltint"));
         return;
     }
     QGuiApplication::clipboard()->setText(textOfBytes(*text));
@@ -211,8 +212,7 @@ void Editor::showAbout()
 // the receiver will not show as they are.
 QString Editor::copyReportOf(const std::string& text) const
 {
-    return QString::fromStdString(
-        opaltint::copyReport(text, opaltint::countCaveats(document_.grid()), CopyPartsWindow::lineLimit()));
+    return QString::fromStdString(copyReport(text, countCaveats(document_.grid()), CopyPartsWindow::lineLimit()));
 }
 
 void Editor::showCopyInParts()
@@ -240,3 +240,5 @@ void Editor::showWindow(QWidget* window)
     window->raise();
     window->activateWindow();
 }
+
+}  // namespace opaltint

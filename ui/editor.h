@@ -15,6 +15,8 @@
 #include "tools/tool.h"
 #include "tools/tool_box.h"
 
+namespace opaltint {
+
 class BlockCommands;
 class CharactersWindow;
 class CommandTable;
@@ -37,15 +39,15 @@ public:
     // Shows both windows, the options window first.
     void show();
 
-    opaltint::Document& document() { return document_; }
-    opaltint::SharedBrush& brush() { return brush_; }
-    opaltint::SharedLook& look() { return look_; }
-    opaltint::ToolBox& tools() { return tools_; }
+    Document& document() { return document_; }
+    SharedBrush& brush() { return brush_; }
+    SharedLook& look() { return look_; }
+    ToolBox& tools() { return tools_; }
     DrawWindow* drawWindow() const { return drawWindow_.get(); }
     OptionsWindow* optionsWindow() const { return optionsWindow_.get(); }
     FileCommands& fileCommands() const { return *fileCommands_; }
     RecoveryPrompt& recoveryPrompt() const { return *recoveryPrompt_; }
-    const opaltint::RecoveryKeeper& recoveryKeeper() const { return *recoveryKeeper_; }
+    const RecoveryKeeper& recoveryKeeper() const { return *recoveryKeeper_; }
 
     // The commands.
     void copyToClipboard();
@@ -61,11 +63,11 @@ private:
     void showCharacters();
     void showWindow(QWidget* window);
 
-    opaltint::Document document_;
-    opaltint::SharedBrush brush_;
-    opaltint::SharedLook look_;
-    opaltint::ToolContext toolContext_;
-    opaltint::ToolBox tools_;
+    Document document_;
+    SharedBrush brush_;
+    SharedLook look_;
+    ToolContext toolContext_;
+    ToolBox tools_;
     std::unique_ptr<DrawWindow> drawWindow_;
     std::unique_ptr<OptionsWindow> optionsWindow_;
     std::unique_ptr<CommandTable> commands_;  // ends before the windows, which keep its actions
@@ -76,5 +78,7 @@ private:
     BlockCommands* blockCommands_ = nullptr;
     FileCommands* fileCommands_ = nullptr;
     RecoveryPrompt* recoveryPrompt_ = nullptr;
-    std::unique_ptr<opaltint::RecoveryKeeper> recoveryKeeper_;  // first to go, so its copy goes at any end
+    std::unique_ptr<RecoveryKeeper> recoveryKeeper_;  // first to go, so its copy goes at any end
 };
+
+}  // namespace opaltint

@@ -26,6 +26,8 @@
 #include "ui/commands.h"
 #include "ui/draw_window.h"
 
+namespace opaltint {
+
 namespace {
 
 const QString kCaption = QStringLiteral("OpalTint");
@@ -65,12 +67,12 @@ std::optional<QString> runFileDialog(QFileDialog* dialog, QString& lastName)
 
 // A file that is not a drawing: its own box, or the run-time error box for a wrong digit, each with
 // where and why as its details ("PATH:LINE:COLUMN: REASON", as the command-line check says it).
-void showRefusedLoad(const QString& path, const opaltint::DrawingReadError& failure)
+void showRefusedLoad(const QString& path, const DrawingReadError& failure)
 {
-    const bool format = failure.kind == opaltint::DrawingReadError::Kind::Format;
+    const bool format = failure.kind == DrawingReadError::Kind::Format;
     QMessageBox box(format ? QMessageBox::NoIcon : QMessageBox::Critical,
                     format ? QStringLiteral("OpalTint Error") : QGuiApplication::applicationDisplayName(),
-                    format ? QString::fromUtf8(opaltint::kNotADrawing) : QString::fromUtf8(failure.what()) + '.',
+                    format ? QString::fromUtf8(kNotADrawing) : QString::fromUtf8(failure.what()) + '.',
                     QMessageBox::Ok);
     box.setDetailedText(QStringLiteral("%1:%2:%3: %4")
                             .arg(path)
@@ -81,15 +83,14 @@ void showRefusedLoad(const QString& path, const opaltint::DrawingReadError& fail
 }
 
 // "File not found.", "Permission denied." and the like, with the file they are about as the details.
-void showFileError(const opaltint::FileError& failure, const QString& path)
+void showFileError(const FileError& failure, const QString& path)
 {
     showRunTimeError(QString::fromUtf8(failure.what()), QFileInfo(path).absoluteFilePath());
 }
 
 }  // namespace
 
-FileCommands::FileCommands(opaltint::Document& document, opaltint::RecoveryKeeper& keeper, DrawWindow& draw,
-                           QWidget& dialogParent)
+FileCommands::FileCommands(Document& document, RecoveryKeeper& keeper, DrawWindow& draw, QWidget& dialogParent)
     : QObject(&draw), document_(document), keeper_(keeper), draw_(draw), dialogParent_(dialogParent)
 {}
 
@@ -147,11 +148,11 @@ bool FileCommands::maySetPictureAside()
 // A file that became a symbolic link is named as one: Overwrite then replaces the link itself.
 bool FileCommands::mayOverwriteChangedFile()
 {
-    const opaltint::FileChange change = document_.changeOnDisk();
-    if (change != opaltint::FileChange::Changed && change != opaltint::FileChange::NowALink) return true;
+    const FileChange change = document_.changeOnDisk();
+    if (change != FileChange::Changed && change != FileChange::NowALink) return true;
     const QString name = document_.displayName();
-    const bool link = change == opaltint::FileChange::NowALink;
-    const QString target = opaltint::shownPath(opaltint::linkTargetOf(document_.localFilePath()).value_or(""));
+    const bool link = change == FileChange::NowALink;
+    const QString target = shownPath(linkTargetOf(document_.localFilePath()).value_or(""));
     QMessageBox box(QMessageBox::Warning, kCaption,
                     link ? tr("%1 was replaced by a link to %2 since it was opened.").arg(name, target)
                          : tr("%1 was changed by another program since it was opened.").arg(name),
@@ -176,7 +177,7 @@ void FileCommands::openDrawing()
 {
     if (!maySetPictureAside()) return;
     const auto path = runFileDialog(openDialog(), openName_);
-    if (path) loadFrom(opaltint::localPath(*path));
+    if (path) loadFrom(localPath(*path));
 }
 
 void FileCommands::openFile(const QString& path)
@@ -191,7 +192,7 @@ void FileCommands::openFile(const QString& path)
         }
     }
     if (!maySetPictureAside()) return;
-    loadFrom(opaltint::localPath(path));
+    loadFrom(localPath(path));
 }
 
 void FileCommands::openAtStart(const std::string& path)
@@ -203,13 +204,13 @@ void FileCommands::openAtStart(const std::string& path)
 // failure goes to the run-time error box. Either way the picture stays as it was.
 bool FileCommands::loadFrom(const std::string& localPath)
 {
-    const QString path = opaltint::shownPath(localPath);
+    const QString path = shownPath(localPath);
     try {
         document_.openLocal(localPath);
-    } catch (const opaltint::FileError& failure) {
+    } catch (const FileError& failure) {
         showFileError(failure, path);
         return false;
-    } catch (const opaltint::DrawingReadError& failure) {
+    } catch (const DrawingReadError& failure) {
         // The box keeps its one plain sentence; where and why go to the status bar and its details.
         draw_.showMessage(tr("%1, line %2, column %3: %4")
                               .arg(QFileInfo(path).fileName())
@@ -278,7 +279,7 @@ bool FileCommands::writeWith(const QString& path, const std::function<void()>& w
         try {
             write();
             written = true;
-        } catch (const opaltint::FileError& failure) {
+        } catch (const FileError& failure) {
             showFileError(failure, path);
         }
     });
@@ -294,7 +295,7 @@ QStringList FileCommands::recentFiles() const
     constexpr std::size_t kLongestPath = PATH_MAX;  // in bytes, with its end
     QStringList recent;
     for (const QString& path : QSettings().value(kRecentFilesKey).toStringList()) {
-        if (path.isEmpty() || opaltint::localPath(path).size() >= kLongestPath) continue;
+        if (path.isEmpty() || localPath(path).size() >= kLongestPath) continue;
         recent << path;
         if (recent.size() == kRecentFilesKept) break;
     }
@@ -338,3 +339,5 @@ void FileCommands::fillRecentMenu()
     }
     recentMenu_->setEnabled(!recent.isEmpty());
 }
+
+}  // namespace opaltint

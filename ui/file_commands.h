@@ -8,23 +8,23 @@
 #include <functional>
 #include <string>
 
-class CommandTable;
-class DrawWindow;
 class QFileDialog;
 class QMenu;
 class QWidget;
 
 namespace opaltint {
+
+class CommandTable;
+class DrawWindow;
+
 class Document;
 class RecoveryKeeper;
-}  // namespace opaltint
 
 class FileCommands : public QObject {
     Q_OBJECT
 public:
     // Messages go to the drawing window's status bar, and the file dialogs belong to dialogParent.
-    FileCommands(opaltint::Document& document, opaltint::RecoveryKeeper& keeper, DrawWindow& draw,
-                 QWidget& dialogParent);
+    FileCommands(Document& document, RecoveryKeeper& keeper, DrawWindow& draw, QWidget& dialogParent);
 
     void openDrawing();  // asks for a file, after unsaved changes are dealt with
     // File > New: the empty untitled picture, once unsaved work is saved or set aside.
@@ -60,8 +60,8 @@ private:
     void showRecentFilesIn(QMenu* menu);
     void fillRecentMenu();
 
-    opaltint::Document& document_;
-    opaltint::RecoveryKeeper& keeper_;
+    Document& document_;
+    RecoveryKeeper& keeper_;
     DrawWindow& draw_;
     QWidget& dialogParent_;
     QFileDialog* openDialog_ = nullptr;  // made at first use, as is saveDialog_
@@ -71,3 +71,5 @@ private:
     QString saveName_;
     QMenu* recentMenu_ = nullptr;
 };
+
+}  // namespace opaltint

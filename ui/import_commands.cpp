@@ -28,6 +28,8 @@
 #include "ui/file_commands.h"
 #include "ui/import_image_dialog.h"
 
+namespace opaltint {
+
 namespace {
 
 const QString kCaption = QStringLiteral("OpalTint");
@@ -36,9 +38,9 @@ constexpr std::size_t kArtReadLimit = 16 * 1024 * 1024;
 constexpr qreal kDoubleSize = 2;
 
 // "Imported art.ans" and, in brackets, what the import changed.
-QString importMessage(const QString& what, const opaltint::ImportReport& report)
+QString importMessage(const QString& what, const ImportReport& report)
 {
-    const std::string changes = opaltint::describeImport(report);
+    const std::string changes = describeImport(report);
     return changes.empty() ? what : QStringLiteral("%1 (%2)").arg(what, QString::fromStdString(changes));
 }
 
@@ -50,8 +52,8 @@ bool isAnsiArt(const QString& path)
 
 }  // namespace
 
-ImportCommands::ImportCommands(opaltint::Document& document, opaltint::SharedBrush& brush, DrawWindow& draw,
-                               BlockCommands& blocks, FileCommands& files)
+ImportCommands::ImportCommands(Document& document, SharedBrush& brush, DrawWindow& draw, BlockCommands& blocks,
+                               FileCommands& files)
     : QObject(&draw), document_(document), brush_(brush), draw_(draw), blocks_(blocks), files_(files)
 {
     draw_.setAcceptDrops(true);
@@ -115,12 +117,12 @@ void ImportCommands::importImageFile(const QString& path)
         return;
     }
     Canvas* canvas = draw_.canvas();
-    const QSize cell = opaltint::CellRenderer(canvas->drawingFont()).deviceCellSize();
+    const QSize cell = CellRenderer(canvas->drawingFont()).deviceCellSize();
     ImportImageDialog dialog(
         read.rgba, double(cell.width()) / double(cell.height()),
-        [canvas](const opaltint::Block& block) { return canvas->cellsImage(block); }, &draw_);
+        [canvas](const Block& block) { return canvas->cellsImage(block); }, &draw_);
     if (dialog.exec() != QDialog::Accepted) return;
-    const opaltint::ImportedCells& imported = dialog.imported();
+    const ImportedCells& imported = dialog.imported();
     blocks_.floatBlock(imported.block, tr("Import Image"),
                        importMessage(tr("Imported %1").arg(QFileInfo(path).fileName()), imported.report));
 }
@@ -137,8 +139,7 @@ void ImportCommands::importAnsiFile(const QString& path)
     lastFolder_ = QFileInfo(path).absolutePath();
     const QString name = QFileInfo(path).fileName();
     try {
-        const opaltint::ImportedCells art =
-            opaltint::importAnsi(opaltint::readFile(opaltint::localPath(path), kArtReadLimit));
+        const ImportedCells art = opaltint::importAnsi(readFile(localPath(path), kArtReadLimit));
         blocks_.floatBlock(art.block, tr("Import ANSI"), importMessage(tr("Imported %1").arg(name), art.report));
     } catch (const std::exception& failure) {
         refuse(tr("%1 cannot be imported: %2").arg(name, QString::fromUtf8(failure.what())));
@@ -167,16 +168,16 @@ void ImportCommands::exportPicture()
 bool ImportCommands::exportTo(const QString& path, ExportType type)
 {
     lastFolder_ = QFileInfo(path).absolutePath();
-    const opaltint::Grid& grid = document_.grid();
+    const Grid& grid = document_.grid();
     std::string bytes;
     if (type == ExportType::Ansi) {
-        bytes = opaltint::exportAnsi(grid);
+        bytes = exportAnsi(grid);
     } else if (type == ExportType::Html) {
-        bytes = opaltint::exportHtml(grid, draw_.canvas()->drawingFont().family().toStdString());
+        bytes = exportHtml(grid, draw_.canvas()->drawingFont().family().toStdString());
     } else {
-        opaltint::CellRenderer renderer(draw_.canvas()->drawingFont(), type == ExportType::Png2x ? kDoubleSize : 1);
+        CellRenderer renderer(draw_.canvas()->drawingFont(), type == ExportType::Png2x ? kDoubleSize : 1);
         QImage image = renderer.makeBackBuffer();
-        renderer.drawGrid(image, grid, opaltint::PaletteColors::standard());
+        renderer.drawGrid(image, grid, PaletteColors::standard());
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
@@ -184,8 +185,8 @@ bool ImportCommands::exportTo(const QString& path, ExportType type)
         bytes.assign(png.constData(), std::size_t(png.size()));
     }
     try {
-        opaltint::replaceFile(opaltint::localPath(path), bytes);
-    } catch (const opaltint::FileError& failure) {
+        replaceFile(localPath(path), bytes);
+    } catch (const FileError& failure) {
         refuse(tr("The picture cannot be exported: %1").arg(QString::fromUtf8(failure.what())));
         return false;
     }
@@ -195,13 +196,13 @@ bool ImportCommands::exportTo(const QString& path, ExportType type)
 
 void ImportCommands::bannerText()
 {
-    const opaltint::Brush& brush = brush_.get();
+    const Brush& brush = brush_.get();
     Canvas* canvas = draw_.canvas();
     BannerDialog dialog(
-        opaltint::Cell{brush.foreground(), brush.background(), opaltint::kBlankChar},
-        [canvas](const opaltint::Block& block) { return canvas->cellsImage(block); }, &draw_);
+        Cell{brush.foreground(), brush.background(), kBlankChar},
+        [canvas](const Block& block) { return canvas->cellsImage(block); }, &draw_);
     if (dialog.exec() != QDialog::Accepted || !dialog.banner()) return;
-    const opaltint::ImportedCells& banner = *dialog.banner();
+    const ImportedCells& banner = *dialog.banner();
     blocks_.floatBlock(banner.block, tr("Banner Text"), importMessage(tr("Banner"), banner.report));
 }
 
@@ -244,3 +245,5 @@ bool ImportCommands::eventFilter(QObject* watched, QEvent* event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+}  // namespace opaltint

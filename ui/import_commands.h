@@ -7,16 +7,17 @@
 #include <QStringList>
 #include <functional>
 
+class QMimeData;
+
+namespace opaltint {
+
 class BlockCommands;
 class CommandTable;
 class DrawWindow;
 class FileCommands;
-class QMimeData;
 
-namespace opaltint {
 class Document;
 class SharedBrush;
-}  // namespace opaltint
 
 // What File > Export... writes, by the type chosen in its dialog.
 enum class ExportType { Png, Png2x, Ansi, Html };
@@ -25,7 +26,7 @@ class ImportCommands : public QObject {
     Q_OBJECT
 public:
     // Imports float as blocks through blocks; a dropped drawing opens through files.
-    ImportCommands(opaltint::Document& document, opaltint::SharedBrush& brush, DrawWindow& draw, BlockCommands& blocks,
+    ImportCommands(Document& document, SharedBrush& brush, DrawWindow& draw, BlockCommands& blocks,
                    FileCommands& files);
 
     // Import Image..., Import ANSI..., Export... and Banner Text...
@@ -50,10 +51,12 @@ private:
     void refuse(const QString& text) const;
     QString chooseFile(const QString& title, const QStringList& filters);
 
-    opaltint::Document& document_;
-    opaltint::SharedBrush& brush_;
+    Document& document_;
+    SharedBrush& brush_;
     DrawWindow& draw_;
     BlockCommands& blocks_;
     FileCommands& files_;
     QString lastFolder_;
 };
+
+}  // namespace opaltint

@@ -13,22 +13,21 @@
 
 #include "ui/preview_layout.h"
 
-using opaltint::ImageCharacters;
-using opaltint::ImageOptions;
+namespace opaltint {
 
 ReadImage readImageFile(const QString& path)
 {
     QImageReader reader(path);
     if (!reader.canRead()) return {{}, reader.errorString()};
     const QSize size = reader.size();
-    if (const auto refusal = opaltint::imageSizeRefusal(size.width(), size.height()))
+    if (const auto refusal = imageSizeRefusal(size.width(), size.height()))
         return {{}, QString::fromStdString(*refusal)};
     const QImage image = reader.read();
     if (image.isNull()) return {{}, reader.errorString()};
     return {image.convertToFormat(QImage::Format_RGBA8888), {}};
 }
 
-opaltint::RgbaPixels pixelsOf(const QImage& rgba)
+RgbaPixels pixelsOf(const QImage& rgba)
 {
     return {std::span(rgba.constBits(), std::size_t(rgba.sizeInBytes())), rgba.width(), rgba.height(),
             int(rgba.bytesPerLine())};
@@ -39,24 +38,24 @@ ImportImageDialog::ImportImageDialog(const QImage& image, double cellAspect, Cel
       cellsImage_(std::move(cellsImage))
 {
     setWindowTitle(tr("Import Image"));
-    const opaltint::CellCount fitted = opaltint::fitImage(rgba_.width(), rgba_.height(), cellAspect_);
-    fit_ = new QRadioButton(tr("&Fit to %1 x %2").arg(opaltint::kColumns).arg(opaltint::kRows), this);
+    const CellCount fitted = fitImage(rgba_.width(), rgba_.height(), cellAspect_);
+    fit_ = new QRadioButton(tr("&Fit to %1 x %2").arg(kColumns).arg(kRows), this);
     size_ = new QRadioButton(tr("&Width and height:"), this);
     fit_->setChecked(true);
     width_ = new QSpinBox(this);
-    width_->setRange(1, opaltint::kColumns);
+    width_->setRange(1, kColumns);
     width_->setValue(fitted.columns);
     height_ = new QSpinBox(this);
-    height_->setRange(1, opaltint::kRows);
+    height_->setRange(1, kRows);
     height_->setValue(fitted.rows);
     characters_ = new QComboBox(this);
     characters_->addItem(tr("ASCII only"), int(ImageCharacters::Ascii));
     characters_->addItem(tr("With Latin-1"), int(ImageCharacters::Latin1));
     characters_->addItem(tr("Blanks only: colour blocks"), int(ImageCharacters::Blank));
     dithering_ = new QComboBox(this);
-    dithering_->addItem(tr("None"), int(opaltint::Dithering::None));
-    dithering_->addItem(tr("Ordered"), int(opaltint::Dithering::Ordered));
-    dithering_->addItem(tr("Diffusion"), int(opaltint::Dithering::Diffusion));
+    dithering_->addItem(tr("None"), int(Dithering::None));
+    dithering_->addItem(tr("Ordered"), int(Dithering::Ordered));
+    dithering_->addItem(tr("Diffusion"), int(Dithering::Diffusion));
 
     auto* size = new QHBoxLayout;
     size->addWidget(size_);
@@ -87,17 +86,19 @@ ImportImageDialog::ImportImageDialog(const QImage& image, double cellAspect, Cel
 ImageOptions ImportImageDialog::options() const
 {
     ImageOptions options;
-    const opaltint::CellCount cells = fit_->isChecked() ? opaltint::fitImage(rgba_.width(), rgba_.height(), cellAspect_)
-                                                        : opaltint::CellCount{width_->value(), height_->value()};
+    const CellCount cells = fit_->isChecked() ? fitImage(rgba_.width(), rgba_.height(), cellAspect_)
+                                              : CellCount{width_->value(), height_->value()};
     options.columns = cells.columns;
     options.rows = cells.rows;
     options.characters = static_cast<ImageCharacters>(characters_->currentData().toInt());
-    options.dithering = static_cast<opaltint::Dithering>(dithering_->currentData().toInt());
+    options.dithering = static_cast<Dithering>(dithering_->currentData().toInt());
     return options;
 }
 
 void ImportImageDialog::update()
 {
-    imported_ = opaltint::importImage(pixelsOf(rgba_), options());
+    imported_ = importImage(pixelsOf(rgba_), options());
     preview_->setPixmap(QPixmap::fromImage(cellsImage_(imported_->block)));
 }
+
+}  // namespace opaltint

@@ -14,17 +14,19 @@ class QLabel;
 class QRadioButton;
 class QSpinBox;
 
+namespace opaltint {
+
 class ImportImageDialog : public QDialog {
     Q_OBJECT
 public:
-    using CellsImage = std::function<QImage(const opaltint::Block&)>;
+    using CellsImage = std::function<QImage(const Block&)>;
 
     // image is what the reader gave; cellAspect the drawing font's cell width over its height.
     ImportImageDialog(const QImage& image, double cellAspect, CellsImage cellsImage, QWidget* parent = nullptr);
 
-    opaltint::ImageOptions options() const;
+    ImageOptions options() const;
     // The cells that Import puts down, as the preview shows them.
-    const opaltint::ImportedCells& imported() const { return *imported_; }
+    const ImportedCells& imported() const { return *imported_; }
 
     QRadioButton* fitButton() const { return fit_; }
     QRadioButton* sizeButton() const { return size_; }
@@ -47,7 +49,7 @@ private:
     QComboBox* characters_;
     QComboBox* dithering_;
     QLabel* preview_;
-    std::optional<opaltint::ImportedCells> imported_;
+    std::optional<ImportedCells> imported_;
 };
 
 // The image in a file as RGBA pixels, or why not, in words: a file no reader takes, or an image
@@ -59,4 +61,6 @@ struct ReadImage {
 ReadImage readImageFile(const QString& path);
 
 // The pixels of an RGBA8888 image, as Import Image takes them.
-opaltint::RgbaPixels pixelsOf(const QImage& rgba);
+RgbaPixels pixelsOf(const QImage& rgba);
+
+}  // namespace opaltint

@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv)
 {
-    if (const std::optional<int> answered = answerWithoutWindows(argc, argv)) return *answered;
-    Application app(argc, argv);
-    return runEditor(argc, argv);  // the arguments less Qt's own, which the application took out
+    if (const std::optional<int> answered = opaltint::answerWithoutWindows(argc, argv)) return *answered;
+    opaltint::Application app(argc, argv);
+    return opaltint::runEditor(argc, argv);  // the arguments less Qt's own, which the application took out
 }

@@ -19,6 +19,8 @@
 #include "ui/application.h"
 #include "ui/swatch.h"
 
+namespace opaltint {
+
 namespace {
 
 constexpr int kSwatchSize = 25;
@@ -47,16 +49,16 @@ QFont windowFont()
     return font;
 }
 
-QColor toQColor(opaltint::Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 QRect swatchRect(int n, int firstRowTop)
 {
-    const int column = (n - 1) % opaltint::kRowLength;
-    const int row = (n - 1) / opaltint::kRowLength;
+    const int column = (n - 1) % kRowLength;
+    const int row = (n - 1) / kRowLength;
     return QRect(kSwatchLeft + kSwatchPitch * column, firstRowTop + kSwatchPitch * row, kSwatchSize, kSwatchSize);
 }
 
-QString characterText(unsigned char ch) { return QString(QChar(opaltint::unicodeFromByte(ch))); }
+QString characterText(unsigned char ch) { return QString(QChar(unicodeFromByte(ch))); }
 
 // Accepts only characters that a picture cell can hold.
 class CharsetValidator : public QValidator {
@@ -65,7 +67,7 @@ public:
     State validate(QString& input, int&) const override
     {
         for (const char32_t c : input.toUcs4()) {
-            if (!opaltint::byteFromUnicode(c)) return Invalid;
+            if (!byteFromUnicode(c)) return Invalid;
         }
         return Acceptable;
     }
@@ -73,7 +75,7 @@ public:
 
 }  // namespace
 
-OptionsWindow::OptionsWindow(opaltint::SharedBrush& brush, opaltint::SharedLook& look, QWidget* parent)
+OptionsWindow::OptionsWindow(SharedBrush& brush, SharedLook& look, QWidget* parent)
     : QWidget(parent), brush_(brush), look_(look)
 {
     setWindowTitle(QStringLiteral("Options"));
@@ -112,13 +114,13 @@ OptionsWindow::OptionsWindow(opaltint::SharedBrush& brush, opaltint::SharedLook&
     backColorSwatch_ = new Swatch(this, QStringLiteral("backColorSwatch"), 0, QRect(432, 88, 25, 25), Qt::black);
     connect(backColorSwatch_, &Swatch::clicked, this, [this] { guarded([this] { chooseBackColor(); }); });
     swatches(foregroundSwatches_, QStringLiteral("foregroundSwatch"), kForegroundTop, &OptionsWindow::pickForeground, 1,
-             16, opaltint::foregroundColor);
+             16, foregroundColor);
     brushBackgroundSwatch_ =
         new Swatch(this, QStringLiteral("brushBackgroundSwatch"), 0, QRect(72, 32, 25, 25), Qt::black);
     label(QStringLiteral("foregroundHeading"), QStringLiteral("Foreground"), {8, 72});
     label(QStringLiteral("backgroundHeading"), QStringLiteral("Background"), {8, 152});
     swatches(backgroundSwatches_, QStringLiteral("backgroundSwatch"), kBackgroundTop, &OptionsWindow::pickBackground, 1,
-             8, opaltint::backgroundColor);
+             8, backgroundColor);
     brushForegroundSwatch_ =
         new Swatch(this, QStringLiteral("brushForegroundSwatch"), 0, QRect(8, 32, 25, 25), Qt::white);
     label(QStringLiteral("onCaption"), QStringLiteral("on"), {48, 40});
@@ -144,7 +146,7 @@ OptionsWindow::OptionsWindow(opaltint::SharedBrush& brush, opaltint::SharedLook&
     brightRowMark_ =
         label(QStringLiteral("brightRowMark"), QStringLiteral("(highlighted)"), {216, kBrightRowMarkNormalTop});
     swatches(backgroundSwatches_, QStringLiteral("backgroundSwatch"), kBackgroundTop, &OptionsWindow::pickBackground, 9,
-             16, opaltint::backgroundColor);
+             16, backgroundColor);
     label(QStringLiteral("backColorCaption"), QStringLiteral("BackColor:"), {368, 96});
     auto* setBackButton = button(QStringLiteral("setBackButton"), QStringLiteral("Set to BG color"),
                                  QRect(464, 88, 81, 25), std::mem_fn(&OptionsWindow::setBackToBrushBackground));
@@ -171,10 +173,10 @@ OptionsWindow::OptionsWindow(opaltint::SharedBrush& brush, opaltint::SharedLook&
     setTabOrder(saveButton, loadButton);
     setTabOrder(loadButton, clearButton);
 
-    connect(&brush_, &opaltint::SharedBrush::changed, this, &OptionsWindow::showBrush);
+    connect(&brush_, &SharedBrush::changed, this, &OptionsWindow::showBrush);
     showBrush();
     // The sample and the box keep their own faces until a font is chosen.
-    connect(&look_, &opaltint::SharedLook::fontChanged, this, &OptionsWindow::showDrawingFont);
+    connect(&look_, &SharedLook::fontChanged, this, &OptionsWindow::showDrawingFont);
 }
 
 void OptionsWindow::setStatusText(const QString& text) { statusLine_->setText(text); }
@@ -182,11 +184,11 @@ void OptionsWindow::setStatusText(const QString& text) { statusLine_->setText(te
 // Everything the window shows of the brush comes from the brush itself.
 void OptionsWindow::showBrush()
 {
-    const opaltint::Brush& brush = brush_.get();
-    brushForegroundSwatch_->setColor(toQColor(opaltint::foregroundColor(brush.foreground())));
-    brushBackgroundSwatch_->setColor(toQColor(opaltint::backgroundColor(brush.background())));
+    const Brush& brush = brush_.get();
+    brushForegroundSwatch_->setColor(toQColor(foregroundColor(brush.foreground())));
+    brushBackgroundSwatch_->setColor(toQColor(backgroundColor(brush.background())));
     inverseButton_->setText(brush.inverse() ? kInverseOn : kInverseOff);
-    for (int n = opaltint::kFirstIndex; n <= opaltint::kLastIndex; ++n) {
+    for (int n = kFirstIndex; n <= kLastIndex; ++n) {
         foregroundSwatches_[n - 1]->setVisible(brush.offersForeground(n));
         backgroundSwatches_[n - 1]->setVisible(brush.offersBackground(n));
     }
@@ -197,24 +199,24 @@ void OptionsWindow::showBrush()
 
 void OptionsWindow::pickForeground(int index)
 {
-    brush_.change([index](opaltint::Brush& brush) { brush.pickForeground(index); });
+    brush_.change([index](Brush& brush) { brush.pickForeground(index); });
 }
 
 void OptionsWindow::pickBackground(int index)
 {
-    brush_.change([index](opaltint::Brush& brush) { brush.pickBackground(index); });
+    brush_.change([index](Brush& brush) { brush.pickBackground(index); });
 }
 
 void OptionsWindow::toggleInverse()
 {
-    brush_.change([](opaltint::Brush& brush) { brush.toggleInverse(); });
+    brush_.change([](Brush& brush) { brush.toggleInverse(); });
 }
 
 // The back colour swatch shows the brush background, which becomes the receiver's own background.
 void OptionsWindow::setBackToBrushBackground()
 {
-    brush_.change([](opaltint::Brush& brush) { brush.takeBackgroundAsBackIndex(); });
-    backColorSwatch_->setColor(toQColor(opaltint::backgroundColor(brush_.get().backIndex())));
+    brush_.change([](Brush& brush) { brush.takeBackgroundAsBackIndex(); });
+    backColorSwatch_->setColor(toQColor(backgroundColor(brush_.get().backIndex())));
 }
 
 // Any colour for the swatch and the drawing window's background; the back index stays.
@@ -250,11 +252,11 @@ void OptionsWindow::chooseFont()
         if (fontDialog_->exec() != QDialog::Accepted) return;
         const QFont chosen = fontDialog_->selectedFont();
         if (look_.setFont(chosen)) return;
-        const int cellHeight = opaltint::SharedLook::cellHeightOf(chosen);
+        const int cellHeight = SharedLook::cellHeightOf(chosen);
         showMessageBox(tr("This font makes cells %1 pixels high. Choose one whose cells are %2 to %3 pixels high.")
                            .arg(cellHeight)
-                           .arg(opaltint::kSmallestCellHeight)
-                           .arg(opaltint::kLargestCellHeight),
+                           .arg(kSmallestCellHeight)
+                           .arg(kLargestCellHeight),
                        QStringLiteral("OpalTint"));
         fontDialog_->setCurrentFont(chosen);  // back to the choice, to be made smaller or larger
     }
@@ -288,6 +290,8 @@ void OptionsWindow::keepOneCharacter()
         characterBox_->setText(QStringLiteral(" "));
         return;
     }
-    const auto byte = opaltint::byteFromUnicode(characterBox_->text().toUcs4().value(0, U' '));
-    brush_.change([&](opaltint::Brush& brush) { brush.setCharacter(byte.value_or(' ')); });
+    const auto byte = byteFromUnicode(characterBox_->text().toUcs4().value(0, U' '));
+    brush_.change([&](Brush& brush) { brush.setCharacter(byte.value_or(' ')); });
 }
+
+}  // namespace opaltint

@@ -12,12 +12,13 @@ class QFontDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class Swatch;
 
 namespace opaltint {
+
+class Swatch;
+
 class SharedBrush;
 class SharedLook;
-}  // namespace opaltint
 
 class OptionsWindow : public QWidget {
     Q_OBJECT
@@ -28,7 +29,7 @@ public:
     static constexpr int kBrightRowMarkInverseTop = 208;
 
     // The window changes the brush and the look.
-    OptionsWindow(opaltint::SharedBrush& brush, opaltint::SharedLook& look, QWidget* parent = nullptr);
+    OptionsWindow(SharedBrush& brush, SharedLook& look, QWidget* parent = nullptr);
 
     // The status line, which reports each painted cell.
     void setStatusText(const QString& text);
@@ -53,8 +54,8 @@ private:
     void toggleInverse();
     void keepOneCharacter();
 
-    opaltint::SharedBrush& brush_;
-    opaltint::SharedLook& look_;
+    SharedBrush& brush_;
+    SharedLook& look_;
 
     std::array<Swatch*, 16> foregroundSwatches_{};
     std::array<Swatch*, 16> backgroundSwatches_{};
@@ -69,3 +70,5 @@ private:
     QColorDialog* backColorDialog_ = nullptr;
     QFontDialog* fontDialog_ = nullptr;
 };
+
+}  // namespace opaltint

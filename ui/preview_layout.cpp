@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace opaltint {
+
 QLabel* layOutWithPreview(QDialog& dialog, QFormLayout* settings, QDialogButtonBox* buttons)
 {
     auto* preview = new QLabel(&dialog);
@@ -19,3 +21,5 @@ QLabel* layOutWithPreview(QDialog& dialog, QFormLayout* settings, QDialogButtonB
     layout->addWidget(buttons);
     return preview;
 }
+
+}  // namespace opaltint

@@ -6,6 +6,10 @@ class QDialogButtonBox;
 class QFormLayout;
 class QLabel;
 
+namespace opaltint {
+
 // Lays out the settings above a new preview label and the buttons below it, the buttons accepting
 // and rejecting the dialog; returns the preview.
 QLabel* layOutWithPreview(QDialog& dialog, QFormLayout* settings, QDialogButtonBox* buttons);
+
+}  // namespace opaltint

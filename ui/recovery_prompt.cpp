@@ -15,8 +15,10 @@
 #include "ui/draw_window.h"
 #include "ui/file_commands.h"
 
-RecoveryPrompt::RecoveryPrompt(opaltint::Document& document, opaltint::RecoveryKeeper& keeper, FileCommands& files,
-                               DrawWindow& draw, const QString& folder)
+namespace opaltint {
+
+RecoveryPrompt::RecoveryPrompt(Document& document, RecoveryKeeper& keeper, FileCommands& files, DrawWindow& draw,
+                               const QString& folder)
     : QObject(&draw), document_(document), keeper_(keeper), files_(files), draw_(draw), folder_(folder)
 {}
 
@@ -27,13 +29,13 @@ QString RecoveryPrompt::copyNotWritten(const QString& reason)
 
 void RecoveryPrompt::offerRecovery()
 {
-    std::vector<opaltint::LeftRecoveryCopy> copies = opaltint::findLeftRecoveryCopies(folder_);
-    for (opaltint::LeftRecoveryCopy& copy : copies) offerLeftCopy(copy);
+    std::vector<LeftRecoveryCopy> copies = findLeftRecoveryCopies(folder_);
+    for (LeftRecoveryCopy& copy : copies) offerLeftCopy(copy);
 }
 
 // Recover is the default: Enter takes the work back. A copy that cannot be read is named, and
 // stays unless the user discards it.
-void RecoveryPrompt::offerLeftCopy(opaltint::LeftRecoveryCopy& copy)
+void RecoveryPrompt::offerLeftCopy(LeftRecoveryCopy& copy)
 {
     const QString name = copy.filePath().isEmpty() ? QStringLiteral("untitled") : QFileInfo(copy.filePath()).fileName();
     const QString when =
@@ -64,9 +66,11 @@ void RecoveryPrompt::offerLeftCopy(opaltint::LeftRecoveryCopy& copy)
     try {
         // The work is in this editor's own copy before the old one goes.
         keeper_.writeNow();
-    } catch (const opaltint::FileError& failure) {
+    } catch (const FileError& failure) {
         draw_.showMessage(copyNotWritten(QString::fromUtf8(failure.what())));
         return;
     }
     copy.discard();
 }
+
+}  // namespace opaltint

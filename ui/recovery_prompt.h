@@ -4,22 +4,22 @@
 #include <QObject>
 #include <QString>
 
+namespace opaltint {
+
 class DrawWindow;
 class FileCommands;
 
-namespace opaltint {
 class Document;
 class LeftRecoveryCopy;
 class RecoveryKeeper;
-}  // namespace opaltint
 
 class RecoveryPrompt : public QObject {
     Q_OBJECT
 public:
     // The copies are looked for in folder; a recovered one first sets the open picture aside
     // through files, and then goes into keeper's own copy.
-    RecoveryPrompt(opaltint::Document& document, opaltint::RecoveryKeeper& keeper, FileCommands& files,
-                   DrawWindow& draw, const QString& folder);
+    RecoveryPrompt(Document& document, RecoveryKeeper& keeper, FileCommands& files, DrawWindow& draw,
+                   const QString& folder);
 
     // Offers the copies one after another.
     void offerRecovery();
@@ -28,11 +28,13 @@ public:
     static QString copyNotWritten(const QString& reason);
 
 private:
-    void offerLeftCopy(opaltint::LeftRecoveryCopy& copy);
+    void offerLeftCopy(LeftRecoveryCopy& copy);
 
-    opaltint::Document& document_;
-    opaltint::RecoveryKeeper& keeper_;
+    Document& document_;
+    RecoveryKeeper& keeper_;
     FileCommands& files_;
     DrawWindow& draw_;
     QString folder_;
 };
+
+}  // namespace opaltint

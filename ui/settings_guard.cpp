@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+namespace opaltint {
+
 QStringList settingsFolders()
 {
     QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
@@ -33,12 +35,16 @@ std::optional<QString> settingsFileNotRegular(const QStringList& folders, const 
 void keepSettingsIn(const QString& folder)
 {
     for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
-        for (const auto scope : {QSettings::UserScope, QSettings::SystemScope}) QSettings::setPath(format, scope, folder);
+        for (const auto scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, folder);
 }
 
 QString settingsLeftAlone(const QString& path)
 {
-    return QCoreApplication::translate("Settings", "%1 is not a regular file, so it is left alone: OpalTint starts "
-                                                   "with its defaults and keeps no settings this time.")
+    return QCoreApplication::translate("Settings",
+                                       "%1 is not a regular file, so it is left alone: OpalTint starts "
+                                       "with its defaults and keeps no settings this time.")
         .arg(path);
 }
+
+}  // namespace opaltint

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace opaltint {
+
 // The folders QSettings reads this program's settings from: the user's configuration folder first,
 // then the system's.
 QStringList settingsFolders();
@@ -21,3 +23,5 @@ void keepSettingsIn(const QString& folder);
 
 // What the status bar says then.
 QString settingsLeftAlone(const QString& path);
+
+}  // namespace opaltint

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+namespace opaltint {
+
 namespace {
 
 // Where the drawing window may go once the options window has its place.
@@ -33,11 +35,11 @@ StartLayout startLayout(const StartRoom& start)
     const QRect& room = start.room;
     const auto pictureAt = [&](int zoom) { return start.picture.atZoom(zoom).logicalSize(); };
 
-    const QSize usualDrawSize = start.drawChrome + start.usualPictureArea.expandedTo(pictureAt(opaltint::kActualSize));
+    const QSize usualDrawSize = start.drawChrome + start.usualPictureArea.expandedTo(pictureAt(kActualSize));
     const QRect usualOptions = frameAt(start.usualOptionsAt, start.optionsSize, start.frame);
     const QRect usualDraw = frameAt(start.usualDrawAt, usualDrawSize, start.frame);
     if (room.contains(usualOptions) && room.contains(usualDraw) && !usualOptions.intersects(usualDraw))
-        return {start.usualOptionsAt, start.usualDrawAt, usualDrawSize, opaltint::kActualSize};
+        return {start.usualOptionsAt, start.usualDrawAt, usualDrawSize, kActualSize};
 
     // The options window at the top of the screen; the drawing window below it, or beside it.
     const QSize optionsFrame = start.optionsSize.grownBy(start.frame);
@@ -58,9 +60,9 @@ StartLayout startLayout(const StartRoom& start)
         return StartLayout{a.optionsAt, drawAt, drawSize, zoom};
     };
 
-    for (auto step = opaltint::kZoomSteps.rbegin(); step != opaltint::kZoomSteps.rend(); ++step) {
+    for (auto step = kZoomSteps.rbegin(); step != kZoomSteps.rend(); ++step) {
         const int zoom = *step;
-        if (zoom > opaltint::kActualSize || zoom < kLeastStartZoom) continue;
+        if (zoom > kActualSize || zoom < kLeastStartZoom) continue;
         for (const Arrangement& a : arrangements) {
             const QSize picture = pictureAt(zoom);
             if (!fits(picture, pictureRoom(a))) continue;
@@ -73,3 +75,5 @@ StartLayout startLayout(const StartRoom& start)
     const Arrangement& larger = area(arrangements[1]) > area(arrangements[0]) ? arrangements[1] : arrangements[0];
     return layoutIn(larger, pictureRoom(larger), kLeastStartZoom);
 }
+
+}  // namespace opaltint

@@ -11,6 +11,8 @@
 
 class QWidget;
 
+namespace opaltint {
+
 // What the start layout is made from. Positions are those of the windows' frames, sizes those of
 // their insides (what the window system's frame goes around).
 struct StartRoom {
@@ -21,14 +23,14 @@ struct StartRoom {
     QPoint usualDrawAt;
     QSize drawChrome;  // the drawing window's inside less its picture area: menu bar, status bar
     QSize usualPictureArea;  // the picture area when there is room, grown where the picture needs more
-    opaltint::PictureGeometry picture;  // the picture at 100 %; its zoom steps give the smaller sizes
+    PictureGeometry picture;  // the picture at 100 %; its zoom steps give the smaller sizes
 };
 
 struct StartLayout {
     QPoint optionsAt;
     QPoint drawAt;
     QSize drawSize;
-    int zoom = opaltint::kActualSize;
+    int zoom = kActualSize;
 
     bool operator==(const StartLayout&) const = default;
 };
@@ -50,3 +52,5 @@ QMargins frameAround(const QWidget& window);
 
 // Where a span of length starting near at goes to lie within first..last, as far as it can.
 int clampedTo(int at, int length, int first, int last);
+
+}  // namespace opaltint

@@ -14,6 +14,8 @@
 #include "ui/recovery_prompt.h"
 #include "ui/settings_guard.h"
 
+namespace opaltint {
+
 namespace {
 
 constexpr int kShownPollMs = 5;
@@ -50,3 +52,5 @@ int runEditor(int argc, char** argv)
     }
     return QApplication::exec();
 }
+
+}  // namespace opaltint

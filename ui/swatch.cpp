@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace opaltint {
+
 Swatch::Swatch(QWidget* parent, const QString& name, int tag, QRect geometry, QColor color)
     : QLabel(parent), tag_(tag), color_(color)
 {
@@ -23,3 +25,5 @@ void Swatch::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked(this);
 }
+
+}  // namespace opaltint

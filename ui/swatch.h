@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QLabel>
 
+namespace opaltint {
+
 class Swatch : public QLabel {
     Q_OBJECT
 public:
@@ -24,3 +26,5 @@ private:
     int tag_;
     QColor color_;
 };
+
+}  // namespace opaltint

@@ -10,6 +10,8 @@
 #include "ui/commands.h"
 #include "ui/tool_icons.h"
 
+namespace opaltint {
+
 namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("ToolCommands", text); }
@@ -39,9 +41,9 @@ void addChoice(CommandTable& commands, MenuPart part, std::span<const Choice<Val
 
 }  // namespace
 
-void addToolCommands(CommandTable& commands, opaltint::ToolBox& tools)
+void addToolCommands(CommandTable& commands, ToolBox& tools)
 {
-    using Kind = opaltint::ToolBox::Kind;
+    using Kind = ToolBox::Kind;
     struct ToolAction {
         Kind kind;
         const char* objectName;
@@ -67,7 +69,7 @@ void addToolCommands(CommandTable& commands, opaltint::ToolBox& tools)
     constexpr Qt::Key kMirrorKey = Qt::Key_F9;
 
     for (const ToolAction& entry : toolActions) {
-        opaltint::Tool* tool = tools.tool(entry.kind);
+        Tool* tool = tools.tool(entry.kind);
         commands.add({.name = entry.objectName,
                       .text = entry.text,
                       .keys = {entry.key},
@@ -86,7 +88,7 @@ void addToolCommands(CommandTable& commands, opaltint::ToolBox& tools)
                   .setOn = [&tools](bool on) { tools.setMirror(on); },
                   .onToolBar = true,
                   .icon = toolIcon(ToolIcon::Mirror)});
-    using Axes = opaltint::MirrorAxes;
+    using Axes = MirrorAxes;
     const Choice<Axes> axes[] = {
         {"mirrorVerticalAction", tr("&Vertical Axis"), Axes::Vertical},
         {"mirrorHorizontalAction", tr("&Horizontal Axis"), Axes::Horizontal},
@@ -97,11 +99,11 @@ void addToolCommands(CommandTable& commands, opaltint::ToolBox& tools)
         [&tools] { return tools.mirrorAxes(); });
 
     // Each channel on or off; painting with all three off changes nothing.
-    using Channel = bool opaltint::Channels::*;
+    using Channel = bool Channels::*;
     const std::pair<const char*, std::pair<QString, Channel>> channels[] = {
-        {"characterChannelAction", {tr("Paint &Character"), &opaltint::Channels::character}},
-        {"foregroundChannelAction", {tr("Paint Fore&ground"), &opaltint::Channels::foreground}},
-        {"backgroundChannelAction", {tr("Paint Backgr&ound"), &opaltint::Channels::background}},
+        {"characterChannelAction", {tr("Paint &Character"), &Channels::character}},
+        {"foregroundChannelAction", {tr("Paint Fore&ground"), &Channels::foreground}},
+        {"backgroundChannelAction", {tr("Paint Backgr&ound"), &Channels::background}},
     };
     for (const auto& [name, entry] : channels) {
         const Channel channel = entry.second;
@@ -111,7 +113,7 @@ void addToolCommands(CommandTable& commands, opaltint::ToolBox& tools)
                       .checkedWhen = [&tools, channel] { return tools.options().channels.*channel; },
                       .setOn =
                           [&tools, channel](bool on) {
-                              opaltint::Channels now = tools.options().channels;
+                              Channels now = tools.options().channels;
                               now.*channel = on;
                               tools.setChannels(now);
                           }});
@@ -122,7 +124,7 @@ void addToolCommands(CommandTable& commands, opaltint::ToolBox& tools)
                   .checkedWhen = [&tools] { return tools.options().lineCharacters; },
                   .setOn = [&tools](bool on) { tools.setLineCharacters(on); }});
 
-    using Match = opaltint::FillMatch;
+    using Match = FillMatch;
     const Choice<Match> matches[] = {
         {"fillWholeCellsAction", tr("Fill Matches &Whole Cells"), Match::WholeCell},
         {"fillBackgroundsAction", tr("Fill Matches Backgro&unds"), Match::Background},
@@ -131,7 +133,9 @@ void addToolCommands(CommandTable& commands, opaltint::ToolBox& tools)
     addChoice<Match>(
         commands, MenuPart::ToolsFill, matches, [&tools](Match m) { tools.setFillMatch(m); },
         [&tools] { return tools.options().fillMatch; });
-    QObject::connect(&tools, &opaltint::ToolBox::currentChanged, &commands, &CommandTable::refresh);
-    QObject::connect(&tools, &opaltint::ToolBox::mirrorChanged, &commands, &CommandTable::refresh);
-    QObject::connect(&tools, &opaltint::ToolBox::optionsChanged, &commands, &CommandTable::refresh);
+    QObject::connect(&tools, &ToolBox::currentChanged, &commands, &CommandTable::refresh);
+    QObject::connect(&tools, &ToolBox::mirrorChanged, &commands, &CommandTable::refresh);
+    QObject::connect(&tools, &ToolBox::optionsChanged, &commands, &CommandTable::refresh);
 }
+
+}  // namespace opaltint

@@ -2,11 +2,13 @@
 // and on the tool bar.
 #pragma once
 
+namespace opaltint {
+
 class CommandTable;
 
-namespace opaltint {
 class ToolBox;
-}
 
 // Their keys are F-keys, which typing never needs: a typed character stays the brush's.
-void addToolCommands(CommandTable& commands, opaltint::ToolBox& tools);
+void addToolCommands(CommandTable& commands, ToolBox& tools);
+
+}  // namespace opaltint

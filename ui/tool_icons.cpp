@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QPalette>
 
+namespace opaltint {
+
 namespace {
 
 constexpr qreal kDesignSize = 16;
@@ -173,3 +175,5 @@ QString themeIconName(ToolIcon icon)
 QIcon ownToolIcon(ToolIcon icon) { return QIcon(new DrawnIconEngine(icon)); }
 
 QIcon toolIcon(ToolIcon icon) { return QIcon::fromTheme(themeIconName(icon), ownToolIcon(icon)); }
+
+}  // namespace opaltint

@@ -4,6 +4,8 @@
 
 #include <QIcon>
 
+namespace opaltint {
+
 enum class ToolIcon {
     Paint,
     Text,
@@ -23,3 +25,5 @@ QString themeIconName(ToolIcon icon);
 
 QIcon toolIcon(ToolIcon icon);  // the theme's, else ownToolIcon
 QIcon ownToolIcon(ToolIcon icon);
+
+}  // namespace opaltint

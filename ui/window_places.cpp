@@ -11,6 +11,8 @@
 #include "ui/options_window.h"
 #include "ui/start_layout.h"
 
+namespace opaltint {
+
 namespace {
 
 const QString kOptionsPositionKey = QStringLiteral("optionsWindow/position");
@@ -47,15 +49,14 @@ void showWindowsInPlace(OptionsWindow& options, DrawWindow& draw)
     const QScreen* screen = options.screen() ? options.screen() : QGuiApplication::primaryScreen();
     const StartLayout layout = startLayout(
         {screen->availableGeometry(), frame, options.size(), OptionsWindow::kPosition, DrawWindow::kPosition,
-         draw.chromeSize(), DrawWindow::kPictureArea, draw.canvas()->pictureGeometry().atZoom(opaltint::kActualSize)});
+         draw.chromeSize(), DrawWindow::kPictureArea, draw.canvas()->pictureGeometry().atZoom(kActualSize)});
     if (!optionsKept) options.move(layout.optionsAt);
 
     const QPoint savedDrawAt = settings.value(kDrawPositionKey).toPoint();
     const QSize savedDrawSize = settings.value(kDrawSizeKey).toSize();
-    const int savedZoom = settings.value(kDrawZoomKey, opaltint::kActualSize).toInt();
+    const int savedZoom = settings.value(kDrawZoomKey, kActualSize).toInt();
     // Only what the window can show: a zoom step, and a size no smaller than the window can be.
-    const bool zoomShown =
-        std::find(opaltint::kZoomSteps.begin(), opaltint::kZoomSteps.end(), savedZoom) != opaltint::kZoomSteps.end();
+    const bool zoomShown = std::find(kZoomSteps.begin(), kZoomSteps.end(), savedZoom) != kZoomSteps.end();
     const QSize least = draw.minimumSizeHint();
     const bool drawKept = restores && settings.contains(kDrawPositionKey) && savedDrawSize.width() >= least.width() &&
         savedDrawSize.height() >= least.height() && zoomShown &&
@@ -83,3 +84,5 @@ void rememberWindowPlaces(const OptionsWindow& options, const DrawWindow& draw)
     settings.setValue(kDrawSizeKey, draw.size());
     settings.setValue(kDrawZoomKey, draw.zoom());
 }
+
+}  // namespace opaltint

@@ -3,6 +3,8 @@
 // the user left them.
 #pragma once
 
+namespace opaltint {
+
 class DrawWindow;
 class OptionsWindow;
 
@@ -13,3 +15,5 @@ void showWindowsInPlace(OptionsWindow& options, DrawWindow& draw);
 
 // Keeps where both windows are and the zoom for the next start; nothing on Wayland.
 void rememberWindowPlaces(const OptionsWindow& options, const DrawWindow& draw);
+
+}  // namespace opaltint

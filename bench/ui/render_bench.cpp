@@ -23,6 +23,10 @@
 #include "ui/draw_window.h"
 #include "ui/editor.h"
 
+using opaltint::blockMimeData;
+using opaltint::Canvas;
+using opaltint::Editor;
+
 namespace {
 
 opaltint::Grid randomPicture()

@@ -344,11 +344,11 @@ TEST_F(Cli, RenderDrawsWhatTheDrawingWindowShows)
     ASSERT_EQ(r.status, 0) << r.err;
     const QImage rendered = QImage(path("p.png")).convertToFormat(CellRenderer::kFormat);
 
-    Editor editor;
+    opaltint::Editor editor;
     editor.show();
     editor.document().replacePicture(grid, QStringLiteral("Load"));
     editor.document().undoStack()->setClean();
-    Canvas* canvas = editor.drawWindow()->canvas();
+    opaltint::Canvas* canvas = editor.drawWindow()->canvas();
     EXPECT_EQ(rendered, canvas->backBuffer());  // the picture at its own size, whatever the zoom shown
 
     const Result big =
@@ -804,6 +804,6 @@ TEST_F(Cli, BannerWritesLargeLettersAndSaysWhatIsCut)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    Application app(argc, argv);
+    opaltint::Application app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -45,7 +45,10 @@ Block copiedBlock()
     return block;
 }
 
-void putOnClipboard(const Block& block) { QGuiApplication::clipboard()->setMimeData(blockMimeData(block, 1)); }
+void putOnClipboard(const Block& block)
+{
+    QGuiApplication::clipboard()->setMimeData(opaltint::blockMimeData(block, 1));
+}
 
 void putOnClipboard(const QByteArray& cells)
 {

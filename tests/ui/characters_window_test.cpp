@@ -17,7 +17,7 @@ protected:
         EditorTest::SetUp();
         action("charactersAction")->trigger();
         window_ = child("charactersWindow");
-        table_ = child<CharacterTable>("characterTable");
+        table_ = child<opaltint::CharacterTable>("characterTable");
     }
     QString tooltipOf(unsigned char byte)
     {
@@ -34,7 +34,7 @@ protected:
     }
 
     QWidget* window_ = nullptr;
-    CharacterTable* table_ = nullptr;
+    opaltint::CharacterTable* table_ = nullptr;
 };
 
 TEST_F(Characters, AClickMakesThatByteTheBrushCharacter)
@@ -71,16 +71,18 @@ TEST_F(Characters, MarksAndTooltipsTellWhatTheExportAndEachConnectionDo)
     } cases[] = {
         {'A', std::nullopt, "Byte 65 (0x41): A, U+0041"},
         {0xFF, std::nullopt, "Byte 255 (0xFF): \u00FF, U+00FF"},
-        {'\n', CharacterTable::kBlankMark, "Byte 10 (0x0A), U+000A\nA control character: the export sends a blank"},
-        {0x7F, CharacterTable::kBlankMark, "Byte 127 (0x7F), U+007F\nA control character: the export sends a blank"},
-        {0x81, CharacterTable::kBlankMark,
+        {'\n', opaltint::CharacterTable::kBlankMark,
+         "Byte 10 (0x0A), U+000A\nA control character: the export sends a blank"},
+        {0x7F, opaltint::CharacterTable::kBlankMark,
+         "Byte 127 (0x7F), U+007F\nA control character: the export sends a blank"},
+        {0x81, opaltint::CharacterTable::kBlankMark,
          "Byte 129 (0x81), U+0081\nNo character in Windows-1252: the export sends a blank"},
-        {0x80, CharacterTable::kLatin1Mark,
+        {0x80, opaltint::CharacterTable::kLatin1Mark,
          "Byte 128 (0x80): \u20AC, U+20AC\nA Latin-1 connection drops it; a UTF-8 connection shows it"},
-        {0x85, CharacterTable::kLatin1Mark,
+        {0x85, opaltint::CharacterTable::kLatin1Mark,
          "Byte 133 (0x85): \u2026, U+2026\nA Latin-1 connection shows a look-alike or '?'; a UTF-8 connection shows "
          "it"},
-        {0xAD, CharacterTable::kUtf8Mark,
+        {0xAD, opaltint::CharacterTable::kUtf8Mark,
          "Byte 173 (0xAD), U+00AD\nA soft hyphen: a UTF-8 connection drops it; a Latin-1 connection shows it"},
     };
     for (const auto& c : cases) {
@@ -89,7 +91,8 @@ TEST_F(Characters, MarksAndTooltipsTellWhatTheExportAndEachConnectionDo)
         if (c.mark) {
             EXPECT_EQ(corner, *c.mark) << int(c.byte);
         } else {
-            for (const QRgb mark : {CharacterTable::kBlankMark, CharacterTable::kLatin1Mark, CharacterTable::kUtf8Mark})
+            for (const QRgb mark : {opaltint::CharacterTable::kBlankMark, opaltint::CharacterTable::kLatin1Mark,
+                                    opaltint::CharacterTable::kUtf8Mark})
                 EXPECT_NE(corner, mark) << int(c.byte);
         }
     }

@@ -342,9 +342,9 @@ TEST_F(EditorCore, AFileNamedAtStartKeepsItsBytesFromTheCommandLineToTheFile)
         std::string program = "opaltint";
         std::string argument = file;
         char* argv[] = {program.data(), argument.data(), nullptr};
-        const EditorCommandLine line =
-            readEditorCommandLine({QString::fromLocal8Bit(argv[0]), QString::fromLocal8Bit(argv[1])});
-        const std::string given = fileToOpenAsGiven(line, 2, argv);
+        const opaltint::EditorCommandLine line =
+            opaltint::readEditorCommandLine({QString::fromLocal8Bit(argv[0]), QString::fromLocal8Bit(argv[1])});
+        const std::string given = opaltint::fileToOpenAsGiven(line, 2, argv);
         EXPECT_EQ(given, file);
         editor().fileCommands().openAtStart(given);
         EXPECT_EQ(grid(), picture);

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFileDialog>
@@ -32,6 +32,14 @@
 #include "ui/file_commands.h"
 #include "ui/options_window.h"
 #include "ui/swatch.h"
+
+// The windows under test, by the names the tests have always used.
+using opaltint::Canvas;
+using opaltint::DrawWindow;
+using opaltint::Editor;
+using opaltint::FileCommands;
+using opaltint::OptionsWindow;
+using opaltint::Swatch;
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 

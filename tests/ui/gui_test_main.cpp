@@ -53,6 +53,6 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, folder.filePath(QStringLiteral("settings")));
-    Application app(argc, argv);
+    opaltint::Application app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -26,7 +26,7 @@ namespace {
 
 class Imports : public EditorInFolderTest {
 protected:
-    ImportCommands& imports() { return *draw()->findChild<ImportCommands*>(); }
+    opaltint::ImportCommands& imports() { return *draw()->findChild<opaltint::ImportCommands*>(); }
     void put(const QString& name, const std::string& bytes) { opaltint::replaceFile(path(name).toStdString(), bytes); }
     void putDown() { QTest::keyClick(canvas(), Qt::Key_Return); }
     // Eight stripes of the normal colours side by side.
@@ -88,8 +88,8 @@ TEST_F(Imports, ImportAnsiFloatsTheArtAndEnterPutsItDownAsOneStep)
 
 TEST_F(Imports, ImportImageDialogPreviewsEachChoiceAndImportsWhatItShows)
 {
-    ImportImageDialog dialog(stripes(), 0.5,
-                             [this](const opaltint::Block& block) { return canvas()->cellsImage(block); });
+    opaltint::ImportImageDialog dialog(stripes(), 0.5,
+                                       [this](const opaltint::Block& block) { return canvas()->cellsImage(block); });
     EXPECT_EQ(dialog.options().columns, 80);  // 800 x 400 at cells twice as tall as wide
     EXPECT_EQ(dialog.options().rows, 20);
     const QSize cell = canvas()->cellsImage(opaltint::Block(1, 1)).size();
@@ -118,8 +118,8 @@ TEST_F(Imports, ImportImageDialogPreviewsEachChoiceAndImportsWhatItShows)
 TEST_F(Imports, ImportImageFloatsTheDialogsCellsOrRefusesAFileNoReaderTakes)
 {
     ASSERT_TRUE(stripes().save(path(QStringLiteral("stripes.png"))));
-    onModal<ImportImageDialog>([](QWidget* modal) {
-        auto* dialog = qobject_cast<ImportImageDialog*>(modal);
+    onModal<opaltint::ImportImageDialog>([](QWidget* modal) {
+        auto* dialog = qobject_cast<opaltint::ImportImageDialog*>(modal);
         dialog->charactersBox()->setCurrentIndex(2);
         dialog->accept();
     });
@@ -142,14 +142,14 @@ TEST_F(Imports, ExportWritesEachTypeOfThePicture)
     Grid picture;
     picture.at(1, 1) = {5, 2, '#'};
     setPicture(picture);
-    ASSERT_TRUE(imports().exportTo(path(QStringLiteral("p.ans")), ExportType::Ansi));
+    ASSERT_TRUE(imports().exportTo(path(QStringLiteral("p.ans")), opaltint::ExportType::Ansi));
     EXPECT_EQ(opaltint::readFile(path(QStringLiteral("p.ans")).toStdString(), 1 << 20), opaltint::exportAnsi(picture));
     EXPECT_EQ(statusBarText(), QStringLiteral("Exported the picture to p.ans"));
-    ASSERT_TRUE(imports().exportTo(path(QStringLiteral("p.html")), ExportType::Html));
+    ASSERT_TRUE(imports().exportTo(path(QStringLiteral("p.html")), opaltint::ExportType::Html));
     EXPECT_EQ(opaltint::readFile(path(QStringLiteral("p.html")).toStdString(), 1 << 20),
               opaltint::exportHtml(picture, canvas()->drawingFont().family().toStdString()));
-    ASSERT_TRUE(imports().exportTo(path(QStringLiteral("p.png")), ExportType::Png));
-    ASSERT_TRUE(imports().exportTo(path(QStringLiteral("p2.png")), ExportType::Png2x));
+    ASSERT_TRUE(imports().exportTo(path(QStringLiteral("p.png")), opaltint::ExportType::Png));
+    ASSERT_TRUE(imports().exportTo(path(QStringLiteral("p2.png")), opaltint::ExportType::Png2x));
     const QImage once(path(QStringLiteral("p.png"))), twice(path(QStringLiteral("p2.png")));
     EXPECT_EQ(once.convertToFormat(QImage::Format_RGB32), referencePicture().convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(twice.size(), opaltint::CellRenderer(canvas()->drawingFont(), 2).devicePictureSize());
@@ -178,7 +178,8 @@ TEST_F(Imports, ExportWritesEachTypeOfThePicture)
 TEST_F(Imports, BannerTextTakesTheBrushColoursAndFloatsTheBanner)
 {
     setBrush(3, 2);
-    BannerDialog dialog(Cell{3, 2, ' '}, [this](const opaltint::Block& block) { return canvas()->cellsImage(block); });
+    opaltint::BannerDialog dialog(Cell{3, 2, ' '},
+                                  [this](const opaltint::Block& block) { return canvas()->cellsImage(block); });
     EXPECT_FALSE(dialog.banner().has_value());  // no text yet
     dialog.textBox()->setText(QStringLiteral("Hi"));
     ASSERT_TRUE(dialog.banner().has_value());
@@ -190,8 +191,8 @@ TEST_F(Imports, BannerTextTakesTheBrushColoursAndFloatsTheBanner)
     dialog.fontBox()->setCurrentText(QStringLiteral("small"));
     EXPECT_LT(dialog.banner()->block.height(), expected.block.height());
 
-    onModal<BannerDialog>([](QWidget* modal) {
-        auto* banner = qobject_cast<BannerDialog*>(modal);
+    onModal<opaltint::BannerDialog>([](QWidget* modal) {
+        auto* banner = qobject_cast<opaltint::BannerDialog*>(modal);
         banner->textBox()->setText(QStringLiteral("OK"));
         banner->accept();
     });
@@ -222,9 +223,9 @@ TEST_F(Imports, DropsOpenDrawingsImportArtAndPasteText)
     // An image starts Import Image with it.
     ASSERT_TRUE(stripes().save(path(QStringLiteral("stripes.png"))));
     bool dialogShown = false;
-    onModal<ImportImageDialog>([&dialogShown](QWidget* modal) {
+    onModal<opaltint::ImportImageDialog>([&dialogShown](QWidget* modal) {
         dialogShown = true;
-        qobject_cast<ImportImageDialog*>(modal)->accept();
+        qobject_cast<opaltint::ImportImageDialog*>(modal)->accept();
     });
     drop(files({path(QStringLiteral("stripes.png"))}));
     EXPECT_TRUE(dialogShown);

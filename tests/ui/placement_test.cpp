@@ -25,7 +25,7 @@ struct LayoutCase {
     int zoom;
 };
 
-StartRoom roomFor(const LayoutCase& c)
+opaltint::StartRoom roomFor(const LayoutCase& c)
 {
     return {c.room,
             c.frame,
@@ -56,10 +56,10 @@ TEST(StartLayout, BothWindowsWholeAndApartOnScreensOfEverySize)
         {"800x480", {0, 0, 800, 480}, kNoFrame, Arrangement::Cramped, 50},
     };
     for (const LayoutCase& c : cases) {
-        const StartRoom start = roomFor(c);
-        const StartLayout layout = startLayout(start);
-        const QRect options = frameAt(layout.optionsAt, start.optionsSize, c.frame);
-        const QRect draw = frameAt(layout.drawAt, layout.drawSize, c.frame);
+        const opaltint::StartRoom start = roomFor(c);
+        const opaltint::StartLayout layout = opaltint::startLayout(start);
+        const QRect options = opaltint::frameAt(layout.optionsAt, start.optionsSize, c.frame);
+        const QRect draw = opaltint::frameAt(layout.drawAt, layout.drawSize, c.frame);
         EXPECT_TRUE(c.room.contains(options)) << c.screen;
         EXPECT_TRUE(c.room.contains(draw)) << c.screen;
         EXPECT_FALSE(options.intersects(draw)) << c.screen;
@@ -129,7 +129,7 @@ TEST_F(Placement, BothWindowsOpenWholeAndApartAndTheWholeGridCanBeReached)
     EXPECT_TRUE(room().contains(optionsFrame));
     EXPECT_TRUE(room().contains(drawFrame));
     EXPECT_FALSE(optionsFrame.intersects(drawFrame));
-    EXPECT_GE(draw()->zoom(), kLeastStartZoom);
+    EXPECT_GE(draw()->zoom(), opaltint::kLeastStartZoom);
     EXPECT_LE(draw()->zoom(), opaltint::kActualSize);
     // Every part of the picture is on show, or the scroll bars reach it.
     QScrollArea* view = draw()->pictureArea();

@@ -159,13 +159,13 @@ TEST(Startup, ASettingsFileThatIsNotARegularFileIsFoundWithoutOpeningIt)
         const QString path = c.at ? system.filePath(c.at) : QString();
         c.make(path);
         // Looked at, never opened: opening a FIFO would block this test until its time limit.
-        const auto found = settingsFileNotRegular({user.path(), system.path()}, "OpalTint", "opaltint");
+        const auto found = opaltint::settingsFileNotRegular({user.path(), system.path()}, "OpalTint", "opaltint");
         EXPECT_EQ(found.has_value(), c.found);
         if (found) {
             EXPECT_EQ(*found, path);
         }
     }
-    EXPECT_EQ(settingsLeftAlone("/home/ann/.config/OpalTint/opaltint.conf"),
+    EXPECT_EQ(opaltint::settingsLeftAlone("/home/ann/.config/OpalTint/opaltint.conf"),
               "/home/ann/.config/OpalTint/opaltint.conf is not a regular file, so it is left alone: OpalTint starts "
               "with its defaults and keeps no settings this time.");
 }

@@ -239,13 +239,14 @@ TEST(ToolIcons, TheThemesIconWhereItHasOneAndTheProgramsOwnOtherwise)
     const QString theme = QIcon::themeName();
     QIcon::setThemeSearchPaths({themes.path()});
     QIcon::setThemeName("probe");
-    const QImage line = toolIcon(ToolIcon::Line).pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage rectangle = toolIcon(ToolIcon::Rectangle).pixmap(16).toImage();
-    const QImage own = ownToolIcon(ToolIcon::Rectangle).pixmap(16).toImage();
+    const QImage line =
+        opaltint::toolIcon(opaltint::ToolIcon::Line).pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage rectangle = opaltint::toolIcon(opaltint::ToolIcon::Rectangle).pixmap(16).toImage();
+    const QImage own = opaltint::ownToolIcon(opaltint::ToolIcon::Rectangle).pixmap(16).toImage();
     QIcon::setThemeName(theme);
     QIcon::setThemeSearchPaths(paths);
 
     EXPECT_EQ(line, red);
     EXPECT_EQ(rectangle, own);
-    EXPECT_EQ(themeIconName(ToolIcon::Line), "draw-line");
+    EXPECT_EQ(opaltint::themeIconName(opaltint::ToolIcon::Line), "draw-line");
 }

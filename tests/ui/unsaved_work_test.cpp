@@ -143,7 +143,8 @@ TEST_F(UnsavedWork, DiscardingForAnOpenThatIsCancelledKeepsTheCopyAndGoesOnWriti
         QString chosen;  // in the Open dialog; empty: cancelled
         int copiesAfter;
     };
-    const Case cases[] = {{"Open cancelled", "", 1}, {"a file that is not there", "missing.drw", 1},
+    const Case cases[] = {{"Open cancelled", "", 1},
+                          {"a file that is not there", "missing.drw", 1},
                           {"another picture opened", "other.drw", 0}};
     // Whether the copy comes to hold the picture as it is now, within the longest wait.
     const auto copyHoldsThePicture = [this] {
@@ -358,7 +359,8 @@ TEST_F(UnsavedWork, SaveAsksAboutAFileThatBecameALinkAndReplacesTheLinkItself)
         const auto cancelled = answerBoxWith("Cancel");
         action("saveAction")->trigger();
         EXPECT_EQ(cancelled->text, "p.drw was replaced by a link to other.txt since it was opened.");
-        EXPECT_EQ(cancelled->informativeText, "Overwrite replaces the link with the picture; other.txt stays as it is.");
+        EXPECT_EQ(cancelled->informativeText,
+                  "Overwrite replaces the link with the picture; other.txt stays as it is.");
         EXPECT_TRUE(QFileInfo(house).isSymLink());
 
         answerBoxWith("Overwrite");
@@ -412,7 +414,8 @@ TEST_F(UnsavedWork, EveryBoxShowsNamesAndOutsideTextsAsPlainText)
          [&] { editor().fileCommands().maySetPictureAside(); }, "Cancel",
          "Do you want to save the changes to " + name + "?"},
         {"the changed-on-disk question", [&] { opaltint::replaceFile(opaltint::localPath(file), "changed"); },
-         [&] { action("saveAction")->trigger(); }, "Cancel", name + " was changed by another program since it was opened."},
+         [&] { action("saveAction")->trigger(); }, "Cancel",
+         name + " was changed by another program since it was opened."},
         {"the recovery question",
          [&] {
              editor().document().undoStack()->setClean();
@@ -422,8 +425,8 @@ TEST_F(UnsavedWork, EveryBoxShowsNamesAndOutsideTextsAsPlainText)
          [&] { editor().recoveryPrompt().offerRecovery(); }, "Discard", "<b>bold.drw"},
         {"a refused load", [&] { opaltint::replaceFile(opaltint::localPath(file), "not a drawing"); },
          [&] { editor().fileCommands().openFile(file); }, "OK", file + ":1:1: "},
-        {"a missing file", [&] { QFile::remove(file); }, [&] { editor().fileCommands().openAtStart(opaltint::localPath(file)); }, "OK",
-         file},
+        {"a missing file", [&] { QFile::remove(file); },
+         [&] { editor().fileCommands().openAtStart(opaltint::localPath(file)); }, "OK", file},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
