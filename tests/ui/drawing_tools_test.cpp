@@ -408,35 +408,11 @@ void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
 
 class PickRule : public ToolTest, public ::testing::WithParamInterface<PickCase> {};
 
+// The rule itself is tested on its own (tests/tools/pick_tool_test.cpp); here, that a click takes
+// it to the brush, the Inverse button, the character box and the status bar, and leaves the picture.
 const PickCase kPicks[] = {
-    {"NormalColoursKeepNormalMode", {12, 3, 'x'}, false, 12, 3, false, "Picked 'x' with FG 12 and BG 3"},
-    {"NormalColoursKeepInverseMode", {12, 3, 'x'}, true, 12, 3, true, "Picked 'x' with FG 12 and BG 3"},
     {"BrightBackgroundSwitchesToInverse", {13, 10, 'B'}, false, 13, 10, true, "Picked 'B' with FG 13 and BG 10"},
-    {"BrightBackgroundStaysInverse", {13, 10, 'B'}, true, 13, 10, true, "Picked 'B' with FG 13 and BG 10"},
     {"BrightForegroundSwitchesToNormal", {3, 2, 'f'}, true, 3, 2, false, "Picked 'f' with FG 3 and BG 2"},
-    {"BrightForegroundStaysNormal", {3, 2, 'f'}, false, 3, 2, false, "Picked 'f' with FG 3 and BG 2"},
-    {"BrightOnBrightInNormalModeKeepsTheForeground",
-     {3, 10, 'Q'},
-     false,
-     3,
-     2,
-     false,
-     "Picked 'Q' with FG 3 and BG 2; left out BG 10, a bright background under the bright FG 3"},
-    {"BrightOnBrightInInverseModeKeepsTheBackground",
-     {3, 10, 'Q'},
-     true,
-     11,
-     10,
-     true,
-     "Picked 'Q' with FG 11 and BG 10; left out FG 3, a bright foreground on the bright BG 10"},
-    {"IndicesBeyondThePalettesAsShown",
-     {0, 17, ' '},
-     false,
-     1,
-     8,
-     false,
-     "Picked char 32 with FG 1 and BG 8; left out BG 16, a bright background under the bright FG 1"},
-    {"AControlCharacter", {9, 1, 0x0D}, false, 9, 1, false, "Picked char 13 with FG 9 and BG 1"},
 };
 
 TEST_P(PickRule, TheCellBecomesTheBrushInTheModeItsColoursNeed)
