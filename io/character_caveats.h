@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "io/connection.h"
 #include "model/grid.h"
 
 namespace opaltint {
@@ -19,31 +20,15 @@ enum class CharacterCaveat {
     DroppedOnUtf8,  // the soft hyphen: sent; a Latin-1 connection shows it, a UTF-8 connection drops it
 };
 
-inline constexpr unsigned char kLastControl = 0x1F;
-inline constexpr unsigned char kDelete = 0x7F;
-inline constexpr unsigned char kFirstHighControl = 0x80;  // 0x80-0x9F are controls in Latin-1
-inline constexpr unsigned char kLastHighControl = 0x9F;
-inline constexpr unsigned char kSoftHyphen = 0xAD;
-
-constexpr bool undefinedInWindows1252(unsigned char byte)
-{
-    return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
-}
-
-// The characters of 0x80-0x9F that a Latin-1 connection loses altogether: euro sign, circumflex,
-// small tilde, trade mark and single right angle quotation mark.
-constexpr bool droppedOnLatin1(unsigned char byte)
-{
-    return byte == 0x80 || byte == 0x88 || byte == 0x98 || byte == 0x99 || byte == 0x9B;
-}
-
+// Derived from what each connection delivers (io/connection.h), so the two never disagree.
 constexpr CharacterCaveat caveatOf(unsigned char byte)
 {
-    if (byte <= kLastControl || byte == kDelete) return CharacterCaveat::ControlSentAsBlank;
+    if (controlByte(byte)) return CharacterCaveat::ControlSentAsBlank;
     if (undefinedInWindows1252(byte)) return CharacterCaveat::UndefinedSentAsBlank;
-    if (droppedOnLatin1(byte)) return CharacterCaveat::DroppedOnLatin1;
-    if (byte >= kFirstHighControl && byte <= kLastHighControl) return CharacterCaveat::ReplacedOnLatin1;
-    if (byte == kSoftHyphen) return CharacterCaveat::DroppedOnUtf8;
+    const auto onLatin1 = deliveredByte(byte, Connection::Latin1);
+    if (!onLatin1) return CharacterCaveat::DroppedOnLatin1;
+    if (*onLatin1 != byte) return CharacterCaveat::ReplacedOnLatin1;
+    if (!deliveredByte(byte, Connection::Utf8)) return CharacterCaveat::DroppedOnUtf8;
     return CharacterCaveat::None;
 }
 

@@ -81,30 +81,42 @@ enum class TrailingRowEnds { Drop, Keep };
 
 class Encoder {
 public:
-    Encoder(int backIndex, int width, TrailingRowEnds trailing)
-        : backIndex_(backIndex), width_(width), trailing_(trailing), curBG_(backIndex)
+    Encoder(int backIndex, int width, const ExportState& start, std::string& out)
+        : backIndex_(backIndex), width_(width), state_(start), out_(out)
     {}
 
-    std::optional<std::string> run(std::span<const Cell> cells)
+    std::optional<std::string> run(std::span<const Cell> cells, TrailingRowEnds trailing)
     {
         out_.reserve(cells.size() * kTextRoomPerCell);
         for (std::size_t start = 0; start < cells.size(); start += width_) {
-            const Cell* row = &cells[start];
-            for (int column = 0; column < width_; ++column) {
-                if (!encodeCell(row[column])) {
-                    failedAt_ = start + std::size_t(column);
-                    return std::nullopt;
-                }
+            int failedColumn = 0;
+            if (!encodeRow(&cells[start], &failedColumn)) {
+                failedAt_ = start + std::size_t(failedColumn - 1);
+                return std::nullopt;
             }
-            endRow();
         }
         // Blank rows at the bottom need no row ends when nothing follows the text.
-        if (trailing_ == TrailingRowEnds::Drop && trailingRowEnds_ != std::string::npos) out_.resize(trailingRowEnds_);
+        if (trailing == TrailingRowEnds::Drop && trailingRowEnds_ != std::string::npos) out_.resize(trailingRowEnds_);
         return std::move(out_);
     }
 
     // The index in the cells of the one that failed the sanity check, after run() gave nothing.
     std::size_t failedAt() const { return failedAt_; }
+
+    // The width_ cells of one row, and its row end; false on the sanity check, at failedColumn.
+    bool encodeRow(const Cell* row, int* failedColumn = nullptr)
+    {
+        for (int column = 0; column < width_; ++column) {
+            if (!encodeCell(row[column])) {
+                if (failedColumn) *failedColumn = column + 1;
+                return false;
+            }
+        }
+        endRow();
+        return true;
+    }
+
+    const ExportState& state() const { return state_; }
 
 private:
     [[gnu::always_inline]] bool encodeCell(const Cell& cell)
@@ -114,50 +126,50 @@ private:
         const unsigned char ch = kSentChar[cell.ch];
         const bool blank = ch == kBlank;
         // Most cells change nothing: they only extend or end a run.
-        if (bg == curBG_ && (blank || fg == curFG_) && runCount_ > 0) {
+        if (bg == state_.curBG && (blank || fg == state_.curFG) && runCount_ > 0) {
             continueRun(ch);
             return true;
         }
         codes_.size = 0;
 
         // Leaving the highlight resets the background too, so reset before the background code.
-        if (!blank && fg != curFG_ && !inBrightForegroundRow(fg) && highlightOn_) resetCodes();
+        if (!blank && fg != state_.curFG && !inBrightForegroundRow(fg) && state_.highlightOn) resetCodes();
         backgroundStep(bg);
-        if (!blank && fg != curFG_ && !foregroundStep(fg)) return false;
+        if (!blank && fg != state_.curFG && !foregroundStep(fg)) return false;
         runStep(ch);
         return true;
     }
 
     void backgroundStep(int bg)
     {
-        if (bg == curBG_) return;
-        if (inBrightBackgroundRow(bg) && !inverseOn_) {
-            if (highlightOn_) resetCodes();
+        if (bg == state_.curBG) return;
+        if (inBrightBackgroundRow(bg) && !state_.inverseOn) {
+            if (state_.highlightOn) resetCodes();
             codes_.add('i');
-            inverseOn_ = true;
+            state_.inverseOn = true;
             // The receiver draws characters under inverse in the colour of its last upper-case
             // letter, so the foreground in force before the switch no longer holds.
-            curFG_ = 0;
-        } else if (!inBrightBackgroundRow(bg) && inverseOn_) {
+            state_.curFG = 0;
+        } else if (!inBrightBackgroundRow(bg) && state_.inverseOn) {
             resetCodes();
         }
-        addColorCode(bg, !inverseOn_);
-        curBG_ = bg;
+        addColorCode(bg, !state_.inverseOn);
+        state_.curBG = bg;
     }
 
     bool foregroundStep(int fg)
     {
         if (inBrightForegroundRow(fg)) {
-            if (inverseOn_) return false;  // the sanity check
-            if (!highlightOn_) {
+            if (state_.inverseOn) return false;  // the sanity check
+            if (!state_.highlightOn) {
                 codes_.add('h');
-                highlightOn_ = true;
+                state_.highlightOn = true;
             }
-        } else if (highlightOn_) {
+        } else if (state_.highlightOn) {
             resetCodes();
         }
-        addColorCode(fg, inverseOn_);
-        curFG_ = fg;
+        addColorCode(fg, state_.inverseOn);
+        state_.curFG = fg;
         return true;
     }
 
@@ -191,7 +203,7 @@ private:
 
     void endRow()
     {
-        const bool skipped = runCount_ == width_ && runChar_ == kBlank && curBG_ == backIndex_;
+        const bool skipped = runCount_ == width_ && runChar_ == kBlank && state_.curBG == backIndex_;
         if (skipped) {
             // A blank row still ends, so the rows around it keep their distance.
             if (trailingRowEnds_ == std::string::npos) trailingRowEnds_ = out_.size();
@@ -212,23 +224,19 @@ private:
     void resetCodes()
     {
         codes_.add('n');
-        inverseOn_ = false;
-        highlightOn_ = false;
-        curBG_ = backIndex_;
-        curFG_ = 0;
+        state_.inverseOn = false;
+        state_.highlightOn = false;
+        state_.curBG = backIndex_;
+        state_.curFG = 0;
     }
 
     const int backIndex_;
     const int width_;
-    const TrailingRowEnds trailing_;
-    bool inverseOn_ = false;
-    bool highlightOn_ = false;
-    int curBG_;
-    int curFG_ = 0;  // 0: no foreground in force yet
+    ExportState state_;
     unsigned char runChar_ = kBlank;
     int runCount_ = 0;
     CellCodes codes_;
-    std::string out_;
+    std::string& out_;
     std::size_t trailingRowEnds_ = std::string::npos;  // where the row ends of trailing blank rows start
     std::size_t failedAt_ = 0;
 };
@@ -241,7 +249,9 @@ std::optional<std::string> encodeBlock(std::span<const Cell> cells, int width, i
                                     std::to_string(width) + " x " + std::to_string(height) + " within " +
                                     std::to_string(kColumns) + " columns");
     if (cells.empty()) return std::string();
-    return Encoder(clampIndex(backIndex), width, trailing).run(cells);
+    const int back = clampIndex(backIndex);
+    std::string out;
+    return Encoder(back, width, exportStartState(back), out).run(cells, trailing);
 }
 
 }  // namespace
@@ -253,8 +263,10 @@ std::optional<std::string> exportText(const Grid& grid, int backIndex)
 
 std::optional<CellPosition> sanityCheckFailure(const Grid& grid, int backIndex)
 {
-    Encoder encoder(clampIndex(backIndex), kColumns, TrailingRowEnds::Drop);
-    if (encoder.run(grid.cells())) return std::nullopt;
+    const int back = clampIndex(backIndex);
+    std::string out;
+    Encoder encoder(back, kColumns, exportStartState(back), out);
+    if (encoder.run(grid.cells(), TrailingRowEnds::Drop)) return std::nullopt;
     const int index = int(encoder.failedAt());
     return CellPosition{index % kColumns + 1, index / kColumns + 1};
 }
@@ -267,6 +279,16 @@ std::optional<std::string> exportText(std::span<const Cell> cells, int width, in
 std::optional<std::string> exportTextWithAllRowEnds(std::span<const Cell> cells, int width, int height, int backIndex)
 {
     return encodeBlock(cells, width, height, backIndex, TrailingRowEnds::Keep);
+}
+
+ExportState exportStartState(int backIndex) { return {false, false, clampIndex(backIndex), 0}; }
+
+bool exportRow(std::span<const Cell, kColumns> row, int backIndex, ExportState& state, std::string& out)
+{
+    Encoder encoder(clampIndex(backIndex), kColumns, state, out);
+    const bool encoded = encoder.encodeRow(row.data());
+    state = encoder.state();
+    return encoded;
 }
 
 std::string escapeChar(unsigned char ch)

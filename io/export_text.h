@@ -32,6 +32,24 @@ std::optional<std::string> exportText(std::span<const Cell> cells, int width, in
 // other rows follow.
 std::optional<std::string> exportTextWithAllRowEnds(std::span<const Cell> cells, int width, int height, int backIndex);
 
+// What the receiver holds in force where one row of the export ends and the next begins.
+struct ExportState {
+    bool inverseOn = false;  // "%ci" written since the last reset
+    bool highlightOn = false;  // "%ch" written since the last reset
+    int curBG = 1;  // the background in force
+    int curFG = 0;  // the foreground in force; 0: none yet
+
+    friend constexpr bool operator==(const ExportState&, const ExportState&) = default;
+};
+
+// The state at the start of an export for backIndex.
+ExportState exportStartState(int backIndex);
+
+// Appends to out the text of one row of the picture, its "%r" included (a row of blanks on the
+// back index writes no run), from state, and leaves in state what the next row starts from. False
+// on the sanity check; out then holds part of the row. exportText is these rows one after another.
+bool exportRow(std::span<const Cell, kColumns> row, int backIndex, ExportState& state, std::string& out);
+
 // The characters that the text carries behind a backslash: [ \ ] { }.
 constexpr bool takesBackslash(unsigned char ch)
 {

@@ -14,19 +14,32 @@ namespace {
 constexpr int kUnsetForeground = 16;
 constexpr std::string_view kCRLF = "\r\n";
 
+// Where the decoder puts the cells: rows of 80, and optionally which arrived under inverse.
+struct Target {
+    Cell* cells;
+    bool* underInverse;  // may be null
+    int rows;
+    const CharacterDelivery* delivery;  // null: every character shows as itself
+};
+
 class Decoder {
 public:
-    Decoder(std::string_view text, int backIndex) : text_(text), backIndex_(clampIndex(backIndex))
-    {
-        reset();
-        for (int row = 1; row <= kRows; ++row)
-            for (int column = 1; column <= kColumns; ++column) grid_.at(column, row).bg = backIndex_;
-    }
+    Decoder(std::string_view text, int backIndex, const DecoderState& start, const Target& target)
+        : text_(text), backIndex_(clampIndex(backIndex)), state_(start), target_(target)
+    {}
 
-    ImportedText run()
+    ImportedText run(Grid& grid)
     {
         dropFinalLineBreak();
         refuseLineBreaks();
+        decode();
+        // A row end counts the row it ends, so blank rows keep their place.
+        const int height = std::min(kRows, std::max(lastRowWritten_, rowEnds_));
+        return {grid, widest_, height};
+    }
+
+    void decode()
+    {
         while (pos_ < text_.size()) {
             const std::size_t start = pos_;
             const char c = text_[pos_];
@@ -41,10 +54,9 @@ public:
                 put(ch, 1, start);
             }
         }
-        // A row end counts the row it ends, so blank rows keep their place.
-        const int height = std::min(kRows, std::max(lastRowWritten_, rowEnds_));
-        return {grid_, widest_, height};
     }
+
+    const DecoderState& state() const { return state_; }
 
 private:
     void dropFinalLineBreak()
@@ -63,13 +75,7 @@ private:
         if (found != std::string_view::npos) throw ImportError::lineBreak(found);
     }
 
-    void reset()
-    {
-        inverse_ = false;
-        highlight_ = false;
-        bg_ = backIndex_;
-        fg_ = kUnsetForeground;
-    }
+    void reset() { state_ = decoderStartState(backIndex_); }
 
     // One plain or escaped character at pos_; consumes it.
     unsigned char escapedChar(std::size_t start)
@@ -118,14 +124,14 @@ private:
         if (code == 'i') {
             // The receiver swaps the two colours it holds: characters now take the colour of the
             // last upper-case letter and cells that of the last lower-case one.
-            if (!inverse_) {
-                const int fg = rowPosition(bg_) + kRowLength;
-                bg_ = rowPosition(fg_) + kRowLength;
-                fg_ = fg;
+            if (!state_.inverse) {
+                const int fg = rowPosition(state_.bg) + kRowLength;
+                state_.bg = rowPosition(state_.fg) + kRowLength;
+                state_.fg = fg;
             }
-            inverse_ = true;
+            state_.inverse = true;
         } else if (code == 'h') {
-            highlight_ = true;
+            state_.highlight = true;
         } else if (code == 'n') {
             reset();
         } else {
@@ -134,12 +140,12 @@ private:
                 throw ImportError("unknown code \"%c" + std::string(1, code) + "\"", start);
             const int position = static_cast<int>(found) + 1;
             const bool upper = std::isupper(static_cast<unsigned char>(code));
-            if (inverse_) {
-                (upper ? fg_ : bg_) = position + kRowLength;
+            if (state_.inverse) {
+                (upper ? state_.fg : state_.bg) = position + kRowLength;
             } else if (upper) {
-                bg_ = position;
+                state_.bg = position;
             } else {
-                fg_ = highlight_ ? position : position + kRowLength;
+                state_.fg = state_.highlight ? position : position + kRowLength;
             }
         }
     }
@@ -189,34 +195,72 @@ private:
 
     void put(unsigned char ch, int count, std::size_t start)
     {
-        if (row_ > kRows) throw ImportError("a cell below row " + std::to_string(kRows), start);
+        if (target_.delivery) {
+            const std::int16_t shown = (*target_.delivery)[ch];
+            if (shown == kDropped) return;  // the screen never gets it: nothing takes its cells
+            ch = static_cast<unsigned char>(shown);
+        }
+        if (row_ > target_.rows) throw ImportError("a cell below row " + std::to_string(target_.rows), start);
         if (column_ + count - 1 > kColumns)
             throw ImportError("a cell beyond column " + std::to_string(kColumns) + " in row " + std::to_string(row_),
                               start);
-        for (int i = 0; i < count; ++i) grid_.at(column_++, row_) = {fg_, bg_, ch};
+        const std::size_t first = std::size_t(Grid::indexOf(column_, row_));
+        for (int i = 0; i < count; ++i) target_.cells[first + i] = {state_.fg, state_.bg, ch};
+        if (target_.underInverse) std::fill_n(target_.underInverse + first, count, state_.inverse);
+        column_ += count;
         widest_ = std::max(widest_, column_ - 1);
         lastRowWritten_ = row_;
     }
 
     std::string_view text_;
     const int backIndex_;
+    DecoderState state_;
+    const Target target_;
     std::size_t pos_ = 0;
     int column_ = 1;
     int row_ = 1;
-    bool inverse_ = false;
-    bool highlight_ = false;
-    int bg_ = 1;
-    int fg_ = kUnsetForeground;
     int widest_ = 0;  // the last column any row reaches
     int lastRowWritten_ = 0;
     int rowEnds_ = 0;
-    Grid grid_;
 };
+
+// A grid of unreached cells, decoded into from the start state.
+ImportedText decodeText(std::string_view text, int backIndex, bool* underInverse, const CharacterDelivery* delivery)
+{
+    Grid grid;
+    const int back = clampIndex(backIndex);
+    grid.fill(unreachedCell(back));
+    const Target target{&grid.at(1, 1), underInverse, kRows, delivery};
+    return Decoder(text, back, decoderStartState(back), target).run(grid);
+}
 
 }  // namespace
 
-Grid importText(std::string_view text, int backIndex) { return Decoder(text, backIndex).run().picture; }
+Grid importText(std::string_view text, int backIndex) { return decodeText(text, backIndex, nullptr, nullptr).picture; }
 
-ImportedText importTextWithSize(std::string_view text, int backIndex) { return Decoder(text, backIndex).run(); }
+ImportedText importTextWithSize(std::string_view text, int backIndex)
+{
+    return decodeText(text, backIndex, nullptr, nullptr);
+}
+
+ReceivedText receiveText(std::string_view text, int backIndex, const CharacterDelivery& delivery)
+{
+    ReceivedText received;
+    received.picture = decodeText(text, backIndex, received.underInverse.data(), &delivery).picture;
+    return received;
+}
+
+DecoderState decoderStartState(int backIndex) { return {false, false, clampIndex(backIndex), kUnsetForeground}; }
+
+void receiveRow(std::string_view rowText, int backIndex, const CharacterDelivery& delivery, DecoderState& state,
+                std::span<Cell, kColumns> row, std::span<bool, kColumns> underInverse)
+{
+    const int back = clampIndex(backIndex);
+    std::fill(row.begin(), row.end(), unreachedCell(back));
+    std::fill(underInverse.begin(), underInverse.end(), false);
+    Decoder decoder(rowText, back, state, {row.data(), underInverse.data(), 1, &delivery});
+    decoder.decode();
+    state = decoder.state();
+}
 
 }  // namespace opaltint

@@ -1,7 +1,10 @@
 // Reading percent-code text back into a picture: every form the export writes.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,5 +56,40 @@ struct ImportedText {
     int height = 0;  // 0..40
 };
 ImportedText importTextWithSize(std::string_view text, int backIndex);
+
+// What a player's screen gets for each character the receiver sends, by byte: the byte it shows,
+// or kDropped for one that arrives not at all, so that the rest of its row moves one column left.
+inline constexpr std::int16_t kDropped = -1;
+using CharacterDelivery = std::array<std::int16_t, 256>;
+
+// The picture a player's screen shows for the text, each character through delivery, and for
+// each cell whether it arrived under "%ci" (its colours swapped on the screen).
+struct ReceivedText {
+    Grid picture;
+    std::array<bool, kCellCount> underInverse{};
+};
+ReceivedText receiveText(std::string_view text, int backIndex, const CharacterDelivery& delivery);
+
+// The colours and switches the decoder holds in force where one row of text ends.
+struct DecoderState {
+    bool inverse = false;
+    bool highlight = false;
+    int bg = 1;
+    int fg = 16;
+
+    friend constexpr bool operator==(const DecoderState&, const DecoderState&) = default;
+};
+
+// The state at the start of a text for backIndex.
+DecoderState decoderStartState(int backIndex);
+
+// The cell a row shows where the text does not reach it: a blank on the back index.
+constexpr Cell unreachedCell(int backIndex) { return {kDefaultCell.fg, backIndex, ' '}; }
+
+// Receives the text of one row, up to and including its "%r", into row and underInverse from
+// state, and leaves in state what the next row starts from; cells the text does not reach become
+// unreachedCell. receiveText is these rows one after another. Throws ImportError as importText.
+void receiveRow(std::string_view rowText, int backIndex, const CharacterDelivery& delivery, DecoderState& state,
+                std::span<Cell, kColumns> row, std::span<bool, kColumns> underInverse);
 
 }  // namespace opaltint

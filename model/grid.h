@@ -35,7 +35,8 @@ public:
     constexpr Cell& at(int column, int row) { return cells_[indexOf(column, row)]; }
     constexpr const Cell& at(int column, int row) const { return cells_[indexOf(column, row)]; }
 
-    constexpr void clear() { cells_.fill(kDefaultCell); }
+    constexpr void clear() { fill(kDefaultCell); }
+    constexpr void fill(const Cell& cell) { cells_.fill(cell); }
 
     // Every cell, row after row, each row left to right.
     constexpr std::span<const Cell> cells() const { return cells_; }
