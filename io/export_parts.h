@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "io/command_template.h"
 #include "model/grid.h"
 
 namespace opaltint {
@@ -28,20 +29,35 @@ struct ExportPart {
     friend bool operator==(const ExportPart&, const ExportPart&) = default;
 };
 
-// A line limit too small for a row on its own; names the longest row.
+// A line limit too small for a row on its own and the command around it; names the longest row.
 class LineLimitError : public std::runtime_error {
 public:
-    LineLimitError(int row, std::size_t rowSize, std::size_t lineLimit);
+    LineLimitError(int row, std::size_t rowSize, std::size_t commandSize, std::size_t lineLimit);
     int row;
     std::size_t rowSize;
+    std::size_t commandSize;
     std::size_t lineLimit;
 };
 
-// The export text of the grid for backIndex in parts, each at most lineLimit bytes as UTF-8.
-// When the whole text fits, the one part is exportText itself (rows 1 to 40). Otherwise rows are
-// taken in order as long as they fit; the parts cover rows 1 to 40 between them, blank rows at the
-// bottom leaving no text. Nothing when the sanity check fails; throws LineLimitError when some
-// row does not fit a line alone.
-std::optional<std::vector<ExportPart>> exportParts(const Grid& grid, int backIndex, std::size_t lineLimit);
+// The export text of the grid for backIndex in parts, each at most lineLimit bytes as UTF-8 once
+// the command template (one without a fault) wraps it as part n. When the whole text fits, the one
+// part is exportText itself (rows 1 to 40). Otherwise rows are taken in order as long as they fit;
+// the parts cover rows 1 to 40 between them, blank rows at the bottom leaving no text. Nothing
+// when the sanity check fails; throws LineLimitError when some row does not fit a line alone.
+std::optional<std::vector<ExportPart>> exportParts(const Grid& grid, int backIndex, std::size_t lineLimit,
+                                                   std::string_view commandTemplate = kTextField);
+
+// A row that does not fit a line on its own, with the command of part 1 around it.
+struct LongRow {
+    int row;
+    std::size_t size;  // of its text alone, without the command
+
+    friend bool operator==(const LongRow&, const LongRow&) = default;
+};
+
+// The rows exportParts would refuse, in order; none when the whole text fits a line. Nothing when
+// the sanity check fails.
+std::optional<std::vector<LongRow>> longRows(const Grid& grid, int backIndex, std::size_t lineLimit,
+                                             std::string_view commandTemplate = kTextField);
 
 }  // namespace opaltint

@@ -283,10 +283,11 @@ std::optional<std::string> exportTextWithAllRowEnds(std::span<const Cell> cells,
 
 ExportState exportStartState(int backIndex) { return {false, false, clampIndex(backIndex), 0}; }
 
-bool exportRow(std::span<const Cell, kColumns> row, int backIndex, ExportState& state, std::string& out)
+bool exportRow(std::span<const Cell, kColumns> row, int backIndex, ExportState& state, std::string& out,
+               int* failedColumn)
 {
     Encoder encoder(clampIndex(backIndex), kColumns, state, out);
-    const bool encoded = encoder.encodeRow(row.data());
+    const bool encoded = encoder.encodeRow(row.data(), failedColumn);
     state = encoder.state();
     return encoded;
 }

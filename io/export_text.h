@@ -47,8 +47,10 @@ ExportState exportStartState(int backIndex);
 
 // Appends to out the text of one row of the picture, its "%r" included (a row of blanks on the
 // back index writes no run), from state, and leaves in state what the next row starts from. False
-// on the sanity check; out then holds part of the row. exportText is these rows one after another.
-bool exportRow(std::span<const Cell, kColumns> row, int backIndex, ExportState& state, std::string& out);
+// on the sanity check, with the column of the cell that failed it in failedColumn (if given); out
+// then holds part of the row. exportText is these rows one after another.
+bool exportRow(std::span<const Cell, kColumns> row, int backIndex, ExportState& state, std::string& out,
+               int* failedColumn = nullptr);
 
 // The characters that the text carries behind a backslash: [ \ ] { }.
 constexpr bool takesBackslash(unsigned char ch)

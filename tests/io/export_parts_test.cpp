@@ -163,6 +163,44 @@ TEST(ExportParts, ALimitBelowARowIsRefusedNamingTheLongestRow)
     }
 }
 
+// A command's bytes count against the line: a fixed one takes as much from every part's room.
+TEST(ExportParts, TheCommandCountsAgainstTheLine)
+{
+    const Grid grid = threeRows();
+    for (std::size_t limit = 20; limit <= 50; ++limit) {
+        EXPECT_EQ(exportParts(grid, 1, limit, "think {text}"), exportParts(grid, 1, limit - 6)) << limit;
+    }
+    // The number grows with the parts: "P9 " is three bytes, "P10 " four; each row takes 11.
+    Grid many;
+    for (int row = 1; row <= kRows; ++row) many.at(1, row) = {9, 1, 'A'};
+    const auto parts = exportParts(many, 1, 15, "P{n} {text}");
+    ASSERT_TRUE(parts);
+    ASSERT_EQ(parts->size(), 40u);
+    EXPECT_EQ(parts->at(39), part(40, 40, "%cxA[x(79)]"));
+    EXPECT_EQ(commandLine("P{n} {text}", 10, parts->at(9).text), "P10 %cxA[x(79)]");
+    try {
+        exportParts(many, 1, 15, "PP{n} {text}");  // rows 1 to 9 fit with "PP9 ", row 10 not with "PP10 "
+        ADD_FAILURE() << "no refusal";
+    } catch (const LineLimitError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Row 10 needs 11 bytes on its own and 5 for the command, more than a line of 15");
+    }
+    try {
+        exportParts(grid, 1, 16, "think {text}");
+        ADD_FAILURE() << "no refusal";
+    } catch (const LineLimitError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Row 1 needs 11 bytes on its own and 6 for the command, more than a line of 16");
+        EXPECT_EQ(e.commandSize, 6u);
+    }
+    EXPECT_EQ(longRows(grid, 1, 16, "think {text}"), (std::vector<LongRow>{{1, 11}, {3, 11}, {5, 11}}));
+    EXPECT_EQ(longRows(grid, 1, 17, "think {text}"), std::vector<LongRow>{});
+    EXPECT_EQ(longRows(grid, 1, 43, "think {text}"), std::vector<LongRow>{});  // the whole text fits
+    Grid noText;
+    noText.at(1, 7) = {1, 9, 'Z'};
+    EXPECT_EQ(longRows(noText, 1, 5), std::nullopt);
+}
+
 TEST(ExportParts, NothingWhenTheSanityCheckFails)
 {
     Grid grid;
@@ -177,7 +215,12 @@ TEST(ExportParts, TheDefaultLimitsLeaveRoomBeforeTheReceiversLine)
     EXPECT_EQ(kDefaultLineLimit, 7800u);
 }
 
-// Parts sent one after another show the picture as the whole text does, row for row.
+// Commands around the parts: none, a fixed one, and ones that grow with the part's number.
+constexpr std::string_view kCommands[] = {"{text}", "think {text}", "&PICTURE{n} me={text}", "{n}{n}{n}{n}{text}",
+                                          "sagt „{text}“"};
+
+// Parts sent one after another, each in its command, show the picture as the whole text does, row
+// for row.
 TEST(ExportParts, PartsShowThePictureOneAfterAnother)
 {
     const unsigned seed = propertySeed();
@@ -199,19 +242,23 @@ TEST(ExportParts, PartsShowThePictureOneAfterAnother)
                 grid.at(column, row) = {fg, bg, ch};
         }
         const std::string whole = *exportText(grid, back);
+        const std::string_view command = kCommands[pick(std::size(kCommands))];
         std::size_t limit = std::size_t(pick(int(utf8Size(whole)) + 20));
         std::optional<std::vector<ExportPart>> parts;
-        try {
-            parts = exportParts(grid, back, limit);
-        } catch (const LineLimitError& e) {
-            ASSERT_GT(e.rowSize, limit) << "seed " << seed << " trial " << trial;
-            limit = e.rowSize;
-            parts = exportParts(grid, back, limit);
+        // A later part's longer number can refuse the limit again.
+        for (int attempt = 0; !parts; ++attempt) {
+            ASSERT_LT(attempt, 3) << "seed " << seed << " trial " << trial;
+            try {
+                parts = exportParts(grid, back, limit, command);
+            } catch (const LineLimitError& e) {
+                ASSERT_GT(e.rowSize + e.commandSize, limit) << "seed " << seed << " trial " << trial;
+                ASSERT_EQ(e.lineLimit, limit);
+                limit = e.rowSize + e.commandSize;
+            }
         }
-        ASSERT_TRUE(parts);
-        const std::string context =
-            "seed " + std::to_string(seed) + " trial " + std::to_string(trial) + " limit " + std::to_string(limit);
-        if (utf8Size(whole) <= limit) {
+        const std::string context = "seed " + std::to_string(seed) + " trial " + std::to_string(trial) + " limit " +
+            std::to_string(limit) + " command " + std::string(command);
+        if (utf8Size(whole) + commandSize(command, 1) <= limit) {
             EXPECT_EQ(*parts, std::vector<ExportPart>{part(1, kRows, whole)}) << context;
             continue;
         }
@@ -222,7 +269,10 @@ TEST(ExportParts, PartsShowThePictureOneAfterAnother)
             ASSERT_EQ(p.firstRow, nextRow) << context;
             ASSERT_GE(p.lastRow, p.firstRow) << context;
             ASSERT_EQ(p.size, utf8Size(p.text)) << context;
-            ASSERT_LE(p.size, limit) << context;
+            const int number = int(&p - parts->data()) + 1;
+            const std::string line = commandLine(command, number, p.text);
+            ASSERT_EQ(line.size(), commandSize(command, number) + p.size) << context;
+            ASSERT_LE(line.size(), limit) << context;
             nextRow = p.lastRow + 1;
             // Each part is read from the receiver's start state, its first row at the top.
             const Grid seen = importText(p.text, back);

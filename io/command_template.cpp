@@ -1,0 +1,54 @@
+// Command templates: checking them, measuring them and filling them in.
+#include "io/command_template.h"
+
+#include "model/charset.h"
+
+namespace opaltint {
+namespace {
+
+// Writes the template with each field replaced: {n} by the number, {text} by text.
+std::string filled(std::string_view commandTemplate, int partNumber, std::string_view text)
+{
+    const std::string number = std::to_string(partNumber);
+    std::string out;
+    for (std::size_t at = 0; at < commandTemplate.size();) {
+        const std::string_view rest = commandTemplate.substr(at);
+        if (rest.starts_with(kTextField)) {
+            out += text;
+            at += kTextField.size();
+        } else if (rest.starts_with(kPartNumberField)) {
+            out += number;
+            at += kPartNumberField.size();
+        } else {
+            out += rest.front();
+            ++at;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> templateFault(std::string_view commandTemplate)
+{
+    const std::size_t text = commandTemplate.find(kTextField);
+    if (text == std::string_view::npos)
+        return "The command has no {text}, where each part's percent code goes, as in \"think {text}\"";
+    if (commandTemplate.find(kTextField, text + kTextField.size()) != std::string_view::npos)
+        return "The command has {text} more than once; each part's percent code goes in one place";
+    if (commandTemplate.find_first_of("\r\n") != std::string_view::npos)
+        return "The command is more than one line; the server would end it at the line break";
+    return std::nullopt;
+}
+
+std::size_t commandSize(std::string_view commandTemplate, int partNumber)
+{
+    return filled(commandTemplate, partNumber, {}).size();
+}
+
+std::string commandLine(std::string_view commandTemplate, int partNumber, std::string_view partText)
+{
+    return filled(commandTemplate, partNumber, utf8FromBytes(partText));
+}
+
+}  // namespace opaltint

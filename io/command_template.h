@@ -1,0 +1,26 @@
+// The command that carries each part of a picture to a server, such as "&PICTURE{n} me={text}".
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace opaltint {
+
+inline constexpr std::string_view kTextField = "{text}";  // the part's percent code
+inline constexpr std::string_view kPartNumberField = "{n}";  // the part's number, from 1
+
+// Why a command template cannot carry the parts (it lacks {text}, has it twice, or breaks the
+// line), or nothing when it can.
+std::optional<std::string> templateFault(std::string_view commandTemplate);
+
+// The bytes the command of part n adds to its text, as UTF-8: the template without {text}, with
+// {n} as the number. The template is one without a fault.
+std::size_t commandSize(std::string_view commandTemplate, int partNumber);
+
+// The line that sends part n: the template with {n} as the number and {text} as the part's 8-bit
+// text in UTF-8, commandSize plus the text's UTF-8 size long.
+std::string commandLine(std::string_view commandTemplate, int partNumber, std::string_view partText);
+
+}  // namespace opaltint
