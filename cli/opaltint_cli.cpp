@@ -37,6 +37,7 @@
 #include "io/import_ansi.h"
 #include "io/import_image.h"
 #include "io/import_text.h"
+#include "io/player_preview.h"
 #include "model/charset.h"
 #include "model/palette.h"
 #include "render/cell_renderer.h"
@@ -59,7 +60,7 @@ const char* const kMainHelp =
     "       opaltint-cli --help | --version\n"
     "\n"
     "Commands:\n"
-    "  export PICTURE.drw [--back N] [--bytes] [--max-line BYTES]\n"
+    "  export PICTURE.drw [--back N] [--bytes] [--max-line BYTES] [--template COMMAND]\n"
     "                                              write the picture's percent-code text\n"
     "  import [TEXT|-] -o PICTURE.drw|- [--back N] [--bytes]\n"
     "                                              make a drawing from percent-code text\n"
@@ -74,12 +75,15 @@ const char* const kMainHelp =
     "  banner TEXT -o PICTURE.drw|- [--font NAME]  write TEXT in large letters of a FIGlet font\n"
     "  check PICTURE.drw [--back N]                say whether the file loads and exports, or where\n"
     "                                              not, and warn of cells a receiver will not show\n"
+    "  preview PICTURE.drw --connection latin1|utf8|plain -o OUT.drw|OUT.png [--back N]\n"
+    "          [--font FAMILY] [--size PX]         write what a player receives\n"
     "\n"
     "Run 'opaltint-cli COMMAND --help' for more on a command.\n";
 
 const std::map<std::string, const char*> kHelp = {
     {"export",
      "usage: opaltint-cli export PICTURE.drw [--back N] [--bytes] [--max-line BYTES]\n"
+     "                           [--template COMMAND]\n"
      "\n"
      "Writes to standard output the text that Copy to Clip puts on the clipboard for the\n"
      "picture, for a receiver whose own background is index N (1 to 16, default 1).\n"
@@ -88,6 +92,9 @@ const std::map<std::string, const char*> kHelp = {
      "long as UTF-8 (a stock receiver keeps 7,990 bytes of a line). Each part starts from the\n"
      "receiver's start state and leaves the end of its last row to the end of the line; with room\n"
      "for the whole text, the output is the text itself. Exit status 1 when a row alone is longer.\n"
+     "--template writes each part in the command that sends it to the server, such as\n"
+     "\"&PICTURE{n} me={text}\": {n} is the part's number from 1 and {text} its text. The\n"
+     "command's own bytes count against the line (7,800 bytes unless --max-line says otherwise).\n"
      "Exit status 1, with \"Sanity Check Failed.\" and the cell's row and column, when a cell\n"
      "pairs a bright foreground with a bright background.\n"},
     {"import",
@@ -134,6 +141,19 @@ const std::map<std::string, const char*> kHelp = {
      "Writes TEXT in large letters of a FIGlet font (\"standard\" unless NAME, a font of the figlet\n"
      "package or the path of an .flf file), white on black at the top left of a drawing. What is\n"
      "wider than 80 columns is cut, and standard error says so.\n"},
+    {"preview",
+     "usage: opaltint-cli preview PICTURE.drw --connection latin1|utf8|plain -o OUT.drw|OUT.png\n"
+     "                            [--back N] [--font FAMILY] [--size PX]\n"
+     "\n"
+     "Writes what a player receives of the picture, worked out from its export text for a\n"
+     "receiver whose own background is index N (1 to 16, default 1): on the server's default\n"
+     "Latin-1 connection (latin1), on one that negotiated UTF-8 (utf8), or on the default\n"
+     "connection with the player's colour off (plain). A dropped character pulls the rest of its\n"
+     "row one column left; a bright background reached through %ci shows its normal colour.\n"
+     "OUT.drw is a drawing file; OUT.png an image as render draws it, in its start font or in\n"
+     "FAMILY at PX pixels. Exit status 1, with \"Sanity Check Failed.\" and the cell's row and\n"
+     "column, when a cell pairs a bright foreground with a bright background: such a picture\n"
+     "sends nothing.\n"},
     {"check",
      "usage: opaltint-cli check PICTURE.drw [--back N]\n"
      "\n"
@@ -252,15 +272,25 @@ std::string sanityFailure(const std::string& path, const Grid& grid, CellPositio
         std::to_string(at.bg) + ": a bright foreground on a bright background)";
 }
 
-// The export text whole, or in parts one to a line when there is a line limit.
-std::optional<std::string> exportedText(const Grid& grid, int back, std::optional<std::size_t> lineLimit)
+// The export text whole, or in parts one to a line when there is a line limit, each part in the
+// command (8-bit, as the text) that sends it.
+std::optional<std::string> exportedText(const Grid& grid, int back, std::optional<std::size_t> lineLimit,
+                                        const std::string& command)
 {
     if (!lineLimit) return exportText(grid, back);
-    const auto parts = exportParts(grid, back, *lineLimit);
+    const auto parts = exportParts(grid, back, *lineLimit, utf8FromBytes(command));
     if (!parts) return std::nullopt;
     std::string lines;
-    for (std::size_t i = 0; i < parts->size(); ++i) lines += (i > 0 ? "\n" : "") + (*parts)[i].text;
+    for (std::size_t i = 0; i < parts->size(); ++i)
+        lines += (i > 0 ? "\n" : "") + fillCommand(command, int(i + 1), (*parts)[i].text);
     return lines;
+}
+
+// Exit status 1 and the cell at which the export stops, where the sanity check fails.
+int sanityCheckFailed(const std::string& path, const Grid& grid, int back)
+{
+    const auto cell = sanityCheckFailure(grid, back);
+    return fail(cell ? sanityFailure(path, grid, *cell) : std::string(kSanityCheckFailed));
 }
 
 // Whether writing output would replace input: the same file where both exist, or the same path.
@@ -329,25 +359,29 @@ int writeOutput(const std::string& path, std::string_view bytes)
 
 int exportCommand(std::span<char*> args)
 {
-    const Arguments a = parse(args, {"--back", "--max-line"}, {"--bytes"});
+    const Arguments a = parse(args, {"--back", "--max-line", "--template"}, {"--bytes"});
     const std::string path = onePicture(a);
     const int back = backIndex(a);
     std::optional<std::size_t> lineLimit;
     if (a.has("--max-line"))
         lineLimit = wholeNumber(a.options.at("--max-line"), "--max-line", 1, std::numeric_limits<int>::max());
+    std::string command(kTextField);  // 8-bit, as the text it carries
+    if (a.has("--template")) {
+        const std::string& given = a.options.at("--template");
+        if (const auto fault = templateFault(given)) throw UsageError{"--template: " + *fault};
+        command = *bytesFromUtf8(given);
+        if (!lineLimit) lineLimit = kDefaultLineLimit;
+    }
     std::string why;
     const auto grid = load(path, why);
     if (!grid) return fail(why);
     std::optional<std::string> text;
     try {
-        text = exportedText(*grid, back, lineLimit);
+        text = exportedText(*grid, back, lineLimit, command);
     } catch (const LineLimitError& e) {
         return fail(path + ": " + e.what());
     }
-    if (!text) {
-        const auto cell = sanityCheckFailure(*grid, back);
-        return fail(cell ? sanityFailure(path, *grid, *cell) : std::string(kSanityCheckFailed));
-    }
+    if (!text) return sanityCheckFailed(path, *grid, back);
     const std::string out = a.has("--bytes") ? *text : utf8FromBytes(*text);
     return writeStandardOutput(out);
 }
@@ -415,25 +449,18 @@ RenderFormat renderFormat(const Arguments& a, const std::string& output)
                   byExtension);
 }
 
-int renderCommand(std::span<char*> args, char* programName)
+// "--size" for the commands that draw: 0 for the start font's size. What a size may be at all;
+// whether its cells can be drawn, the editor's rule decides.
+int fontSize(const Arguments& a)
 {
-    // What a font size may be at all; whether its cells can be drawn, the editor's rule decides.
     constexpr int kSmallestSize = 1;
     constexpr int kLargestSize = 200;
-    const Arguments a = parse(args, {"-o", "--font", "--size", "--format"}, {});
-    const std::string path = onePicture(a);
-    if (!a.has("-o")) throw UsageError{"render needs -o OUT"};
-    const int size = a.has("--size") ? wholeNumber(a.options.at("--size"), "--size", kSmallestSize, kLargestSize) : 0;
-    const std::string& output = a.options.at("-o");
-    const RenderFormat format = renderFormat(a, output);
-    if (const auto refused = refuseOutputOverInput(path, output)) return *refused;
+    return a.has("--size") ? wholeNumber(a.options.at("--size"), "--size", kSmallestSize, kLargestSize) : 0;
+}
 
-    std::string why;
-    const auto grid = load(path, why);
-    if (!grid) return fail(why);
-    if (format == RenderFormat::Ansi) return writeOutput(output, exportAnsi(*grid));
-
-    const auto app = toolkit(programName);
+// The start font, or the family --font names, which is said on standard error where it is not installed.
+QFont chosenFont(const Arguments& a)
+{
     QFont font = startDrawingFont();
     if (a.has("--font")) {
         const QString family = QString::fromStdString(a.options.at("--font"));
@@ -444,23 +471,74 @@ int renderCommand(std::span<char*> args, char* programName)
                       << drawnIn.toStdString() << "' instead\n";
         }
     }
-    if (format == RenderFormat::Html) return writeOutput(output, exportHtml(*grid, font.family().toStdString()));
+    return font;
+}
+
+// The grid as a PNG image, exactly as the editor draws it in font at size pixels (0: the font's own).
+int writePng(const std::string& output, const Grid& grid, QFont font, int size)
+{
     if (size > 0) font.setPixelSize(size);
     CellRenderer renderer(font);
     const int cellHeight = renderer.cellSize().height();
     if (!SharedLook::isDrawableHeight(cellHeight)) {  // the editor's own rule
         return fail("this font makes cells " + std::to_string(cellHeight) + " pixels high; the editor draws cells " +
-                    std::to_string(kSmallestCellHeight) + " to " + std::to_string(kLargestCellHeight) +
-                    " pixels high");
+                    std::to_string(kSmallestCellHeight) + " to " + std::to_string(kLargestCellHeight) + " pixels high");
     }
     QImage image = renderer.makeBackBuffer();
-    renderer.drawGrid(image, *grid, PaletteColors::standard());
+    renderer.drawGrid(image, grid, PaletteColors::standard());
 
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) return fail("cannot encode the image");
     return writeOutput(output, std::string_view(png.constData(), std::size_t(png.size())));
+}
+
+int renderCommand(std::span<char*> args, char* programName)
+{
+    const Arguments a = parse(args, {"-o", "--font", "--size", "--format"}, {});
+    const std::string path = onePicture(a);
+    if (!a.has("-o")) throw UsageError{"render needs -o OUT"};
+    const int size = fontSize(a);
+    const std::string& output = a.options.at("-o");
+    const RenderFormat format = renderFormat(a, output);
+    if (const auto refused = refuseOutputOverInput(path, output)) return *refused;
+
+    std::string why;
+    const auto grid = load(path, why);
+    if (!grid) return fail(why);
+    if (format == RenderFormat::Ansi) return writeOutput(output, exportAnsi(*grid));
+
+    const auto app = toolkit(programName);
+    const QFont font = chosenFont(a);
+    if (format == RenderFormat::Html) return writeOutput(output, exportHtml(*grid, font.family().toStdString()));
+    return writePng(output, *grid, font, size);
+}
+
+int previewCommand(std::span<char*> args, char* programName)
+{
+    const Arguments a = parse(args, {"-o", "--connection", "--back", "--font", "--size"}, {});
+    const std::string path = onePicture(a);
+    if (!a.has("--connection")) throw UsageError{"preview needs --connection latin1, utf8 or plain"};
+    const PlayerView view = choice(
+        a, "--connection", {{"latin1", kLatin1Player}, {"utf8", kUtf8Player}, {"plain", kPlainPlayer}}, kLatin1Player);
+    if (!a.has("-o")) throw UsageError{"preview needs -o OUT.drw or -o OUT.png"};
+    const std::string& output = a.options.at("-o");
+    const std::string extension = std::filesystem::path(output).extension().string();
+    if (extension != ".png" && extension != ".drw") throw UsageError{"-o takes a file ending in .drw or .png"};
+    const int back = backIndex(a);
+    const int size = fontSize(a);
+    if (const auto refused = refuseOutputOverInput(path, output)) return *refused;
+
+    std::string why;
+    const auto grid = load(path, why);
+    if (!grid) return fail(why);
+    // Such a picture has no text, so a player receives nothing; say why rather than show nothing.
+    if (!exportText(*grid, back)) return sanityCheckFailed(path, *grid, back);
+    const Grid received = playerPreview(*grid, back, view);
+    if (extension == ".drw") return writeOutput(output, writeDrawing(received));
+    const auto app = toolkit(programName);
+    return writePng(output, received, chosenFont(a), size);
 }
 
 // A block of imported cells at the top left of an empty picture, written as a drawing, and what
@@ -642,6 +720,7 @@ int run(int argc, char** argv)
         if (command == "export") return exportCommand(args);
         if (command == "import") return importCommand(args);
         if (command == "render") return renderCommand(args, argv[0]);
+        if (command == "preview") return previewCommand(args, argv[0]);
         if (command == "import-image") return importImageCommand(args, argv[0]);
         if (command == "import-ansi") return importAnsiCommand(args);
         if (command == "banner") return bannerCommand(args);

@@ -4,10 +4,8 @@
 #include "model/charset.h"
 
 namespace opaltint {
-namespace {
 
-// Writes the template with each field replaced: {n} by the number, {text} by text.
-std::string filled(std::string_view commandTemplate, int partNumber, std::string_view text)
+std::string fillCommand(std::string_view commandTemplate, int partNumber, std::string_view text)
 {
     const std::string number = std::to_string(partNumber);
     std::string out;
@@ -27,8 +25,6 @@ std::string filled(std::string_view commandTemplate, int partNumber, std::string
     return out;
 }
 
-}  // namespace
-
 std::optional<std::string> templateFault(std::string_view commandTemplate)
 {
     const std::size_t text = commandTemplate.find(kTextField);
@@ -38,17 +34,21 @@ std::optional<std::string> templateFault(std::string_view commandTemplate)
         return "The command has {text} more than once; each part's percent code goes in one place";
     if (commandTemplate.find_first_of("\r\n") != std::string_view::npos)
         return "The command is more than one line; the server would end it at the line break";
+    std::size_t bad = 0;
+    if (!bytesFromUtf8(commandTemplate, &bad))
+        return "The command holds a character the server cannot read (it reads Windows-1252), at byte " +
+            std::to_string(bad);
     return std::nullopt;
 }
 
 std::size_t commandSize(std::string_view commandTemplate, int partNumber)
 {
-    return filled(commandTemplate, partNumber, {}).size();
+    return fillCommand(commandTemplate, partNumber, {}).size();
 }
 
 std::string commandLine(std::string_view commandTemplate, int partNumber, std::string_view partText)
 {
-    return filled(commandTemplate, partNumber, utf8FromBytes(partText));
+    return fillCommand(commandTemplate, partNumber, utf8FromBytes(partText));
 }
 
 }  // namespace opaltint

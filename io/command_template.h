@@ -11,13 +11,17 @@ namespace opaltint {
 inline constexpr std::string_view kTextField = "{text}";  // the part's percent code
 inline constexpr std::string_view kPartNumberField = "{n}";  // the part's number, from 1
 
-// Why a command template cannot carry the parts (it lacks {text}, has it twice, or breaks the
-// line), or nothing when it can.
+// Why a command template (UTF-8) cannot carry the parts: it lacks {text}, has it twice, breaks
+// the line, or holds a character the server, which reads Windows-1252, cannot take. Nothing when
+// it can.
 std::optional<std::string> templateFault(std::string_view commandTemplate);
 
 // The bytes the command of part n adds to its text, as UTF-8: the template without {text}, with
 // {n} as the number. The template is one without a fault.
 std::size_t commandSize(std::string_view commandTemplate, int partNumber);
+
+// The template with {n} as the number and {text} as text, both in the same encoding.
+std::string fillCommand(std::string_view commandTemplate, int partNumber, std::string_view text);
 
 // The line that sends part n: the template with {n} as the number and {text} as the part's 8-bit
 // text in UTF-8, commandSize plus the text's UTF-8 size long.

@@ -82,13 +82,4 @@ inline constexpr PlayerView kLatin1Player{Connection::Latin1, true};
 inline constexpr PlayerView kUtf8Player{Connection::Utf8, true};
 inline constexpr PlayerView kPlainPlayer{Connection::Latin1, false};
 
-// "latin1", "utf8" and "plain", as the command line names the views; nothing for another name.
-constexpr std::optional<PlayerView> playerViewNamed(std::string_view name)
-{
-    if (name == "latin1") return kLatin1Player;
-    if (name == "utf8") return kUtf8Player;
-    if (name == "plain") return kPlainPlayer;
-    return std::nullopt;
-}
-
 }  // namespace opaltint

@@ -171,6 +171,121 @@ TEST_F(Cli, ExportWritesPartsOfWholeRowsOneToALine)
               "opaltint-cli: " + picture.toStdString() + ": Row 5 needs 13 bytes on its own, more than a line of 12\n");
 }
 
+TEST_F(Cli, ExportWritesEachPartInItsCommand)
+{
+    Grid grid;
+    grid.at(1, 1) = {9, 1, 'A'};
+    grid.at(1, 3) = {9, 1, 'B'};
+    grid.at(1, 5) = {9, 1, 0x80};
+    const QString picture = save("p.drw", grid);
+    // "&P1 me=" and its like take 7 bytes of each line of 31.
+    EXPECT_EQ(cli({"export", picture, "--template", "&P{n} me={text}", "--max-line", "31"}).out,
+              "&P1 me=%cxA[x(79)]%r%rB[x(79)]\n&P2 me=%r%cx\xE2\x82\xAC[x(79)]");
+    EXPECT_EQ(cli({"export", picture, "--template", "\xE2\x80\x9E{text}", "--max-line", "27", "--bytes"}).out,
+              "\x84%cxA[x(79)]%r%rB[x(79)]\n\x84%r%cx\x80[x(79)]");
+    EXPECT_EQ(cli({"export", picture, "--template", "think {text}"}).out,
+              "think %cxA[x(79)]%r%rB[x(79)]%r%r\xE2\x82\xAC[x(79)]%r");  // 7,800 bytes unless said
+
+    struct Refusal {
+        QStringList args;
+        int status;
+        std::string err;
+    };
+    const Refusal refusals[] = {
+        {{"--template", "think"},
+         2,
+         "opaltint-cli export: --template: The command has no {text}, where each part's "
+         "percent code goes, as in \"think {text}\"\n"},
+        {{"--template", "{text}{text}"},
+         2,
+         "opaltint-cli export: --template: The command has {text} more than once; "
+         "each part's percent code goes in one place\n"},
+        {{"--template", "&P{n} me={text}", "--max-line", "19"},
+         1,
+         "opaltint-cli: " + picture.toStdString() +
+             ": Row 5 needs 13 bytes on its own and 7 for the command, more than a line of 19\n"},
+        {{"--template", "&P{n} me={text}", "--max-line", "5"},
+         1,
+         "opaltint-cli: " + picture.toStdString() +
+             ": Row 5 needs 13 bytes on its own and 7 for the command, more than a line of 5\n"},
+    };
+    for (const Refusal& r : refusals) {
+        const Result result = cli(QStringList{"export", picture} + r.args);
+        EXPECT_EQ(result.status, r.status) << r.args.join(' ').toStdString();
+        EXPECT_EQ(result.out, "") << r.args.join(' ').toStdString();
+        EXPECT_EQ(result.err.substr(0, r.err.size()), r.err) << r.args.join(' ').toStdString();
+    }
+}
+
+// What a player receives, as a drawing and as the image render draws of that drawing.
+TEST_F(Cli, PreviewWritesWhatAPlayerReceives)
+{
+    Grid grid;
+    grid.at(1, 1) = {8, 1, 'A'};
+    grid.at(2, 1) = {8, 1, 0x80};  // dropped on Latin-1
+    grid.at(3, 1) = {8, 1, 0x8A};  // "S" on Latin-1
+    grid.at(4, 1) = {12, 13, 'B'};  // teal on red: red arrives as maroon
+    const QString picture = save("p.drw", grid);
+    struct Case {
+        const char* connection;
+        std::vector<Cell> row;
+    };
+    const Case cases[] = {
+        {"latin1", {{8, 1, 'A'}, {8, 1, 'S'}, {12, 5, 'B'}}},
+        {"utf8", {{8, 1, 'A'}, {8, 1, 0x80}, {8, 1, 0x8A}, {12, 5, 'B'}}},
+        {"plain", {{16, 1, 'A'}, {16, 1, 'S'}, {16, 1, 'B'}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.connection);
+        const QString out = path(QString("%1.drw").arg(c.connection));
+        const Result r = cli({"preview", picture, "--connection", c.connection, "-o", out});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const Grid received = loadDrawingFile(out.toStdString());
+        for (std::size_t i = 0; i < c.row.size(); ++i) EXPECT_EQ(received.at(int(i) + 1, 1), c.row[i]) << i;
+        EXPECT_EQ(received.at(int(c.row.size()) + 1, 1).ch, ' ');
+
+        const QString png = path(QString("%1.png").arg(c.connection));
+        ASSERT_EQ(cli({"preview", picture, "--connection", c.connection, "-o", png}).status, 0);
+        ASSERT_EQ(cli({"render", out, "-o", path("rendered.png")}).status, 0);
+        EXPECT_EQ(QImage(png), QImage(path("rendered.png")));
+    }
+
+    Grid unsendable;
+    unsendable.at(3, 3) = {1, 9, 'Z'};
+    const QString bad = save("bad.drw", unsendable);
+    struct Refusal {
+        QStringList args;
+        int status;
+        std::string err;
+    };
+    const Refusal refusals[] = {
+        {{bad, "--connection", "latin1", "-o", path("bad.drw.png")},
+         1,
+         "opaltint-cli: " + bad.toStdString() + ": row 3, column 3: Sanity Check Failed."},
+        {{picture, "--connection", "ascii", "-o", path("x.drw")},
+         2,
+         "opaltint-cli preview: --connection takes latin1, utf8 or plain\n"},
+        {{picture, "-o", path("x.drw")}, 2, "opaltint-cli preview: preview needs --connection latin1, utf8 or plain\n"},
+        {{picture, "--connection", "utf8", "-o", path("x.txt")},
+         2,
+         "opaltint-cli preview: -o takes a file ending in .drw or .png\n"},
+        {{picture, "--connection", "utf8"}, 2, "opaltint-cli preview: preview needs -o OUT.drw or -o OUT.png\n"},
+        {{picture, "--connection", "utf8", "-o", picture},
+         1,
+         "opaltint-cli: " + picture.toStdString() + ": the output would replace the input\n"},
+    };
+    for (const Refusal& r : refusals) {
+        const Result result = cli(QStringList{"preview"} + r.args);
+        EXPECT_EQ(result.status, r.status) << r.args.join(' ').toStdString();
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err.substr(0, r.err.size()), r.err) << r.args.join(' ').toStdString();
+    }
+    EXPECT_FALSE(exists("bad.drw.png"));
+    EXPECT_FALSE(exists("x.drw"));
+    EXPECT_FALSE(exists("x.txt"));
+    EXPECT_EQ(loadDrawingFile(picture.toStdString()), grid);
+}
+
 TEST_F(Cli, CheckFailsWhatExportRefusesAndBothNameTheCell)
 {
     struct Case {
@@ -179,8 +294,9 @@ TEST_F(Cli, CheckFailsWhatExportRefusesAndBothNameTheCell)
         QString back;
         std::string refusal;  // after "PATH: ", empty where the picture exports
     };
-    const std::string brightOnBright = "Sanity Check Failed. (foreground 1 on background 9: a bright foreground on a "
-                                       "bright background)";
+    const std::string brightOnBright =
+        "Sanity Check Failed. (foreground 1 on background 9: a bright foreground on a "
+        "bright background)";
     const Case cases[] = {
         {"a plain picture", {{{1, 1}, {8, 1, '#'}}}, "1", ""},
         {"bright on bright", {{{3, 3}, {1, 9, 'Z'}}}, "1", "row 3, column 3: " + brightOnBright},
@@ -325,7 +441,7 @@ TEST_F(Cli, UsageErrorsAndHelp)
         EXPECT_NE(r.err.find("usage: opaltint-cli"), std::string::npos);
         EXPECT_EQ(r.out, "");
     }
-    for (const char* command : {"export", "import", "render", "check"}) {
+    for (const char* command : {"export", "import", "render", "check", "preview"}) {
         const Result r = cli({command, "--help"});
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.out.rfind(std::string("usage: opaltint-cli ") + command, 0), 0u) << command;

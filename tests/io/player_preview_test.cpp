@@ -94,10 +94,6 @@ TEST(Connection, DeliversEveryByteAsMeasured)
         const CharacterDelivery table = characterDelivery(connection);
         for (int byte = 0; byte < 256; ++byte) EXPECT_EQ(table[byte], delivered(byte, connection)) << byte;
     }
-    EXPECT_EQ(playerViewNamed("latin1"), kLatin1Player);
-    EXPECT_EQ(playerViewNamed("utf8"), kUtf8Player);
-    EXPECT_EQ(playerViewNamed("plain"), kPlainPlayer);
-    EXPECT_EQ(playerViewNamed("UTF-8"), std::nullopt);
 }
 
 // The measurement itself: each byte as a one-cell picture between "AB" and "CD", white on black.

@@ -22,6 +22,10 @@ TEST(CommandTemplate, RefusesATemplateThatCannotCarryTheParts)
         {"{text} {text}", "The command has {text} more than once; each part's percent code goes in one place"},
         {"think {text}\n", "The command is more than one line; the server would end it at the line break"},
         {"say\r{text}", "The command is more than one line; the server would end it at the line break"},
+        {"sagt \xE2\x80\x9E{text}\xE2\x80\x9C", std::nullopt},  // in Windows-1252: 0x84 and 0x93
+        {"\xE2\x9C\x93 {text}",
+         "The command holds a character the server cannot read (it reads Windows-1252), at byte 0"},
+        {"{text} \xFF", "The command holds a character the server cannot read (it reads Windows-1252), at byte 7"},
     };
     for (const Case& c : cases) EXPECT_EQ(templateFault(c.commandTemplate), c.fault) << c.commandTemplate;
 }
