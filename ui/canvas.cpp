@@ -176,6 +176,35 @@ void Canvas::setMirrorGuide(MirrorAxes axes)
     update();
 }
 
+void Canvas::setGridSpacing(int spacing)
+{
+    spacing = std::max(spacing, 0);
+    if (spacing == gridSpacing_) return;
+    gridSpacing_ = spacing;
+    update();
+}
+
+// A grey that shows on black and on white, along the left and top edges of the cells that start
+// a stretch of the spacing: the picture's own border closes it at the right and bottom.
+void Canvas::paintGrid(QPainter& painter) const
+{
+    if (gridSpacing_ == 0) return;
+    static const QColor kGridColor(128, 128, 128);
+    const QRect first = shownCellRect({1, 1});
+    const QRect last = shownCellRect({kColumns, kRows});
+    std::vector<QLine> lines;
+    for (int column = 1 + gridSpacing_; column <= kColumns; column += gridSpacing_) {
+        const int x = shownCellRect({column, 1}).left();
+        lines.push_back(QLine(x, first.top(), x, last.bottom()));
+    }
+    for (int row = 1 + gridSpacing_; row <= kRows; row += gridSpacing_) {
+        const int y = shownCellRect({1, row}).top();
+        lines.push_back(QLine(first.left(), y, last.right(), y));
+    }
+    painter.setPen(QPen(kGridColor, 0));
+    painter.drawLines(lines.data(), int(lines.size()));
+}
+
 const Canvas::CellEdges& Canvas::cellEdges() const
 {
     const PictureGeometry geometry = pictureGeometry();
@@ -277,6 +306,7 @@ void Canvas::paintOverlays(QPainter& painter)
     const qreal ratio = renderer_.devicePixelRatio();
     painter.save();
     painter.scale(1 / ratio, 1 / ratio);
+    paintGrid(painter);
     if (tool_) {
         Overlay overlay(*this, painter);
         tool_->paintOverlay(overlay);

@@ -75,6 +75,11 @@ public:
     // or both; none for MirrorAxes::None.
     void setMirrorGuide(MirrorAxes axes);
 
+    // Lines between the cells, every `spacing` columns and rows, drawn over the picture and never
+    // into it; 0 for none, as at start.
+    int gridSpacing() const { return gridSpacing_; }
+    void setGridSpacing(int spacing);
+
     // The grid cell under the pointer, if any.
     std::optional<CellPosition> pointerCell() const { return pointerCell_; }
 
@@ -139,6 +144,8 @@ private:
     CellPosition gestureCell_;  // where the gesture was last sent
     std::optional<CellPosition> pointerCell_;
     MirrorAxes mirrorGuide_ = MirrorAxes::None;
+    int gridSpacing_ = 0;
+    void paintGrid(QPainter& painter) const;
     // The last cell an overlay drew, rendered once: a preview shows many cells of one look.
     QImage overlayCellImage_;
     std::optional<Cell> overlayCellLook_;

@@ -26,7 +26,7 @@ struct MenuLayout {
 constexpr MenuLayout kMenus[] = {
     {"fileMenu", QT_TRANSLATE_NOOP("CommandTable", "&File"), MenuPart::FileOpen, MenuPart::FileQuit},
     {"editMenu", QT_TRANSLATE_NOOP("CommandTable", "&Edit"), MenuPart::EditUndo, MenuPart::EditCharacters},
-    {"viewMenu", QT_TRANSLATE_NOOP("CommandTable", "&View"), MenuPart::ViewWindows, MenuPart::ViewZoom},
+    {"viewMenu", QT_TRANSLATE_NOOP("CommandTable", "&View"), MenuPart::ViewWindows, MenuPart::ViewGrid},
     {"toolsMenu", QT_TRANSLATE_NOOP("CommandTable", "&Tools"), MenuPart::ToolsChoice, MenuPart::ToolsBanner},
     {"helpMenu", QT_TRANSLATE_NOOP("CommandTable", "&Help"), MenuPart::HelpAbout, MenuPart::HelpAbout},
 };

@@ -33,6 +33,7 @@ enum class MenuPart {
     EditCharacters,
     ViewWindows,
     ViewZoom,
+    ViewGrid,
     ToolsChoice,
     ToolsMirror,
     ToolsChannels,

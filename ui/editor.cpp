@@ -162,6 +162,23 @@ void Editor::addCommands()
          .run = [draw] { draw->fitToWindow(); }},
     };
     for (const Command& row : rows) commands_->add(row);
+    // The grid of cell lines, one choice of how far apart; none at start.
+    Canvas* canvas = draw->canvas();
+    const std::pair<const char*, std::pair<QString, int>> grids[] = {
+        {"noGridAction", {tr("No &Grid"), 0}},
+        {"gridEveryCellAction", {tr("Grid of Every &Cell"), 1}},
+        {"gridEvery5Action", {tr("Grid of Every &5 Cells"), 5}},
+        {"gridEvery10Action", {tr("Grid of Every 1&0 Cells"), 10}},
+    };
+    for (const auto& [name, grid] : grids) {
+        const int spacing = grid.second;
+        commands_->add({.name = name,
+                        .text = grid.first,
+                        .part = Part::ViewGrid,
+                        .run = [canvas, spacing] { canvas->setGridSpacing(spacing); },
+                        .checkedWhen = [canvas, spacing] { return canvas->gridSpacing() == spacing; },
+                        .exclusive = true});
+    }
     connect(stack, &QUndoStack::indexChanged, commands_.get(), &CommandTable::refresh);
     connect(draw, &DrawWindow::zoomChanged, commands_.get(), &CommandTable::refresh);
 }

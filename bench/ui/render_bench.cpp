@@ -334,16 +334,22 @@ void BM_MoveFloatingBlockShown(benchmark::State& state) { moveFloatingBlock(stat
 BENCHMARK(BM_MoveFloatingBlockShown);
 
 // A full redraw painted in the window each time: what BM_MoveFloatingBlockShown compares with.
-void BM_RedrawAllShown(benchmark::State& state)
+// WithGrid: the grid of every cell's edges drawn over it, the most lines the grid has.
+void redrawsShown(benchmark::State& state, int gridSpacing)
 {
     bench->editor.document().replacePicture(randomPicture(), QStringLiteral("Load"));
+    bench->canvas()->setGridSpacing(gridSpacing);
     for (auto _ : state) {
         bench->canvas()->redrawAll();
         QCoreApplication::processEvents();
     }
+    bench->canvas()->setGridSpacing(0);
     bench->clear();
 }
+void BM_RedrawAllShown(benchmark::State& state) { redrawsShown(state, 0); }
 BENCHMARK(BM_RedrawAllShown);
+void BM_RedrawAllShownWithGrid(benchmark::State& state) { redrawsShown(state, 1); }
+BENCHMARK(BM_RedrawAllShownWithGrid);
 
 // Copy of the whole picture, every cell in colours of its own that a brush can paint: the exact
 // cells and the percent-code text, both put on the clipboard.

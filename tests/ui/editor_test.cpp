@@ -262,7 +262,8 @@ TEST_F(EditorCore, TheMenusTheToolBarAndTheShortcutsBoxReadTopToBottom)
                   "editMenu: &Undo | &Redo | - | Cu&t | &Copy | &Paste | Paste Te&xt | &Delete | - | "
                   "Select &All | - | Flip Hori&zontal | Flip &Vertical | Transparent &Blanks | - | "
                   "C&lear Drawing | - | C&haracters...",
-                  "viewMenu: Options &Window | - | Zoom &In | Zoom &Out | &Actual Size | &Fit to Window",
+                  "viewMenu: Options &Window | - | Zoom &In | Zoom &Out | &Actual Size | &Fit to Window | - | "
+                  "No &Grid | Grid of Every &Cell | Grid of Every &5 Cells | Grid of Every 1&0 Cells",
                   "toolsMenu: &Paint | &Text | &Line | &Rectangle | &Filled Rectangle | &Ellipse | "
                   "Fille&d Ellipse | F&ill | Pic&k | &Select | - | &Mirror | &Vertical Axis | &Horizontal Axis | "
                   "Both A&xes | - | Paint &Character | Paint Fore&ground | Paint Backgr&ound | Li&ne Characters | "

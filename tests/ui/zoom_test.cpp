@@ -239,6 +239,35 @@ TEST_F(Zoom, CtrlWheelZoomsAroundThePointerAndThePlainWheelScrolls)
     EXPECT_EQ(draw()->zoom(), 400);
 }
 
+// The grid's lines lie along the cells' edges every so many cells, over the picture and never in
+// it, at every zoom.
+TEST_F(Zoom, TheGridLiesOverThePictureAlongTheCellEdges)
+{
+    for (const int zoom : {100, 200, 50}) {
+        SCOPED_TRACE(zoom);
+        draw()->setZoom(zoom);
+        pointerLeaves();
+        const QImage plain = shown(canvas()->rect());
+        action("gridEvery5Action")->trigger();
+        EXPECT_TRUE(action("gridEvery5Action")->isChecked());
+        const QImage gridded = shown(canvas()->rect());
+        const int ratio = int(canvas()->devicePixelRatioF());
+        const QRect line6 = canvas()->cellRect({6, 1});
+        const QRect line11 = canvas()->cellRect({1, 11});
+        const QRect inside = canvas()->cellRect({8, 13});
+        EXPECT_NE(gridded.pixel(line6.left() * ratio, inside.center().y() * ratio),
+                  plain.pixel(line6.left() * ratio, inside.center().y() * ratio));
+        EXPECT_NE(gridded.pixel(inside.center().x() * ratio, line11.top() * ratio),
+                  plain.pixel(inside.center().x() * ratio, line11.top() * ratio));
+        EXPECT_EQ(gridded.pixel(inside.center() * ratio), plain.pixel(inside.center() * ratio));
+        EXPECT_EQ(gridded.pixel(canvas()->cellRect({5, 5}).center() * ratio),
+                  plain.pixel(canvas()->cellRect({5, 5}).center() * ratio));
+        EXPECT_EQ(backBuffer(), referencePicture());
+        action("noGridAction")->trigger();
+        EXPECT_EQ(shown(canvas()->rect()), plain);
+    }
+}
+
 // A picture opened, or a new one, is first seen from its top-left corner.
 TEST_F(Zoom, AFileOpensAtTheTopLeftOfThePicture)
 {
