@@ -192,17 +192,15 @@ void Canvas::paintGrid(QPainter& painter) const
     static const QColor kGridColor(128, 128, 128);
     const QRect first = shownCellRect({1, 1});
     const QRect last = shownCellRect({kColumns, kRows});
-    std::vector<QLine> lines;
+    // Rectangles a pixel wide rather than lines: a solid fill is the painter's fastest path.
     for (int column = 1 + gridSpacing_; column <= kColumns; column += gridSpacing_) {
         const int x = shownCellRect({column, 1}).left();
-        lines.push_back(QLine(x, first.top(), x, last.bottom()));
+        painter.fillRect(QRect(x, first.top(), 1, last.bottom() + 1 - first.top()), kGridColor);
     }
     for (int row = 1 + gridSpacing_; row <= kRows; row += gridSpacing_) {
         const int y = shownCellRect({1, row}).top();
-        lines.push_back(QLine(first.left(), y, last.right(), y));
+        painter.fillRect(QRect(first.left(), y, last.right() + 1 - first.left(), 1), kGridColor);
     }
-    painter.setPen(QPen(kGridColor, 0));
-    painter.drawLines(lines.data(), int(lines.size()));
 }
 
 const Canvas::CellEdges& Canvas::cellEdges() const
