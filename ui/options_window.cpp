@@ -29,6 +29,33 @@ constexpr int kSwatchLeft = 8;
 constexpr int kForegroundTop = 96;
 constexpr int kBackgroundTop = 176;
 constexpr QSize kButtonSize{75, 25};
+
+// Where every control of the window stands, in the window's own pixels. A caption takes the size of
+// its text from its top left; the swatch rows lay out from kSwatchLeft and their tops above.
+struct ControlPlaces {
+    QPoint foregroundCaption{8, 8};
+    QPoint backgroundCaption{72, 8};
+    QRect brushForegroundSwatch{8, 32, 25, 25};
+    QPoint onCaption{48, 40};
+    QRect brushBackgroundSwatch{72, 32, 25, 25};
+    QPoint characterCaption{120, 8};
+    QRect characterBox{120, 32, 33, 33};
+    QPoint foregroundHeading{8, 72};
+    QPoint backgroundHeading{8, 152};
+    QRect fontButton{{352, 16}, kButtonSize};
+    QPoint fontSample{432, 16};
+    QPoint backColorCaption{368, 96};
+    QRect backColorSwatch{432, 88, 25, 25};
+    QRect setBackButton{464, 88, 81, 25};
+    QRect inverseButton{{216, 176}, kButtonSize};
+    int brightRowMarkLeft = 216;  // its top follows the mode
+    QRect copyToClipButton{{336, 144}, kButtonSize};
+    QRect clearButton{{424, 144}, kButtonSize};
+    QRect saveButton{{336, 176}, kButtonSize};
+    QRect loadButton{{424, 176}, kButtonSize};
+    QRect statusLine{24, 240, 233, 25};
+};
+constexpr ControlPlaces kPlaces;
 const QString kInverseOn = QStringLiteral("Inverse (on)");
 const QString kInverseOff = QStringLiteral("Inverse (off)");
 
@@ -111,59 +138,59 @@ OptionsWindow::OptionsWindow(SharedBrush& brush, SharedLook& look, QWidget* pare
     };
 
     // Made in this order, so that where swatches and labels overlap the later one is on top.
-    backColorSwatch_ = new Swatch(this, QStringLiteral("backColorSwatch"), 0, QRect(432, 88, 25, 25), Qt::black);
+    backColorSwatch_ = new Swatch(this, QStringLiteral("backColorSwatch"), 0, kPlaces.backColorSwatch, Qt::black);
     connect(backColorSwatch_, &Swatch::clicked, this, [this] { guarded([this] { chooseBackColor(); }); });
     swatches(foregroundSwatches_, QStringLiteral("foregroundSwatch"), kForegroundTop, &OptionsWindow::pickForeground, 1,
              16, foregroundColor);
     brushBackgroundSwatch_ =
-        new Swatch(this, QStringLiteral("brushBackgroundSwatch"), 0, QRect(72, 32, 25, 25), Qt::black);
-    label(QStringLiteral("foregroundHeading"), QStringLiteral("Foreground"), {8, 72});
-    label(QStringLiteral("backgroundHeading"), QStringLiteral("Background"), {8, 152});
+        new Swatch(this, QStringLiteral("brushBackgroundSwatch"), 0, kPlaces.brushBackgroundSwatch, Qt::black);
+    label(QStringLiteral("foregroundHeading"), QStringLiteral("Foreground"), kPlaces.foregroundHeading);
+    label(QStringLiteral("backgroundHeading"), QStringLiteral("Background"), kPlaces.backgroundHeading);
     swatches(backgroundSwatches_, QStringLiteral("backgroundSwatch"), kBackgroundTop, &OptionsWindow::pickBackground, 1,
              8, backgroundColor);
     brushForegroundSwatch_ =
-        new Swatch(this, QStringLiteral("brushForegroundSwatch"), 0, QRect(8, 32, 25, 25), Qt::white);
-    label(QStringLiteral("onCaption"), QStringLiteral("on"), {48, 40});
-    label(QStringLiteral("characterCaption"), QStringLiteral("char"), {120, 8});
+        new Swatch(this, QStringLiteral("brushForegroundSwatch"), 0, kPlaces.brushForegroundSwatch, Qt::white);
+    label(QStringLiteral("onCaption"), QStringLiteral("on"), kPlaces.onCaption);
+    label(QStringLiteral("characterCaption"), QStringLiteral("char"), kPlaces.characterCaption);
 
     characterBox_ = new QLineEdit(characterText(brush_.get().character()), this);
     characterBox_->setObjectName(QStringLiteral("characterBox"));
-    characterBox_->setGeometry(120, 32, 33, 33);
+    characterBox_->setGeometry(kPlaces.characterBox);
     characterBox_->setFont(pixelFont(QStringLiteral("Courier"), 11, QFont::TypeWriter));
     characterBox_->setMaxLength(1);
     characterBox_->setValidator(new CharsetValidator(characterBox_));
     connect(characterBox_, &QLineEdit::textChanged, this, [this] { keepOneCharacter(); });
     characterBox_->installEventFilter(this);
 
-    auto* fontButton = button(QStringLiteral("fontButton"), QStringLiteral("Font:"), QRect({352, 16}, kButtonSize),
+    auto* fontButton = button(QStringLiteral("fontButton"), QStringLiteral("Font:"), kPlaces.fontButton,
                               std::mem_fn(&OptionsWindow::chooseFont));
-    fontSample_ = label(QStringLiteral("fontSample"), QStringLiteral("sample text"), {432, 16});
+    fontSample_ = label(QStringLiteral("fontSample"), QStringLiteral("sample text"), kPlaces.fontSample);
     fontSample_->setFont(pixelFont(QStringLiteral("Courier"), 13, QFont::TypeWriter));
     fontSample_->adjustSize();
 
-    inverseButton_ = button(QStringLiteral("inverseButton"), kInverseOff, QRect({216, 176}, kButtonSize),
+    inverseButton_ = button(QStringLiteral("inverseButton"), kInverseOff, kPlaces.inverseButton,
                             std::mem_fn(&OptionsWindow::toggleInverse));
-    brightRowMark_ =
-        label(QStringLiteral("brightRowMark"), QStringLiteral("(highlighted)"), {216, kBrightRowMarkNormalTop});
+    brightRowMark_ = label(QStringLiteral("brightRowMark"), QStringLiteral("(highlighted)"),
+                           {kPlaces.brightRowMarkLeft, kBrightRowMarkNormalTop});
     swatches(backgroundSwatches_, QStringLiteral("backgroundSwatch"), kBackgroundTop, &OptionsWindow::pickBackground, 9,
              16, backgroundColor);
-    label(QStringLiteral("backColorCaption"), QStringLiteral("BackColor:"), {368, 96});
+    label(QStringLiteral("backColorCaption"), QStringLiteral("BackColor:"), kPlaces.backColorCaption);
     auto* setBackButton = button(QStringLiteral("setBackButton"), QStringLiteral("Set to BG color"),
-                                 QRect(464, 88, 81, 25), std::mem_fn(&OptionsWindow::setBackToBrushBackground));
-    label(QStringLiteral("foregroundCaption"), QStringLiteral("FG"), {8, 8});
-    label(QStringLiteral("backgroundCaption"), QStringLiteral("BG"), {72, 8});
+                                 kPlaces.setBackButton, std::mem_fn(&OptionsWindow::setBackToBrushBackground));
+    label(QStringLiteral("foregroundCaption"), QStringLiteral("FG"), kPlaces.foregroundCaption);
+    label(QStringLiteral("backgroundCaption"), QStringLiteral("BG"), kPlaces.backgroundCaption);
     auto* copyButton = button(QStringLiteral("copyToClipButton"), QStringLiteral("Copy to Clip"),
-                              QRect({336, 144}, kButtonSize), [](OptionsWindow* w) { emit w->copyToClipRequested(); });
+                              kPlaces.copyToClipButton, [](OptionsWindow* w) { emit w->copyToClipRequested(); });
     statusLine_ = new QLabel(QStringLiteral("status"), this);
     statusLine_->setObjectName(QStringLiteral("statusLine"));
-    statusLine_->setGeometry(24, 240, 233, 25);
+    statusLine_->setGeometry(kPlaces.statusLine);
     statusLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* saveButton = button(QStringLiteral("saveButton"), QStringLiteral("Save..."), QRect({336, 176}, kButtonSize),
+    auto* saveButton = button(QStringLiteral("saveButton"), QStringLiteral("Save..."), kPlaces.saveButton,
                               [](OptionsWindow* w) { emit w->saveRequested(); });
-    auto* loadButton = button(QStringLiteral("loadButton"), QStringLiteral("Load..."), QRect({424, 176}, kButtonSize),
+    auto* loadButton = button(QStringLiteral("loadButton"), QStringLiteral("Load..."), kPlaces.loadButton,
                               [](OptionsWindow* w) { emit w->loadRequested(); });
-    auto* clearButton = button(QStringLiteral("clearButton"), QStringLiteral("Clear Drawing"),
-                               QRect({424, 144}, kButtonSize), [](OptionsWindow* w) { emit w->clearRequested(); });
+    auto* clearButton = button(QStringLiteral("clearButton"), QStringLiteral("Clear Drawing"), kPlaces.clearButton,
+                               [](OptionsWindow* w) { emit w->clearRequested(); });
 
     setTabOrder(characterBox_, fontButton);
     setTabOrder(fontButton, inverseButton_);
