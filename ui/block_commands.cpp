@@ -71,7 +71,8 @@ BlockCommands::BlockCommands(ToolContext& context, ToolBox& tools, CommandTable&
                         .text = row.text,
                         .keys = row.key.isEmpty() ? QList<QKeySequence>{} : QList<QKeySequence>{row.key},
                         .part = row.part,
-                        .run = [this, c = row.command] { (this->*c)(); }};
+                        .run = [this, c = row.command] { (this->*c)(); },
+                        .follows = Follows::Selection};
         if (row.needsBlock) command.enabledWhen = [this] { return hasChosenBlock(); };
         commands.add(std::move(command));
     }
@@ -79,8 +80,10 @@ BlockCommands::BlockCommands(ToolContext& context, ToolBox& tools, CommandTable&
                   .text = tr("Transparent &Blanks"),
                   .part = Part::EditBlock,
                   .checkedWhen = [this] { return selectTool_.blanks() == Blanks::Transparent; },
-                  .setOn = [this](bool on) { selectTool_.setBlanks(on ? Blanks::Transparent : Blanks::Cover); }});
-    connect(&selectTool_, &SelectTool::selectionChanged, &commands, &CommandTable::refresh);
+                  .setOn = [this](bool on) { selectTool_.setBlanks(on ? Blanks::Transparent : Blanks::Cover); },
+                  .follows = Follows::Selection});
+    connect(&selectTool_, &SelectTool::selectionChanged, &commands,
+            [&commands] { commands.refresh(Follows::Selection); });
     // How to move a floating block says nothing true once it is put down or dropped.
     connect(&selectTool_, &SelectTool::selectionChanged, this, [this] {
         if (selectTool_.isFloating() || floatingHint_.isEmpty()) return;

@@ -114,13 +114,22 @@ void CommandTable::shareKeysWith(QWidget* window) const
 
 void CommandTable::refresh()
 {
-    for (const Row& row : rows_) {
-        const Command& c = row.command;
-        if (!row.action) continue;
-        if (c.enabledWhen) row.action->setEnabled(c.enabledWhen());
-        if (c.textNow) row.action->setText(c.textNow());
-        if (c.checkedWhen) row.action->setChecked(c.checkedWhen());
-    }
+    for (const Row& row : rows_) applyRules(row);
+}
+
+void CommandTable::refresh(Follows changed)
+{
+    for (const Row& row : rows_)
+        if (row.command.follows == changed || row.command.follows == Follows::Any) applyRules(row);
+}
+
+void CommandTable::applyRules(const Row& row)
+{
+    const Command& c = row.command;
+    if (!row.action) return;
+    if (c.enabledWhen) row.action->setEnabled(c.enabledWhen());
+    if (c.textNow) row.action->setText(c.textNow());
+    if (c.checkedWhen) row.action->setChecked(c.checkedWhen());
 }
 
 bool CommandTable::hasKey(const QKeySequence& key) const

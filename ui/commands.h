@@ -42,6 +42,10 @@ enum class MenuPart {
     HelpAbout,
 };
 
+// The state a command's rules follow, so that a change of it checks only the commands it concerns:
+// the history moves at every click, and the selection at every step of a drag.
+enum class Follows { Any, History, Zoom, Selection, Tools };
+
 struct Command {
     const char* name = nullptr;  // the action's object name
     QString text{};
@@ -53,6 +57,7 @@ struct Command {
     std::function<QString()> textNow{};  // a text that follows the state, as Undo names its step
     std::function<bool()> checkedWhen{};  // a command that is on or off
     std::function<void(bool)> setOn{};  // what switching it on or off does
+    Follows follows = Follows::Any;  // what its rules read
     bool onToolBar = false;  // also on the tool bar, at the same part, with its key in its tool tip
     bool exclusive = false;  // checked alone among its part's exclusive commands (the tools)
     QIcon icon{};
@@ -73,9 +78,11 @@ public:
     // The keys of every command work in window too.
     void shareKeysWith(QWidget* window) const;
 
-    // Sets each command's enabled, checked and text from its rules; the rows' owners call it when
-    // the state behind a rule changes.
+    // Sets each command's enabled, checked and text from its rules, as after any command ran.
     void refresh();
+    // The same for the commands whose rules follow the state that changed (and those of Any); the
+    // rows' owners call it when that state changes.
+    void refresh(Follows changed);
 
     // Whether a command has this key, whether it can run now or not.
     bool hasKey(const QKeySequence& key) const;
@@ -92,6 +99,8 @@ private:
         Command command;
         QAction* action;  // none for a submenu
     };
+
+    static void applyRules(const Row& row);
 
     QMainWindow& window_;
     std::vector<Row> rows_;

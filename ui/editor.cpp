@@ -114,14 +114,16 @@ void Editor::addCommands()
          .part = Part::EditUndo,
          .run = [this] { document_.undo(); },
          .enabledWhen = [stack] { return stack->canUndo(); },
-         .textNow = [stack] { return stack->canUndo() ? tr("&Undo %1").arg(stack->undoText()) : tr("&Undo"); }},
+         .textNow = [stack] { return stack->canUndo() ? tr("&Undo %1").arg(stack->undoText()) : tr("&Undo"); },
+         .follows = Follows::History},
         {.name = "redoAction",
          .text = tr("&Redo"),
          .keys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
          .part = Part::EditUndo,
          .run = [this] { document_.redo(); },
          .enabledWhen = [stack] { return stack->canRedo(); },
-         .textNow = [stack] { return stack->canRedo() ? tr("&Redo %1").arg(stack->redoText()) : tr("&Redo"); }},
+         .textNow = [stack] { return stack->canRedo() ? tr("&Redo %1").arg(stack->redoText()) : tr("&Redo"); },
+         .follows = Follows::History},
         {.name = "clearAction",
          .text = tr("C&lear Drawing"),
          .part = Part::EditClear,
@@ -144,13 +146,15 @@ void Editor::addCommands()
          .keys = {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
          .part = Part::ViewZoom,
          .run = [draw] { draw->zoomIn(); },
-         .enabledWhen = [draw] { return draw->zoom() < kMaxZoom; }},
+         .enabledWhen = [draw] { return draw->zoom() < kMaxZoom; },
+         .follows = Follows::Zoom},
         {.name = "zoomOutAction",
          .text = tr("Zoom &Out"),
          .keys = key(Qt::CTRL | Qt::Key_Minus),
          .part = Part::ViewZoom,
          .run = [draw] { draw->zoomOut(); },
-         .enabledWhen = [draw] { return draw->zoom() > kMinZoom; }},
+         .enabledWhen = [draw] { return draw->zoom() > kMinZoom; },
+         .follows = Follows::Zoom},
         {.name = "actualSizeAction",
          .text = tr("&Actual Size"),
          .keys = key(Qt::CTRL | Qt::Key_0),
@@ -179,8 +183,9 @@ void Editor::addCommands()
                         .checkedWhen = [canvas, spacing] { return canvas->gridSpacing() == spacing; },
                         .exclusive = true});
     }
-    connect(stack, &QUndoStack::indexChanged, commands_.get(), &CommandTable::refresh);
-    connect(draw, &DrawWindow::zoomChanged, commands_.get(), &CommandTable::refresh);
+    CommandTable* commands = commands_.get();
+    connect(stack, &QUndoStack::indexChanged, commands, [commands] { commands->refresh(Follows::History); });
+    connect(draw, &DrawWindow::zoomChanged, commands, [commands] { commands->refresh(Follows::Zoom); });
 }
 
 void Editor::copyToClipboard()

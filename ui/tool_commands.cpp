@@ -35,6 +35,7 @@ void addChoice(CommandTable& commands, MenuPart part, std::span<const Choice<Val
                       .part = part,
                       .run = [choose, value] { choose(value); },
                       .checkedWhen = [chosen, value] { return chosen() == value; },
+                      .follows = Follows::Tools,
                       .exclusive = true});
     }
 }
@@ -76,6 +77,7 @@ void addToolCommands(CommandTable& commands, ToolBox& tools)
                       .part = MenuPart::ToolsChoice,
                       .run = [&tools, tool] { tools.choose(tool); },
                       .checkedWhen = [&tools, tool] { return tools.current() == tool; },
+                      .follows = Follows::Tools,
                       .onToolBar = true,
                       .exclusive = true,
                       .icon = toolIcon(entry.icon)});
@@ -86,6 +88,7 @@ void addToolCommands(CommandTable& commands, ToolBox& tools)
                   .part = MenuPart::ToolsMirror,
                   .checkedWhen = [&tools] { return tools.mirror(); },
                   .setOn = [&tools](bool on) { tools.setMirror(on); },
+                  .follows = Follows::Tools,
                   .onToolBar = true,
                   .icon = toolIcon(ToolIcon::Mirror)});
     using Axes = MirrorAxes;
@@ -116,13 +119,15 @@ void addToolCommands(CommandTable& commands, ToolBox& tools)
                               Channels now = tools.options().channels;
                               now.*channel = on;
                               tools.setChannels(now);
-                          }});
+                          },
+                      .follows = Follows::Tools});
     }
     commands.add({.name = "lineCharactersAction",
                   .text = tr("Li&ne Characters"),
                   .part = MenuPart::ToolsChannels,
                   .checkedWhen = [&tools] { return tools.options().lineCharacters; },
-                  .setOn = [&tools](bool on) { tools.setLineCharacters(on); }});
+                  .setOn = [&tools](bool on) { tools.setLineCharacters(on); },
+                  .follows = Follows::Tools});
 
     using Match = FillMatch;
     const Choice<Match> matches[] = {
@@ -133,9 +138,10 @@ void addToolCommands(CommandTable& commands, ToolBox& tools)
     addChoice<Match>(
         commands, MenuPart::ToolsFill, matches, [&tools](Match m) { tools.setFillMatch(m); },
         [&tools] { return tools.options().fillMatch; });
-    QObject::connect(&tools, &ToolBox::currentChanged, &commands, &CommandTable::refresh);
-    QObject::connect(&tools, &ToolBox::mirrorChanged, &commands, &CommandTable::refresh);
-    QObject::connect(&tools, &ToolBox::optionsChanged, &commands, &CommandTable::refresh);
+    const auto toolsChanged = [&commands] { commands.refresh(Follows::Tools); };
+    QObject::connect(&tools, &ToolBox::currentChanged, &commands, toolsChanged);
+    QObject::connect(&tools, &ToolBox::mirrorChanged, &commands, toolsChanged);
+    QObject::connect(&tools, &ToolBox::optionsChanged, &commands, toolsChanged);
 }
 
 }  // namespace opaltint
