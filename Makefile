@@ -1,4 +1,5 @@
 # Set-up and everyday commands: each target installs what is missing, configures and builds first.
+# SPDX-License-Identifier: GPL-3.0-or-later
 BUILD       ?= build
 DEB_BUILD   ?= build-deb
 ASAN_BUILD  ?= build-asan

@@ -1,4 +1,5 @@
 // opaltint-cli: the editor's export, file reader and renderer on the command line.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QBuffer>
 #include <QByteArray>
 #include <QFontInfo>

@@ -1,5 +1,6 @@
 # Run by `cmake --install`: refreshes the MIME, menu entry and icon caches of the installed data
 # folder, unless installing into DESTDIR (a package's staging folder).
+# SPDX-License-Identifier: GPL-3.0-or-later
 if(NOT "$ENV{DESTDIR}" STREQUAL "")
   return()
 endif()

@@ -1,4 +1,5 @@
 // The open picture and its history.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/document.h"
 
 #include <QFileInfo>

@@ -1,4 +1,5 @@
 // The open picture: its grid, the file it belongs to, its undo history and whether it is saved.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>

@@ -1,4 +1,5 @@
 // The undo steps of a picture.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/edit_commands.h"
 
 #include <utility>

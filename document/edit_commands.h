@@ -1,4 +1,5 @@
 // The undo steps of a picture: cells changed by a gesture, and a whole picture replaced.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QUndoCommand>

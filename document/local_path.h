@@ -1,4 +1,5 @@
 // A path as the file functions of io/ take it: in the local file system's encoding.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QFile>

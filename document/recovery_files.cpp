@@ -1,4 +1,5 @@
 // The files of recovery copies, and the locks that tell whose they are.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/recovery_files.h"
 
 #include <QCoreApplication>

@@ -5,6 +5,7 @@
 // so that editors running at the same time never take each other's, and a copy is free once its
 // editor has ended however it ended. The folder is 0700 and its files 0600: unsaved work and the
 // names of private files are for their owner alone.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDateTime>

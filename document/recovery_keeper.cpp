@@ -1,4 +1,5 @@
 // The recovery copy's timing.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/recovery_keeper.h"
 
 #include <QDateTime>

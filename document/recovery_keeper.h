@@ -1,6 +1,7 @@
 // Keeps a recovery copy of the document while its picture has unsaved changes: written at a pause
 // in the work, removed once the picture is saved or back at its saved state, and when the keeper
 // ends, as at a normal end of the program.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>

@@ -2,6 +2,7 @@
 // copy does not hold yet: at the first tick after a whole pause without a change, and at the
 // latest at the fourth tick, however busily the work goes on. A change costs a flag; the clock is
 // the timer's.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <chrono>

@@ -1,4 +1,5 @@
 // The shared brush.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/shared_brush.h"
 
 namespace opaltint {

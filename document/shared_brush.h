@@ -1,4 +1,5 @@
 // The brush that both windows show and paint with, and word of every change to it.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>

@@ -1,4 +1,5 @@
 // Nearest palette colours for the colours of 256-colour and true-colour terminals.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/ansi_colors.h"
 
 #include <array>

@@ -1,5 +1,6 @@
 // The 16 colours of terminals (SGR codes 30..37, 90..97 and their backgrounds) as palette indices,
 // matched through the colour letters; other colours by the nearest of the palettes' own.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>

@@ -1,4 +1,5 @@
 // Writing and strictly reading the clipboard's byte form of a block.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/cell_clipboard.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // The byte form of a block on the clipboard, exact cell for cell, for copies between running editors.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>

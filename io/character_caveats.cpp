@@ -1,4 +1,5 @@
 // The reasons behind each character caveat, and where a picture's caveats are and how many.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/character_caveats.h"
 
 namespace opaltint {

@@ -1,5 +1,6 @@
 // What the export and a receiver's connection do to a cell's character, byte by byte, and how
 // many cells of a picture it concerns.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <span>

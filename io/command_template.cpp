@@ -1,4 +1,5 @@
 // Command templates: checking them, measuring them and filling them in.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/command_template.h"
 
 #include "model/charset.h"

@@ -1,4 +1,5 @@
 // The command that carries each part of a picture to a server, such as "&PICTURE{n} me={text}".
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>

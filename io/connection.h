@@ -1,5 +1,6 @@
 // What a player's connection delivers for each character a receiver sends, as measured on a real
 // server: its default 8-bit Latin-1 connection and one that negotiated UTF-8.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>

@@ -1,4 +1,5 @@
 // The status bar's sentence after Copy to Clip.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/copy_report.h"
 
 #include "io/grouped_number.h"

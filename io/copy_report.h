@@ -1,5 +1,6 @@
 // What the status bar says after Copy to Clip: the size of the text, whether it fits a line, and
 // which cells the receiver will not show as they hold.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 // Writing and reading the drawing file. A line ends at CR (with an LF right after it), byte 26
 // ends the input, except that the character byte of a cell is taken whatever its value.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/drawing_file.h"
 
 #include <algorithm>

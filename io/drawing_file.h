@@ -1,5 +1,6 @@
 // The drawing file (.drw): a header line, then one line per row of three bytes per cell
 // (background digit, foreground digit, character), every line ended by CR LF.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <stdexcept>

@@ -1,4 +1,5 @@
 // Splitting the export text into parts of whole rows that each fit a line of the receiver.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/export_parts.h"
 
 #include <span>

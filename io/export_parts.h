@@ -1,4 +1,5 @@
 // The export text in parts of whole rows, for receivers that keep only so much of a typed line.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,5 @@
 // Writes a grid as terminal text and as a web page, each cell's character as its Unicode character.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/export_terminal.h"
 
 #include <array>

@@ -1,5 +1,6 @@
 // The picture for terminals and web pages: UTF-8 text with 16-colour SGR codes, and one
 // self-contained HTML page.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

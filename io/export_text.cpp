@@ -1,5 +1,6 @@
 // The export encoder: walks the grid row by row, writes a colour code only where a cell differs
 // from what the receiver already has in force, and folds runs of one character.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/export_text.h"
 
 #include <array>

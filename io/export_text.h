@@ -1,4 +1,5 @@
 // The percent-code export text of a picture, ready for a text-based system that reads such codes.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>

@@ -1,4 +1,5 @@
 // A FIGlet font reader and the layout of letters side by side, rule for rule as FIGlet 2.2 does it.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/figlet_font.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // Banner text: large letters made of characters from a FIGlet font (.flf), laid out with the
 // font's own rules for fitting letters together (full width, kerning or smushing).
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <map>

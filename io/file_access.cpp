@@ -1,4 +1,5 @@
 // POSIX file operations behind the drawing file commands and the command-line tool.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/file_access.h"
 
 #include <algorithm>

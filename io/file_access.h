@@ -1,4 +1,5 @@
 // Bounded whole-file reads and crash-safe whole-file replacement, with user-readable failure texts.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,5 @@
 // File fingerprints from the file's status and its bytes.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/file_fingerprint.h"
 
 #include <cerrno>

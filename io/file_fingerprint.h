@@ -1,5 +1,6 @@
 // What a file was like when the editor last read or wrote it: enough to tell later whether
 // another program has changed it since.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

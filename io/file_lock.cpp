@@ -1,4 +1,5 @@
 // Kernel-held file locks.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/file_lock.h"
 
 #include <cerrno>

@@ -1,4 +1,5 @@
 // A lock on a file that the kernel lets go when its process ends, however it ends.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

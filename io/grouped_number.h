@@ -1,4 +1,5 @@
 // Whole numbers as messages show them: digits in groups of three, "28,342".
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>

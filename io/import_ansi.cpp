@@ -1,5 +1,6 @@
 // A small terminal that plays ANSI art into an 80 x 40 grid: SGR colours, cursor moves, the wrap
 // at the width, and the SAUCE record at the end.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/import_ansi.h"
 
 #include <algorithm>

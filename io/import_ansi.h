@@ -1,5 +1,6 @@
 // ANSI art in: code page 437 bytes or UTF-8 text with SGR colour codes and cursor moves, as a
 // block of cells, with a report of what the 8-bit set and the palettes made it change.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string_view>

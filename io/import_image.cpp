@@ -1,4 +1,5 @@
 // Hands the pixels to libchafa's 16/8 canvas and reads its characters and colour numbers back.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/import_image.h"
 
 #include <chafa.h>

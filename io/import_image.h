@@ -1,5 +1,6 @@
 // Import Image: RGBA pixels to cells through libchafa, in 16 foregrounds on 8 normal backgrounds
 // (the palettes' normal mode) and the characters the export sends.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // The sentence that the status bar and the command line show after an import.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/import_report.h"
 
 #include <string_view>

@@ -1,4 +1,5 @@
 // What an importer had to change to make cells of a picture from what it was given, in words.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <stdexcept>

@@ -1,5 +1,6 @@
 // The percent-code decoder. Its state starts as the receiver's: no inverse, no highlight, the
 // receiver's background, and foreground 16 until a code sets one.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/import_text.h"
 
 #include <algorithm>

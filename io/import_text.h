@@ -1,4 +1,5 @@
 // Reading percent-code text back into a picture: every form the export writes.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>

@@ -1,4 +1,5 @@
 // Pasted text into a block.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/paste_text.h"
 
 #include <algorithm>

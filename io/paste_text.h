@@ -1,5 +1,6 @@
 // The block that pasted text makes: percent-code text as a receiver shows it, or plain lines of
 // characters in the brush colours.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>

@@ -1,4 +1,5 @@
 // The player's preview: the export, the connection, the decoder and the terminal, whole or by rows.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/player_preview.h"
 
 #include <algorithm>

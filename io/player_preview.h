@@ -1,5 +1,6 @@
 // The picture as a player will see it: the export text, its characters as the player's connection
 // delivers them, decoded by the editor's own decoder, in the colours the player's terminal shows.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>

@@ -1,5 +1,6 @@
 // Finding the problems of a picture: the character caveats, the export's sanity check cell by
 // cell, and the parts' line limit.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/problems.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // What a player would not see as drawn, cell by cell: characters that arrive changed or not at
 // all, cells that have no text form, and rows too long for a line of the server.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>

@@ -1,4 +1,5 @@
 // Writes and strictly reads the recovery note.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/recovery_note.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // The note beside a recovery copy: which file the picture belongs to, when the copy was written,
 // and how that file was when the picture was opened from it or last saved to it.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

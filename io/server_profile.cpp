@@ -1,4 +1,5 @@
 // Checking a server profile before it is kept or used.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/server_profile.h"
 
 #include "io/grouped_number.h"

@@ -1,5 +1,6 @@
 // A server a picture goes to: its name, how long a line it keeps, its players' connection, and the
 // command that carries each part of the picture, such as "&PICTURE{n} me={text}".
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,5 @@
 // Copying blocks out of a picture, flipping them and putting them down again.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/block.h"
 
 #include <algorithm>

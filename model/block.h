@@ -1,4 +1,5 @@
 // A block: a rectangular piece of a picture, from 1 x 1 up to the whole 80 x 40, to copy, flip and put down.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <span>

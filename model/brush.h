@@ -1,5 +1,6 @@
 // The brush the user paints with: colours, character and back index, in a normal or an inverse mode
 // that never lets it pair a bright foreground with a bright background.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "model/grid.h"

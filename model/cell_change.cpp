@@ -1,4 +1,5 @@
 // Grid edits with their exact record of changes.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/cell_change.h"
 
 #include <array>

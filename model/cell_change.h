@@ -1,5 +1,6 @@
 // Edits of a grid that report exactly which cells they changed, from what to what, so that an
 // edit can be undone and redone cell for cell and the views redraw only those cells.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <bitset>

@@ -1,5 +1,6 @@
 // Channels: which parts of a cell painting changes (its character, its foreground, its background),
 // so that a tool can recolour cells and keep their characters, or the other way round.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>

@@ -1,4 +1,5 @@
 // The default character sets and their text form.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/character_sets.h"
 
 namespace opaltint {

@@ -1,5 +1,6 @@
 // Character sets: ten sets of ten characters of the 8-bit set, each character typed with one key
 // chord, and their text form for keeping them between runs.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>

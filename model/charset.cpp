@@ -1,4 +1,5 @@
 // Windows-1252 to Unicode and back, and the UTF-8 conversions built on it.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/charset.h"
 
 #include <array>

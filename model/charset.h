@@ -1,5 +1,6 @@
 // The 8-bit character set of a cell: Windows-1252, with its five unassigned bytes kept as the
 // C1 controls of the same number so that all 256 bytes map to characters and back.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>

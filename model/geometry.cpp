@@ -1,4 +1,5 @@
 // The cells of lines, rectangles, flood fills and mirror images.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/geometry.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // The pure geometry of editing: the cells of lines, rectangles, flood fills and mirror images.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <span>

@@ -1,4 +1,5 @@
 // A picture: the cell and the fixed 80 x 40 grid of cells, addressed (column, row) from 1.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>

@@ -1,4 +1,5 @@
 // The code page 437 table and the look-alikes of the characters that the 8-bit set lacks.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/look_alike.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // Characters from elsewhere (code page 437, Unicode) in the 8-bit set: the character itself where
 // the set has it, else the nearest look-alike.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 namespace opaltint {

@@ -1,4 +1,5 @@
 // The palette tables: the background palette is the foreground palette with its rows swapped.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/palette.h"
 
 #include <array>

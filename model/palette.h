@@ -1,4 +1,5 @@
 // The two 16-colour palettes, their bright and normal rows, and the colour letters.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // The tables of mirror-image and upside-down characters.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/turned_characters.h"
 
 #include <array>

@@ -1,5 +1,6 @@
 // The characters that have a mirror image or an upside-down twin in the 8-bit character set, for
 // flipping blocks and for painting mirror images: "/" and "\", "(" and ")", "b" and "d".
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "model/grid.h"

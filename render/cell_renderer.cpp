@@ -1,5 +1,6 @@
 // The cell renderer. Each glyph is painted once into a mask; a cell line is then a choice between
 // its two colours per pixel, eight pixels at a time, which keeps a full redraw near one fill.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/cell_renderer.h"
 
 #include <QFontMetrics>

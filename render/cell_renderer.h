@@ -1,4 +1,5 @@
 // Draws picture cells and the grid's border into a back buffer, each cell from its glyph mask and two colours.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QFont>

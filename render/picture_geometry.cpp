@@ -1,5 +1,6 @@
 // The picture's geometry at a zoom. A zoomed device pixel X covers the back buffer's pixels from
 // 100 X / zoom to 100 (X + 1) / zoom and shows the one under its centre, (X + 1/2) 100 / zoom.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/picture_geometry.h"
 
 #include <algorithm>

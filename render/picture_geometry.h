@@ -1,5 +1,6 @@
 // Where the picture's cells lie at a zoom and device pixel ratio: zoom steps, and the mapping
 // between widget points, device pixels of the zoomed picture and cells.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QPoint>

@@ -1,5 +1,6 @@
 // What the renderer and the zoom share about pixels: the formats they write 32 bits at a time,
 // and whether the processor offers the wide stores they use where it can.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QImage>

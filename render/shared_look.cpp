@@ -1,4 +1,5 @@
 // The look of the picture on screen.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/shared_look.h"
 
 #include "render/cell_renderer.h"

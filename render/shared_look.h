@@ -1,5 +1,6 @@
 // How the picture looks on screen beyond its cells: the font it is drawn in and the colour around
 // it, kept in one place that the options window changes and every view of the picture reads.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QColor>

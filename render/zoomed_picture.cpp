@@ -1,5 +1,6 @@
 // Zooming the back buffer. Whole-number zooms copy pixels, 50 % averages 2 x 2 blocks with SSE2, and
 // every other zoom weighs the source pixels by the share of each that a zoomed pixel covers.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/zoomed_picture.h"
 
 #include <QPainter>

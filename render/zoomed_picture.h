@@ -1,4 +1,5 @@
 // The back buffer shown at a zoom: pixels repeated at whole multiples of 100 %, averaged below.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QImage>

@@ -2,6 +2,7 @@
 # is valid, and that a desktop using only the staging folder opens drawing files in OpalTint with
 # nothing done after the install: the install refreshes the MIME and menu entry databases itself.
 # Takes BUILD, STAGE and APP_ID.
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.22)
 file(REMOVE_RECURSE ${STAGE})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${STAGE} RESULT_VARIABLE failed OUTPUT_QUIET)

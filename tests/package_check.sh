@@ -3,6 +3,7 @@
 # temporary folder, without building again), then checks what the package holds, what it depends
 # on and what lintian says of it: a packaging fault fails the tests.
 # Usage: package_check.sh SOURCE_FOLDER BUILD_FOLDER
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 source_folder=$(realpath "$1")
 build_folder=$(realpath "$2")

@@ -1,4 +1,5 @@
 // Readable failure messages for the editor's types.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <ostream>

@@ -1,4 +1,5 @@
 // Names of cell characters.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/character_name.h"
 
 #include "model/charset.h"

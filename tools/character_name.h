@@ -1,4 +1,5 @@
 // How a cell's character is named in the program's messages.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
 // The Fill tool.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/fill_tool.h"
 
 #include "document/document.h"

@@ -1,4 +1,5 @@
 // The Paint tool.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/paint_tool.h"
 
 #include "document/document.h"

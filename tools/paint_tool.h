@@ -1,5 +1,6 @@
 // Paint: a press paints the cell under the pointer with the brush, and a drag paints every cell the
 // pointer crosses, through the channels that are on; one stroke, press to release, is one undo step.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "tools/tool.h"

@@ -1,4 +1,5 @@
 // The Pick tool and its rule.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/pick_tool.h"
 
 #include "document/document.h"

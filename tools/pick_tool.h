@@ -1,5 +1,6 @@
 // Pick: a press makes the pressed cell's character and colours the brush, switching the mode where
 // the colours need the other one.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "model/brush.h"

@@ -1,4 +1,5 @@
 // The Select tool.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/select_tool.h"
 
 #include <QKeyEvent>

@@ -1,5 +1,6 @@
 // Select: a drag marks a rectangle of cells, and a pasted block floats over the picture, moved by
 // dragging it or with the arrow keys, until Enter or a click outside it puts it down.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QImage>

@@ -1,4 +1,5 @@
 // The shape tools.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/shape_tools.h"
 
 #include <QKeyEvent>

@@ -1,5 +1,6 @@
 // Line, Rectangle, Filled Rectangle, Ellipse and Filled Ellipse: press at one end or corner, drag to
 // the other and release. While dragging, the cells to be drawn show over the picture as a preview.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "tools/tool.h"

@@ -1,4 +1,5 @@
 // The Text tool.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/text_tool.h"
 
 #include <QKeyEvent>

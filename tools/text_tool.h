@@ -1,5 +1,6 @@
 // Text: a press puts a caret on a cell, and typed characters are written there with the brush
 // colours, the caret moving on to the right. A run of typing is one undo step.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>

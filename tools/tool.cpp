@@ -1,4 +1,5 @@
 // The tool interface and what its tools share.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/tool.h"
 
 #include <QPainter>

@@ -1,5 +1,6 @@
 // What every drawing tool offers the canvas: the mouse and key gestures, and an overlay drawn
 // over the picture (never into it).
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>

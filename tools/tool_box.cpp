@@ -1,4 +1,5 @@
 // The tool box.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/tool_box.h"
 
 namespace opaltint {

@@ -1,5 +1,6 @@
 // The drawing tools of one editor, which of them is in use, and the options they share: Mirror
 // and its axes, the channels, line characters and what Fill matches.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>

@@ -1,4 +1,5 @@
 // The application object and the editor's message boxes.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/application.h"
 
 #include <QDirIterator>

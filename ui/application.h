@@ -1,4 +1,5 @@
 // The application object, and how the editor reports failures to the user.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QApplication>

@@ -1,4 +1,5 @@
 // The Banner Text dialog: the banner follows each change of the text or the font.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/banner_dialog.h"
 
 #include <QComboBox>

@@ -1,5 +1,6 @@
 // Tools > Banner Text...: a line of text in large letters of a FIGlet font, previewed as the
 // editor draws it.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>

@@ -1,4 +1,5 @@
 // The block commands.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/block_commands.h"
 
 #include <QClipboard>

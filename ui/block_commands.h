@@ -1,5 +1,6 @@
 // The commands on blocks of cells: Select All and Delete, Copy, Cut, Paste and Paste Text through
 // the clipboard, and the flips and transparent blanks of a floating block.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>

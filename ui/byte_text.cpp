@@ -1,4 +1,5 @@
 // 8-bit text for Qt.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/byte_text.h"
 
 #include <array>

@@ -1,4 +1,5 @@
 // 8-bit text, the export's and the cells', as the characters its bytes stand for.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
 // The canvas.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/canvas.h"
 
 #include <QCursor>

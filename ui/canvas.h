@@ -2,6 +2,7 @@
 // pixels, shown at a zoom with the back colour around it and the overlays drawn over it (the active
 // tool's, the mirror guide and the outline of the cell under the pointer). Mouse and key gestures
 // go to the active tool.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QColor>

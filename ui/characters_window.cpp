@@ -1,4 +1,5 @@
 // The Characters window.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/characters_window.h"
 
 #include <QGuiApplication>

@@ -1,5 +1,6 @@
 // Edit > Characters: all 256 bytes in the drawing font, 16 by 16, a click making one the brush
 // character; bytes that the export or a receiver's connection will not show as they are carry a mark.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QFont>

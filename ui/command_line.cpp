@@ -1,4 +1,5 @@
 // The editor's command line.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/command_line.h"
 
 #include <QCommandLineParser>

@@ -1,4 +1,5 @@
 // The editor's command line: `opaltint [--help] [--version] [FILE...]`, read with QCommandLineParser.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
 // The command table, and the menus and the tool bar made from it.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/commands.h"
 
 #include <QAction>

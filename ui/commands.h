@@ -1,6 +1,7 @@
 // The editor's commands in one table. Each row gives a command's object name, text, keys, place in
 // the menus and on the tool bar, what it does and when it can run; the menus, the tool bar and the
 // keys of every window are built from the rows, and the canvas asks the table which keys are taken.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QIcon>

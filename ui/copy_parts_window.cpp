@@ -1,4 +1,5 @@
 // The Copy in Parts window.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/copy_parts_window.h"
 
 #include <QClipboard>

@@ -1,5 +1,6 @@
 // File > Copy in Parts: the export text in parts of whole rows that each fit a receiver's line,
 // one Copy button a part, and the line limit that decides the parts.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QWidget>

@@ -1,4 +1,5 @@
 // The drawing window.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/draw_window.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 // The drawing window: the picture in a scroll area, the menus, and a status bar for the program's
 // own messages, the cell under the pointer and the zoom.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QMainWindow>

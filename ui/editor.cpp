@@ -1,4 +1,5 @@
 // The editor's wiring and its commands.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/editor.h"
 
 #include <QAction>

@@ -1,5 +1,6 @@
 // The editor: one document and one brush, the two windows that show them, and the commands that
 // the options window's buttons and the menus share.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>

@@ -1,4 +1,5 @@
 // The file commands.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/file_commands.h"
 
 #include <QAbstractButton>

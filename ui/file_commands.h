@@ -1,5 +1,6 @@
 // The file commands: Open, Open Recent, Save and Save As, with the questions they ask first about
 // unsaved changes and about a file that another program changed on disk.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>

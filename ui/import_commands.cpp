@@ -1,4 +1,5 @@
 // The import and export commands and the drawing window's drops.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/import_commands.h"
 
 #include <QDragEnterEvent>

@@ -1,5 +1,6 @@
 // Pictures in and out: File > Import Image..., Import ANSI... and Export..., Tools > Banner
 // Text..., and what a drop on the drawing window brings (a drawing, an image, ANSI art or text).
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>

@@ -1,4 +1,5 @@
 // The Import Image dialog: each change of a setting imports the image again and shows the cells.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/import_image_dialog.h"
 
 #include <QComboBox>

@@ -1,5 +1,6 @@
 // File > Import Image...: the size in cells, the characters and the dithering, with a live preview
 // drawn by the editor's own renderer.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>

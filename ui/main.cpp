@@ -1,4 +1,5 @@
 // OpalTint, an editor for colour text pictures.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/application.h"
 #include "ui/command_line.h"
 #include "ui/startup.h"

@@ -1,4 +1,5 @@
 // The options window.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/options_window.h"
 
 #include <QColorDialog>

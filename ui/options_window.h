@@ -1,5 +1,6 @@
 // The options window: the two palettes, the brush on show, the inverse mode, the drawing font, the
 // back colour, the status line and the picture commands.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QColor>

@@ -1,4 +1,5 @@
 // Settings above, the preview taking the room, the buttons below.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/preview_layout.h"
 
 #include <QDialog>

@@ -1,4 +1,5 @@
 // The layout that the dialogs with a preview of cells share: settings, the preview, the buttons.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 class QDialog;

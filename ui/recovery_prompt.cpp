@@ -1,4 +1,5 @@
 // The recovery offer at start.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/recovery_prompt.h"
 
 #include <QFileInfo>

@@ -1,4 +1,5 @@
 // The offer at start of the unsaved changes that editors no longer running left behind.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>

@@ -1,4 +1,5 @@
 // The settings files' guard at start.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/settings_guard.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,6 @@
 // A settings file that would stop the editor at start, such as a FIFO that waits for a writer
 // forever, is left alone: the editor then starts with its defaults and says so once.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
 // The start layout.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/start_layout.h"
 
 #include <QWidget>

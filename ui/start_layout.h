@@ -1,5 +1,6 @@
 // Where the two windows go at start, worked out from the room a screen has: pure geometry, with
 // no window in it, and the frame helpers that placing and growing a window share.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QMargins>

@@ -1,4 +1,5 @@
 // Start-up.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/startup.h"
 
 #include <QApplication>

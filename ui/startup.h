@@ -1,4 +1,5 @@
 // Start-up: the application's names, the editor, a file named on the command line, the event loop.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 namespace opaltint {

@@ -1,4 +1,5 @@
 // Colour swatches of the options window.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/swatch.h"
 
 #include <QMouseEvent>

@@ -1,4 +1,5 @@
 // A colour swatch: a label filled with one colour, carrying a tag, that reports left clicks.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QColor>

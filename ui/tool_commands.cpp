@@ -1,4 +1,5 @@
 // The tool commands.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tool_commands.h"
 
 #include <QCoreApplication>

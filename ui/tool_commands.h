@@ -1,5 +1,6 @@
 // The commands that choose a drawing tool, and Mirror: rows of the command table, in the Tools menu
 // and on the tool bar.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 namespace opaltint {

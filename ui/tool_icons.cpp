@@ -1,5 +1,6 @@
 // The tool icons. The program's own are drawn on a 16 x 16 design grid and scaled, so they stay
 // sharp in a menu, a tool bar and on a screen of any pixel density.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tool_icons.h"
 
 #include <QGuiApplication>

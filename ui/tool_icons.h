@@ -1,5 +1,6 @@
 // The icons of the drawing tools and of Mirror: the desktop theme's where it has one, otherwise the
 // program's own, drawn at whatever size the tool bar or the menu asks for.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QIcon>

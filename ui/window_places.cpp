@@ -1,4 +1,5 @@
 // The windows' places at start.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window_places.h"
 
 #include <QGuiApplication>

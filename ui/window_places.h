@@ -1,6 +1,7 @@
 // Where the options window and the drawing window open: at their usual places where the screen
 // has room for both, else both whole and apart with the picture zoomed down; on later starts where
 // the user left them.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 namespace opaltint {

@@ -1,4 +1,5 @@
 // Drawing file costs, in memory: writing the bytes of a picture and reading them back.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
 #include "io/drawing_file.h"

@@ -1,4 +1,5 @@
 // Export costs: the longest text a picture can give, and an ordinary picture.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
 #include <random>

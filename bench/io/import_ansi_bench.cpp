@@ -1,5 +1,6 @@
 // Import ANSI of 80 x 40 .ans files, as drawn art and changing colours at every cell: compare
 // with BM_ReadDrawing in the same run.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
 #include <random>

@@ -1,5 +1,6 @@
 // The least a Qt program does to show two windows, at the editor's places and sizes: the
 // yardstick for the editor's start-up.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QWidget>
 

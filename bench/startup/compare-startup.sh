@@ -4,6 +4,7 @@
 # start until both windows ("OpalTint" and "Options") are mapped, the memory is the resident set
 # then. Prints the medians and the editor's ratios to the bare program.
 # Usage: compare-startup.sh EDITOR BARE_PROGRAM [RUNS]
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 
 # In an X server of this run's own (the end-to-end tests' runner): one that `xvfb-run -a` picks may

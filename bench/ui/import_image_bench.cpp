@@ -1,5 +1,6 @@
 // Import Image of a 1024 x 768 photo to 80 x 40 cells, which a live preview repeats at every change
 // of the dialog: compare with BM_RedrawAll in the same run.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 // undo and redo of a whole-picture step and of a one-cell step, a recovery copy's write, the
 // drawing tools' gestures: a drag's move, a fill of the whole picture and a preview's update, one
 // move of a floating block, and a copy of the whole picture.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
 #include <QAction>

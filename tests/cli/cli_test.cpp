@@ -1,4 +1,5 @@
 // opaltint-cli, run as a user runs it: arguments, standard streams, exit status and files.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 // Both programs' --help, --version and usage errors, run as a user runs them; the answers to
 // --help and --version need no window system.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QDir>

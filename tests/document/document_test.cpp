@@ -1,4 +1,5 @@
 // The document: edits as undo steps, exact undo and redo, the saved mark, and opening and saving.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 // Runs the document tests with an application object, so that the recovery copy's timer runs.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>

@@ -1,5 +1,6 @@
 // Recovery copies: when they are written, that saving and letting changes go removes them, and
 // that a copy is offered only once the editor that kept it has ended.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QDir>

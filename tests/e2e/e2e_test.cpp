@@ -1,5 +1,6 @@
 // End-to-end tests: the real program in a real X server, driven with xdotool and read from
 // screenshots, the X clipboard and the files it writes.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>

@@ -5,6 +5,7 @@
 # Nothing is shared with another run beside it: the X server picks a free display itself
 # (-displayfd), and the authority file, the runtime folder and the session bus live in a folder
 # of this run's own, removed at the end.
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 screen=1600x1300
 if [ "${1:-}" = "--screen" ]; then

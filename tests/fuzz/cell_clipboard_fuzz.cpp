@@ -1,5 +1,6 @@
 // Fuzzes the clipboard's block reader: every input either fails with a message that points inside
 // it, or reads to a block that writes back to the same bytes and puts down and reverts cleanly.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdint>
 #include <cstdlib>
 #include <string>

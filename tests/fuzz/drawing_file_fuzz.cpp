@@ -1,6 +1,7 @@
 // Fuzzes the drawing file reader: every input either fails with one of the reader's messages or
 // loads to a grid that comes back unchanged from a write and a second read, with no more bytes
 // passed over than it holds.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

@@ -1,5 +1,6 @@
 // Fuzzes the FIGlet font reader: every file is refused at a line inside it, or gives a font whose
 // banner of a short text has the font's height in rows, all of one width.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>

@@ -1,5 +1,6 @@
 // Fuzzes the ANSI art reader: every input is refused with a reason or gives a block inside the
 // picture of valid indices in which no character pairs a bright foreground with a bright background.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>

@@ -1,5 +1,6 @@
 // Fuzzes Import Image on pixels: the first bytes choose the image's size and the options, the rest
 // are its pixels; the cells are always the size asked, of the palettes' normal mode.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdint>
 #include <cstdlib>
 #include <vector>

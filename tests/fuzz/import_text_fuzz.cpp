@@ -1,5 +1,6 @@
 // Fuzzes the percent-code decoder: every text is either refused at an offset inside it, or shows a
 // picture of valid indices that its export carries back with every visible part unchanged.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>

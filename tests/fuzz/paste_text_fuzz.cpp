@@ -1,5 +1,6 @@
 // Fuzzes pasted text: every text is refused at an offset inside it, makes no block, or makes a
 // block of 1..80 by 1..40 cells that shows what the decoder shows, or the plain lines themselves.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdint>
 #include <cstdlib>
 #include <optional>

@@ -1,5 +1,6 @@
 // Fuzzes the recovery note reader: every input either fails with a message that names a line
 // inside it, or reads to a note that writes back to the very same bytes.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,6 @@
 // Runs a fuzz target once on every input of the corpus folders (or files) it is given, so that the
 // tests of every build, sanitizers included, try all that the fuzzers kept.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>

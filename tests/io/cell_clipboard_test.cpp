@@ -1,4 +1,5 @@
 // The clipboard's byte form of a block: its exact layout, the round trip, and malformed data refused.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <climits>

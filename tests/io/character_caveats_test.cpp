@@ -1,4 +1,5 @@
 // What the export and the receiver's connections do to each character, and where a picture holds such characters.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <set>

@@ -1,4 +1,5 @@
 // The status bar's sentence after Copy to Clip.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,4 +1,5 @@
 // The drawing file: bytes written, and every way a file can be read or refused.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,4 +1,5 @@
 // The export text in parts of whole rows, each fitting a line of the receiver.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <random>

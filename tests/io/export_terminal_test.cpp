@@ -1,4 +1,5 @@
 // Terminal text and web pages of a picture: the codes and characters of each cell, and escaping.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/export_terminal.h"
 
 #include <gtest/gtest.h>

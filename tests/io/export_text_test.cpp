@@ -1,4 +1,5 @@
 // The percent-code export text.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <algorithm>

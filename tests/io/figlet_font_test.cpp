@@ -1,5 +1,6 @@
 // Banner text: the layout of every installed FIGlet font against figlet itself, the cut at 80
 // columns, and fonts that cannot be read.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/figlet_font.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // Reading whole files within a bound, and replacing them so that a failed save loses nothing.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cerrno>

@@ -1,4 +1,5 @@
 // Fingerprints of files, and telling a file that another program changed from one left alone.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <fcntl.h>

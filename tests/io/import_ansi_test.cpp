@@ -1,5 +1,6 @@
 // ANSI art in: colours through their letters, look-alikes, cursor moves, the wrap, SAUCE, cut
 // pictures and refused input; and our own terminal text read back cell for cell.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/import_ansi.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // Import Image: palette colours come back through their letters, the characters stay in the
 // chosen set, the size fits the image's shape, and images beyond the limits are refused.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/import_image.h"
 
 #include <gtest/gtest.h>

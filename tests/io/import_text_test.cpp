@@ -1,4 +1,5 @@
 // Reading percent-code text back into a picture, and the round trip through the export.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <random>

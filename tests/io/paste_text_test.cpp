@@ -1,5 +1,6 @@
 // Pasted text as a block: how far decoded text reaches, plain lines in the brush colours, text that
 // is refused, and a block's own text form read back into that block.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <random>

@@ -1,5 +1,6 @@
 // What a player receives: each connection's bytes as measured on a real server, the colours a
 // terminal shows, and the preview made from the export text, whole and row by row.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <random>

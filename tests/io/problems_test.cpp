@@ -1,5 +1,6 @@
 // The problems list: each kind of problem with its cells and its words, and the cells without a
 // text form exactly where the export fails.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <random>

@@ -1,4 +1,5 @@
 // The note beside a recovery copy: written and read back whole, and anything else refused with its line.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "io/recovery_note.h"

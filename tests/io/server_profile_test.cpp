@@ -1,4 +1,5 @@
 // Server profiles and their command templates: what is refused, how long a command is, the line.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "io/command_template.h"

@@ -1,4 +1,5 @@
 // A test with a fresh folder of its own, removed afterwards with all it holds.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <gtest/gtest.h>

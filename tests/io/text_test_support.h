@@ -1,5 +1,6 @@
 // What the text tests share: repeated pieces, the seed of the random pictures, and a cell compared
 // with what the export sent of it.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <gtest/gtest.h>

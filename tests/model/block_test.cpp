@@ -1,4 +1,5 @@
 // Blocks: copied out of the grid, flipped, and put down again, at the grid's edges and corners.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <map>

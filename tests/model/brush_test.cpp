@@ -1,4 +1,5 @@
 // The brush: the two modes, the swatches each offers, and the switch between them.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <random>

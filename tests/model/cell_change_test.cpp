@@ -1,4 +1,5 @@
 // Grid edits that record exactly what they changed.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <random>

@@ -1,4 +1,5 @@
 // The character sets: what the defaults hold, and their text form read back, or refused.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <set>

@@ -1,4 +1,5 @@
 // The cell character set and its UTF-8 conversions.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <set>

@@ -1,4 +1,5 @@
 // The cells of lines, rectangles, flood fills and mirror images, at the grid's edges and corners.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // The grid of cells.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "model/grid.h"

@@ -1,4 +1,5 @@
 // The code page 437 table and the look-alikes that imported text takes in the 8-bit set.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/look_alike.h"
 
 #include <gtest/gtest.h>

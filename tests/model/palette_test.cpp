@@ -1,4 +1,5 @@
 // The palettes, their rows and the colour letters.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "model/brush.h"

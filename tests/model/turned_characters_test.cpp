@@ -1,4 +1,5 @@
 // Mirror-image and upside-down characters: the pairs both ways, and every other byte unchanged.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <string>

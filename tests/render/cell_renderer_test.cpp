@@ -1,4 +1,5 @@
 // The mask renderer against the plain painter drawing, at device pixel ratios 1 and 2.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QFont>

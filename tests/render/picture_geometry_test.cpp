@@ -1,4 +1,5 @@
 // Zoom steps and the mapping between widget points and cells, checked against zoomed pictures.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QImage>

@@ -1,5 +1,6 @@
 // Runs the renderer's and the tools' tests inside a GUI application, which drawing text and key
 // events need; no window opens.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>

@@ -1,4 +1,5 @@
 // The look of the picture: the fonts it may be drawn in, and word of each change.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>

@@ -1,4 +1,5 @@
 // The zoomed back buffer against a plain weighted average of the source pixels each pixel covers.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QImage>

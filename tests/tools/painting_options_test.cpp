@@ -2,6 +2,7 @@
 // and the cells they leave alone, Mirror's axes and its turned characters, line characters, the
 // ellipses and what Fill matches. Each gesture stays one undo step, and one that changes nothing
 // adds none.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QImage>

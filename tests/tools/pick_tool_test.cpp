@@ -1,5 +1,6 @@
 // The Pick tool's rule on its own: what a picked cell makes of the brush, in the mode its colours
 // need, and what the status bar says of it.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "tests/printers.h"

@@ -1,5 +1,6 @@
 // Blocks in the editor: marking with the Select tool, Delete, Copy, Cut and Paste through the real
 // clipboard, the floating block moved, flipped and put down, and Paste Text.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/gui_test.h"
 
 #include <QClipboard>

@@ -1,5 +1,6 @@
 // Edit > Characters: the 256 bytes to pick the brush character from, and the marks and tooltips
 // on those the export or a receiver's connection will not show as they are.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/gui_test.h"
 
 #include <QHelpEvent>

@@ -1,5 +1,6 @@
 // The picture commands of the options window: Copy to Clip, Save... and Load..., through the
 // real clipboard, the real file dialogs and the real message boxes.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/gui_test.h"
 
 #include <QClipboard>

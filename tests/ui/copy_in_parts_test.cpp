@@ -1,5 +1,6 @@
 // What Copy to Clip says of the text it copied, and File > Copy in Parts: the parts of a picture
 // too long for one line, a Copy button each, and the line limit that both go by.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/gui_test.h"
 
 #include <QClipboard>

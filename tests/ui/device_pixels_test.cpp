@@ -1,5 +1,6 @@
 // The picture at the screen's device pixels. These tests run at the ratio of the test screen: 1,
 // and 2 in the run with QT_SCALE_FACTOR=2, which also sets OPALTINT_TEST_RATIO to the ratio it expects.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/gui_test.h"
 
 #include <QScreen>

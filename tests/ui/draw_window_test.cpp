@@ -1,4 +1,5 @@
 // The drawing window: rendering, clicks, typed characters, resizing and repaints.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/gui_test.h"
 
 #include <QKeyEvent>

@@ -1,5 +1,6 @@
 // The tools that draw with the mouse: Paint strokes, Line, Rectangle, Filled Rectangle and Fill, each
 // as one undo step, with Mirror; their previews; and Pick with the mode rule.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/tool_test.h"
 
 #include "model/charset.h"

@@ -1,5 +1,6 @@
 // The editor's core: undo and redo, the title and its unsaved mark, the questions that keep work
 // from being lost, the menus, recent files and a file named at start.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/gui_test.h"
 
 #include <QFileDialog>

@@ -1,4 +1,5 @@
 // Shared ground for the GUI tests: the real windows, clicks on cells, and answers to modal dialogs.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <gtest/gtest.h>

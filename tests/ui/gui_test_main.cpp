@@ -2,6 +2,7 @@
 // known size: OPALTINT_TEST_SCREEN as WIDTHxHEIGHT, else 1600x1300, the end-to-end X server's.
 // OPALTINT_TEST_SECOND_SCREEN_RATIO adds a second screen of that size right of the first, with that
 // device pixel ratio.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QFile>

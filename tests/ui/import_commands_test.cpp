@@ -1,6 +1,7 @@
 // Pictures in and out in the editor: Import ANSI and Import Image float a block that Enter puts
 // down as one step, Export writes each type, Banner Text takes the brush colours, and drops on the
 // drawing window open, import or paste what they bring.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/gui_test.h"
 
 #include <QComboBox>

@@ -1,4 +1,5 @@
 // The options window: layout, palettes, brush, inverse mode, back colour, font and character box.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/gui_test.h"
 
 #include <QColorDialog>

@@ -1,5 +1,6 @@
 // Where the two windows open: the start layout on screens of many sizes, the windows as shown on
 // the test screen (a run each at 1600 x 1300 and 1366 x 768), and the places kept for the next start.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/gui_test.h"
 
 #include <QScreen>

@@ -1,5 +1,6 @@
 // The cell under the pointer: its outline over the picture, and its report in the drawing window's
 // status bar.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/tool_test.h"
 
 #include <QCursor>

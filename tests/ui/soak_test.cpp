@@ -1,4 +1,5 @@
 // Many random user actions on the real windows, with the brush checked after every one.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/gui_test.h"
 
 #include <QKeyEvent>

@@ -1,4 +1,5 @@
 // Start-up and the life of the two windows.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/gui_test.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 // The Text tool: the caret, typing, the keys that move the caret, Backspace, Escape, and runs of
 // typing as undo steps.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/tool_test.h"
 
 #include "tools/text_tool.h"

@@ -1,5 +1,6 @@
 // Choosing a tool: the tool bar and the Tools menu, their icons, tooltips and F-keys, the checked
 // tool, and keys that never switch it.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/tool_test.h"
 
 #include <QMenu>

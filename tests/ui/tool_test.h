@@ -1,5 +1,6 @@
 // Shared ground for the tool tests: the real editor, mouse gestures and keys sent to the canvas,
 // and what the picture and the screen show.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QPainter>

@@ -1,5 +1,6 @@
 // Keeping unsaved work: the recovery copy while the picture is unsaved, the copies that ended
 // editors left offered at start, and a file that another program changed asked about at Save.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/gui_test.h"
 
 #include <QDateTime>

@@ -1,5 +1,6 @@
 // Zoom and scrolling in the drawing window: the View commands, the wheel, the back colour around
 // the picture, and clicks and overlays that hit the cell shown at every zoom.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/gui_test.h"
 
 #include <QColorDialog>

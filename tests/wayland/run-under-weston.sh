@@ -3,6 +3,7 @@
 # socket), and checks that both windows come up under the program's app id, that the editor ends
 # cleanly once its drawing window is closed, and that it leaves the saved window places alone.
 # Usage: run-under-weston.sh EDITOR
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 editor=$(realpath "$1")
 app_id=org.opaltint.OpalTint
