@@ -3,6 +3,7 @@
 #include "io/export_terminal.h"
 
 #include <array>
+#include <cctype>
 
 #include "io/ansi_colors.h"
 #include "io/character_caveats.h"
@@ -110,6 +111,28 @@ std::string escapedHtml(std::string_view text)
     return out;
 }
 
+// The text as the inside of a CSS string in a <style> element: letters, digits, blanks, '-', '_'
+// and non-ASCII bytes stay; every other byte becomes a hex escape, so that no quote, backslash,
+// line break or "</style" can end the string, the rule or the element.
+std::string cssStringText(std::string_view text)
+{
+    constexpr char kHex[] = "0123456789abcdef";
+    constexpr unsigned char kFirstNonAscii = 0x80;
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= kFirstNonAscii || std::isalnum(byte) != 0 || c == ' ' || c == '-' || c == '_') {
+            out += c;
+            continue;
+        }
+        out += '\\';
+        if (byte >> 4 != 0) out += kHex[byte >> 4];
+        out += kHex[byte & 0xF];
+        out += ' ';  // ends the escape, so that a hex digit after it stays a letter
+    }
+    return out;
+}
+
 // Each byte as HTML text: the UTF-8 of what it travels as, with & < > written as entities.
 const std::array<std::string, 256>& htmlText()
 {
@@ -150,7 +173,7 @@ std::string exportHtml(const Grid& grid, std::string_view fontFamily)
     std::string out =
         "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Picture</title>\n<style>\n"
         "pre.picture { font-family: \"" +
-        escapedHtml(fontFamily) +
+        cssStringText(fontFamily) +
         "\", monospace; font-size: 16px; line-height: 1.25; margin: 0; display: inline-block; }\n"
         "pre.picture span { display: inline-block; height: 1.25em; vertical-align: top; }\n";
     for (int index = kFirstIndex; index <= kLastIndex; ++index) {
