@@ -1,11 +1,9 @@
 // opaltint-cli: the editor's export, file reader and renderer on the command line.
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QBuffer>
 #include <QByteArray>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
 
 #include <algorithm>
 #include <cerrno>
@@ -42,6 +40,7 @@
 #include "model/charset.h"
 #include "model/palette.h"
 #include "render/cell_renderer.h"
+#include "render/image_file.h"
 #include "render/shared_look.h"
 
 namespace {
@@ -488,11 +487,9 @@ int writePng(const std::string& output, const Grid& grid, QFont font, int size)
     QImage image = renderer.makeBackBuffer();
     renderer.drawGrid(image, grid, PaletteColors::standard());
 
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return fail("cannot encode the image");
-    return writeOutput(output, std::string_view(png.constData(), std::size_t(png.size())));
+    const std::optional<std::string> png = encodedPng(image);
+    if (!png) return fail("cannot encode the image");
+    return writeOutput(output, *png);
 }
 
 int renderCommand(std::span<char*> args, char* programName)
@@ -576,23 +573,23 @@ int importImageCommand(std::span<char*> args, char* programName)
     const int height = a.has("--height") ? wholeNumber(a.options.at("--height"), "--height", 1, kRows) : 0;
     if (const auto refused = refuseOutputOverInput(source, output)) return *refused;
 
-    const auto app = toolkit(programName);
-    QImageReader reader(QString::fromStdString(source));
-    const QSize size = reader.size();
-    if (!reader.canRead()) return fail(source + ": " + reader.errorString().toStdString());
-    if (const auto refusal = imageSizeRefusal(size.width(), size.height())) return fail(source + ": " + *refusal);
-    const QImage image = reader.read().convertToFormat(QImage::Format_RGBA8888);
-    if (image.isNull()) return fail(source + ": " + reader.errorString().toStdString());
+    ReadImage read;
+    try {
+        read = readImageFile(source);
+    } catch (const FileError& e) {
+        return fail(describe(source, e));
+    }
+    if (!read.failure.empty()) return fail(source + ": " + read.failure);
+    const QImage& image = read.rgba;
+    const auto app = toolkit(programName);  // after the reading, which needs no window system
 
     const QSize cell = CellRenderer(startDrawingFont()).deviceCellSize();
     const double cellAspect = double(cell.width()) / double(cell.height());
     const CellCount cells = imageCells(image.width(), image.height(), cellAspect, width, height);
     options.columns = cells.columns;
     options.rows = cells.rows;
-    const RgbaPixels pixels{std::span(image.constBits(), std::size_t(image.sizeInBytes())), image.width(),
-                            image.height(), int(image.bytesPerLine())};
     try {
-        return writeImported(source, output, importImage(pixels, options));
+        return writeImported(source, output, importImage(pixelsOf(image), options));
     } catch (const ImportRefused& e) {
         return fail(source + ": " + e.what());
     }

@@ -172,7 +172,7 @@ FileError fileError(int error)
     return FileError(text);
 }
 
-std::string readFile(const std::string& path, std::size_t limit)
+int openRegularFile(const std::string& path)
 {
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
@@ -180,6 +180,14 @@ std::string readFile(const std::string& path, std::size_t limit)
     struct stat file {};
     if (::fstat(fd.get(), &file) != 0) throw fileError(errno);
     if (!S_ISREG(file.st_mode)) throw notARegularFile(path);
+    return fd.release();
+}
+
+std::string readFile(const std::string& path, std::size_t limit)
+{
+    Descriptor fd(openRegularFile(path));
+    struct stat file {};
+    if (::fstat(fd.get(), &file) != 0) throw fileError(errno);
     const auto size = static_cast<std::uintmax_t>(file.st_size);
     if (size > limit) {
         throw FileError("File too large: " + std::to_string(size) + " bytes, over the limit of " +

@@ -26,6 +26,10 @@ public:
 // size and the limit.
 std::string readFile(const std::string& path, std::size_t limit);
 
+// A read-only descriptor of the regular file at path, for the caller to close; anything else is
+// refused at once as readFile refuses it, so that a reader of its own never waits on a FIFO.
+int openRegularFile(const std::string& path);
+
 // The bytes an open descriptor such as standard input gives until its end, at most limit of them.
 std::string readStream(int fd, std::size_t limit);
 

@@ -11,8 +11,6 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include <QBuffer>
-
 #include "document/document.h"
 #include "document/local_path.h"
 #include "document/shared_brush.h"
@@ -20,6 +18,7 @@
 #include "io/file_access.h"
 #include "io/import_ansi.h"
 #include "render/cell_renderer.h"
+#include "render/image_file.h"
 #include "ui/application.h"
 #include "ui/banner_dialog.h"
 #include "ui/block_commands.h"
@@ -112,9 +111,14 @@ void ImportCommands::importImage()
 void ImportCommands::importImageFile(const QString& path)
 {
     lastFolder_ = QFileInfo(path).absolutePath();
-    const ReadImage read = readImageFile(path);
-    if (!read.failure.isEmpty()) {
-        refuse(tr("%1 cannot be imported: %2").arg(QFileInfo(path).fileName(), read.failure));
+    ReadImage read;
+    try {
+        read = readImageFile(localPath(path));
+    } catch (const FileError& failure) {
+        read.failure = failure.what();
+    }
+    if (!read.failure.empty()) {
+        refuse(tr("%1 cannot be imported: %2").arg(QFileInfo(path).fileName(), QString::fromStdString(read.failure)));
         return;
     }
     Canvas* canvas = draw_.canvas();
@@ -179,11 +183,12 @@ bool ImportCommands::exportTo(const QString& path, ExportType type)
         CellRenderer renderer(draw_.canvas()->drawingFont(), type == ExportType::Png2x ? kDoubleSize : 1);
         QImage image = renderer.makeBackBuffer();
         renderer.drawGrid(image, grid, PaletteColors::standard());
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        bytes.assign(png.constData(), std::size_t(png.size()));
+        const std::optional<std::string> png = encodedPng(image);
+        if (!png) {
+            refuse(tr("The picture cannot be exported: the PNG image cannot be encoded"));
+            return false;
+        }
+        bytes = *png;
     }
     try {
         replaceFile(localPath(path), bytes);
@@ -217,7 +222,7 @@ bool ImportCommands::drop(const QMimeData& data)
                 files_.openFile(path);
             } else if (isAnsiArt(path)) {
                 importAnsiFile(path);
-            } else if (!QImageReader::imageFormat(path).isEmpty()) {
+            } else if (!imageFileFormat(localPath(path)).isEmpty()) {
                 importImageFile(path);
             } else {
                 continue;

@@ -6,33 +6,15 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "render/image_file.h"
 #include "ui/preview_layout.h"
 
 namespace opaltint {
-
-ReadImage readImageFile(const QString& path)
-{
-    QImageReader reader(path);
-    if (!reader.canRead()) return {{}, reader.errorString()};
-    const QSize size = reader.size();
-    if (const auto refusal = imageSizeRefusal(size.width(), size.height()))
-        return {{}, QString::fromStdString(*refusal)};
-    const QImage image = reader.read();
-    if (image.isNull()) return {{}, reader.errorString()};
-    return {image.convertToFormat(QImage::Format_RGBA8888), {}};
-}
-
-RgbaPixels pixelsOf(const QImage& rgba)
-{
-    return {std::span(rgba.constBits(), std::size_t(rgba.sizeInBytes())), rgba.width(), rgba.height(),
-            int(rgba.bytesPerLine())};
-}
 
 ImportImageDialog::ImportImageDialog(const QImage& image, double cellAspect, CellsImage cellsImage, QWidget* parent)
     : QDialog(parent), rgba_(image.convertToFormat(QImage::Format_RGBA8888)), cellAspect_(cellAspect),

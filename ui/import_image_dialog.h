@@ -53,15 +53,4 @@ private:
     std::optional<ImportedCells> imported_;
 };
 
-// The image in a file as RGBA pixels, or why not, in words: a file no reader takes, or an image
-// of 0 x 0 or beyond 16384 pixels on a side, which is refused before its pixels are read.
-struct ReadImage {
-    QImage rgba;
-    QString failure;
-};
-ReadImage readImageFile(const QString& path);
-
-// The pixels of an RGBA8888 image, as Import Image takes them.
-RgbaPixels pixelsOf(const QImage& rgba);
-
 }  // namespace opaltint

@@ -18,6 +18,7 @@
 
 #include "io/character_caveats.h"
 #include "io/drawing_file.h"
+#include "io/file_access.h"
 #include "io/import_image.h"
 #include "io/import_text.h"
 #include "model/palette.h"
@@ -547,6 +548,12 @@ TEST_F(Cli, ReadingIsBoundedNeverWaitsAndFailsOnAReadError)
          "",
          "opaltint-cli: " + refused("fifo") + "\n",
          unwritten("out.drw")},
+        {"import an image from a FIFO",
+         {{"import-image", path("fifo"), "-o", path("out.drw")}},
+         1,
+         "",
+         "opaltint-cli: " + refused("fifo") + "\n",
+         unwritten("out.drw")},
         {"render a FIFO",
          {{"render", path("fifo"), "-o", path("out.png")}},
          1,
@@ -895,6 +902,12 @@ TEST_F(Cli, ImportImageMakesCellsOfTheImageOrSaysWhyNot)
         EXPECT_NE(refused.err.find("opaltint-cli: " + text(image) + reason), std::string::npos) << refused.err;
         unwritten();
     }
+    // A file name that is not UTF-8 is opened by its bytes, as a shell passes them.
+    replaceFile(folder_.path().toStdString() + "/stripes\xff.png", contents("stripes.png"));
+    const char* script = "cd \"$1\" && exec \"$0\" import-image \"$(printf 'stripes\\377.png')\" -o bytes.drw "
+                         "--width 80 --height 40 --characters blank";
+    ASSERT_EQ(QProcess::execute(QStringLiteral("sh"), {"-c", script, QStringLiteral(OPALTINT_CLI), folder_.path()}), 0);
+    EXPECT_EQ(loadDrawingFile(text("bytes.drw")), cells);
     EXPECT_EQ(cli({"import-image", path("stripes.png"), "-o", path("refused.drw"), "--width", "81"}).status, 2);
     EXPECT_EQ(cli({"import-image", path("stripes.png"), "-o", path("refused.drw"), "--dither", "lots"}).status, 2);
     unwritten();

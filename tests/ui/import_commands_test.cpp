@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMimeData>
+#include <sys/stat.h>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QUrl>
@@ -131,11 +132,17 @@ TEST_F(Imports, ImportImageFloatsTheDialogsCellsOrRefusesAFileNoReaderTakes)
     EXPECT_EQ(grid().at(75, 5).bg, 8);
     EXPECT_EQ(undoText(), QStringLiteral("Import Image"));
 
+    // A file no reader takes, and a FIFO that no writer ever opens: refused, never waited on.
     put(QStringLiteral("text.png"), "not an image");
-    const auto box = answerNextMessageBox();
-    imports().importImageFile(path(QStringLiteral("text.png")));
-    EXPECT_TRUE(box->text.startsWith(QStringLiteral("text.png cannot be imported: "))) << box->text.toStdString();
-    EXPECT_EQ(undoSteps(), 1);
+    ASSERT_EQ(::mkfifo(path(QStringLiteral("pipe.png")).toLocal8Bit().constData(), 0600), 0);
+    for (const char* name : {"text.png", "pipe.png"}) {
+        SCOPED_TRACE(name);
+        const auto box = answerNextMessageBox();
+        imports().importImageFile(path(QString::fromLatin1(name)));
+        EXPECT_TRUE(box->text.startsWith(QString::fromLatin1(name) + QStringLiteral(" cannot be imported: ")))
+            << box->text.toStdString();
+        EXPECT_EQ(undoSteps(), 1);
+    }
 }
 
 TEST_F(Imports, ExportWritesEachTypeOfThePicture)
@@ -233,7 +240,9 @@ TEST_F(Imports, DropsOpenDrawingsImportArtAndPasteText)
     putDown();
     EXPECT_EQ(undoText(), QStringLiteral("Import Image"));
 
-    auto* text = new QMimeData;
+    // A FIFO with an image's name is passed over, unopened, for the text that comes with it.
+    ASSERT_EQ(::mkfifo(path(QStringLiteral("pipe.png")).toLocal8Bit().constData(), 0600), 0);
+    QMimeData* text = files({path(QStringLiteral("pipe.png"))});
     text->setText(QStringLiteral("dropped"));
     drop(text);
     putDown();
