@@ -595,8 +595,6 @@ int importImageCommand(std::span<char*> args, char* programName)
     }
 }
 
-// ANSI art is seldom beyond a few hundred kilobytes; the picture keeps only its first 80 x 40 cells.
-constexpr std::size_t kArtReadLimit = 16 * 1024 * 1024;
 
 int importAnsiCommand(std::span<char*> args)
 {
@@ -609,7 +607,7 @@ int importAnsiCommand(std::span<char*> args)
     const std::string& output = a.options.at("-o");
     if (const auto refused = refuseOutputOverInput(source, output)) return *refused;
     try {
-        return writeImported(source, output, importAnsi(readInput(source, kArtReadLimit), encoding));
+        return writeImported(source, output, importAnsi(readInput(source, kAnsiArtReadLimit), encoding));
     } catch (const FileError& e) {
         return fail(describe(source, e));
     } catch (const ImportRefused& e) {

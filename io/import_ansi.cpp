@@ -70,14 +70,11 @@ Sauce splitSauce(std::string_view bytes)
     return sauce;
 }
 
-bool isUtf8WithLetters(std::string_view text)
+bool isUtf8(std::string_view text)
 {
-    bool beyondAscii = false;
-    for (std::size_t at = 0; at < text.size();) {
-        if (static_cast<unsigned char>(text[at]) >= 0x80) beyondAscii = true;
+    for (std::size_t at = 0; at < text.size();)
         if (!decodeUtf8(text, at)) return false;
-    }
-    return beyondAscii;
+    return true;
 }
 
 // What each code page 437 byte shows as in the 8-bit set, looked up once.
@@ -99,7 +96,9 @@ struct Pen {
     bool bold = false;  // brightens the colours 0..7 of the foreground
     bool blink = false;  // taken as iCE colour: brightens the background
     bool inverse = false;
-    bool approximate = false;  // a colour came from a 256 or true colour code that the 16 lack
+    // The colour came from a 256 or true colour code that the 16 lack, until the next one is set.
+    bool fgApproximate = false;
+    bool bgApproximate = false;
 
     int foreground() const { return fg < kAnsiBright && bold ? fg + kAnsiBright : fg; }
     int background() const { return bg < kAnsiBright && blink ? bg + kAnsiBright : bg; }
@@ -202,7 +201,7 @@ private:
         if (penChanged_) penColors();
         Cell cell{penCell_.fg, penCell_.bg, shown.byte};
         if (shown.cover == BlockCover::Ink) cell.bg = inkBackground_;
-        bool changed = pen_.approximate;
+        bool changed = pen_.fgApproximate || pen_.bgApproximate;
         // A bright character on a bright background cannot be sent: the character goes normal.
         if (cell.ch != ' ' && inBrightForegroundRow(cell.fg) && inBrightBackgroundRow(cell.bg)) {
             cell.fg += kRowLength;
@@ -313,18 +312,28 @@ private:
         case 'J':
             if (arg(0, 0) != 2) return false;
             grid_.clear();
+            lowestRow_ = widest_ = 0;  // what was cleared is no part of the picture's size
             moveTo(1, 1);
             return true;
         case 'K':
             if (arg(0, 0) != 0) return false;
-            for (int column = column_; column <= kColumns; ++column)
-                if (Grid::contains(column, row_))
-                    grid_.at(column, row_) = {foregroundFromAnsi(pen_.foreground()),
-                                              backgroundFromAnsi(pen_.background()), ' '};
+            eraseToEndOfRow();
             return true;
         default:
             return false;
         }
+    }
+
+    // Blanks in the pen's colours (inverse too) from the cursor to the right margin, which the
+    // picture then reaches; the margin is its edge where nothing wraps.
+    void eraseToEndOfRow()
+    {
+        const int margin = std::min(wrapWidth_, kColumns);
+        lowestRow_ = std::max(lowestRow_, row_);
+        widest_ = std::max(widest_, margin);
+        if (!Grid::contains(column_, row_)) return;
+        if (penChanged_) penColors();
+        for (int column = column_; column <= margin; ++column) grid_.at(column, row_) = penCell_;
     }
 
     bool graphics(std::span<const int> p)
@@ -342,10 +351,12 @@ private:
             // The colours first, as tests of ranges: art sets them far more often than anything else.
             if (unsigned(code - kForeground) <= kLastOfEight) {
                 pen_.fg = code - kForeground;
+                pen_.fgApproximate = false;
                 continue;
             }
             if (unsigned(code - kBackground) <= kLastOfEight) {
                 pen_.bg = code - kBackground;
+                pen_.bgApproximate = false;
                 continue;
             }
             if (code == 0) {
@@ -375,15 +386,19 @@ private:
                 continue;
             case 39:
                 pen_.fg = kDefaultForeground;
+                pen_.fgApproximate = false;
                 continue;
             case 49:
                 pen_.bg = kDefaultBackground;
+                pen_.bgApproximate = false;
                 continue;
             case 38:
             case 48: {
-                const auto color = extendedColor(p, i);
+                bool exact = true;
+                const auto color = extendedColor(p, i, exact);
                 if (!color) return false;
                 (code == 38 ? pen_.fg : pen_.bg) = *color;
+                (code == 38 ? pen_.fgApproximate : pen_.bgApproximate) = !exact;
                 continue;
             }
             default:
@@ -391,8 +406,10 @@ private:
             }
             if (unsigned(code - kBrightForeground) <= kLastOfEight) {
                 pen_.fg = code - kBrightForeground + kAnsiBright;
+                pen_.fgApproximate = false;
             } else if (unsigned(code - kBrightBackground) <= kLastOfEight) {
                 pen_.bg = code - kBrightBackground + kAnsiBright;
+                pen_.bgApproximate = false;
             } else {
                 known = false;  // underline, italics and the like: a picture has none
             }
@@ -400,27 +417,22 @@ private:
         return known;
     }
 
-    // "38;5;N" or "38;2;R;G;B" from p[i]; moves i to the last number it takes.
-    std::optional<int> extendedColor(std::span<const int> p, std::size_t& i)
+    // "38;5;N" or "38;2;R;G;B" from p[i], and whether the 16 hold it exactly; moves i to the last
+    // number it takes.
+    static std::optional<int> extendedColor(std::span<const int> p, std::size_t& i, bool& exact)
     {
         constexpr int kIndexed = 5, kTrue = 2, kMostChannel = 255;
         if (i + 2 < p.size() && p[i + 1] == kIndexed) {
             const int number = std::min(p[i + 2], kMostChannel);
             i += 2;
-            bool exact = true;
-            const int ansi = number < kAnsiColors ? number : nearestAnsi(xterm256Color(number), &exact);
-            pen_.approximate = pen_.approximate || !exact;
-            return ansi;
+            return number < kAnsiColors ? number : nearestAnsi(xterm256Color(number), &exact);
         }
         if (i + 4 < p.size() && p[i + 1] == kTrue) {
             const Rgb rgb{std::uint8_t(std::min(p[i + 2], kMostChannel)),
                           std::uint8_t(std::min(p[i + 3], kMostChannel)),
                           std::uint8_t(std::min(p[i + 4], kMostChannel))};
             i += 4;
-            bool exact = true;
-            const int ansi = nearestAnsi(rgb, &exact);
-            pen_.approximate = pen_.approximate || !exact;
-            return ansi;
+            return nearestAnsi(rgb, &exact);
         }
         i = p.size();
         return std::nullopt;
@@ -447,7 +459,7 @@ ImportedCells importAnsi(std::string_view bytes, AnsiText text)
 {
     const Sauce sauce = splitSauce(bytes);
     const bool cp437 =
-        text == AnsiText::Cp437 || (text == AnsiText::Detect && (sauce.present || !isUtf8WithLetters(sauce.text)));
+        text == AnsiText::Cp437 || (text == AnsiText::Detect && (sauce.present || !isUtf8(sauce.text)));
     const int width = std::min(sauce.width, kFarAway);
     Player player(width > 0 ? width : cp437 ? kDefaultWidth : kNoWrap);
     player.play(sauce.text, cp437);

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "io/import_report.h"
@@ -11,7 +12,9 @@
 namespace opaltint {
 
 enum class AnsiText {
-    Detect,  // code page 437 when a SAUCE record names it or the bytes are not UTF-8; else UTF-8
+    // Code page 437 when a SAUCE record ends the file or a byte is not UTF-8; else (plain ASCII
+    // too) UTF-8, whose controls move the cursor and whose long lines are cut.
+    Detect,
     Cp437,  // a .ans file: each byte a character of code page 437, lines wrapped at the width
     Utf8,  // what terminals show: UTF-8 characters, long lines cut rather than wrapped
 };
@@ -26,5 +29,8 @@ struct ImportedCells {
 // record (and its comments) is read for the width and is no part of the picture. Throws
 // ImportRefused when the text writes no character.
 ImportedCells importAnsi(std::string_view bytes, AnsiText text = AnsiText::Detect);
+
+// ANSI art is seldom beyond a few hundred kilobytes; the picture keeps only its first 80 x 40 cells.
+inline constexpr std::size_t kAnsiArtReadLimit = 16 * 1024 * 1024;
 
 }  // namespace opaltint

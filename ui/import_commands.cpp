@@ -33,8 +33,6 @@ namespace opaltint {
 namespace {
 
 const QString kCaption = QStringLiteral("OpalTint");
-// ANSI art is seldom beyond a few hundred kilobytes; the picture keeps only its first 80 x 40 cells.
-constexpr std::size_t kArtReadLimit = 16 * 1024 * 1024;
 constexpr qreal kDoubleSize = 2;
 
 // "Imported art.ans" and, in brackets, what the import changed.
@@ -144,7 +142,7 @@ void ImportCommands::importAnsiFile(const QString& path)
     lastFolder_ = QFileInfo(path).absolutePath();
     const QString name = QFileInfo(path).fileName();
     try {
-        const ImportedCells art = opaltint::importAnsi(readFile(localPath(path), kArtReadLimit));
+        const ImportedCells art = opaltint::importAnsi(readFile(localPath(path), kAnsiArtReadLimit));
         blocks_.floatBlock(art.block, tr("Import ANSI"), importMessage(tr("Imported %1").arg(name), art.report));
     } catch (const std::exception& failure) {
         refuse(tr("%1 cannot be imported: %2").arg(name, QString::fromUtf8(failure.what())));
