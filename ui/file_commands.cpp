@@ -26,6 +26,7 @@
 #include "ui/application.h"
 #include "ui/commands.h"
 #include "ui/draw_window.h"
+#include "ui/file_dialog.h"
 
 namespace opaltint {
 
@@ -39,10 +40,9 @@ constexpr int kRecentFilesKept = 8;
 
 QFileDialog* fileDialog(QWidget* parent, const QString& name, const QString& title, QFileDialog::AcceptMode mode)
 {
-    auto* dialog = new QFileDialog(parent, title, QString(), kDrawingFilter);
+    auto* dialog = new QFileDialog(parent, title);
+    setUpFileDialog(*dialog, mode, {kDrawingFilter});
     dialog->setObjectName(name);
-    dialog->setAcceptMode(mode);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setDefaultSuffix(kDrawingSuffix);
     return dialog;
 }
@@ -61,9 +61,9 @@ std::optional<QString> runFileDialog(QFileDialog* dialog, QString& lastName)
         dialog->selectFile(lastName);
         selectNameWhenShown(dialog);
     }
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
-    lastName = dialog->selectedFiles().constFirst();
-    return lastName;
+    const std::optional<QString> chosen = chosenFile(*dialog);
+    if (chosen) lastName = *chosen;
+    return chosen;
 }
 
 // A file that is not a drawing: its own box, or the run-time error box for a wrong digit, each with

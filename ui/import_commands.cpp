@@ -26,6 +26,7 @@
 #include "ui/commands.h"
 #include "ui/draw_window.h"
 #include "ui/file_commands.h"
+#include "ui/file_dialog.h"
 #include "ui/import_image_dialog.h"
 
 namespace opaltint {
@@ -84,16 +85,13 @@ void ImportCommands::addCommands(CommandTable& commands)
 
 void ImportCommands::refuse(const QString& text) const { showMessageBox(text, kCaption); }
 
-// The file a dialog of the program's own (as the file commands use) was left with; empty for Cancel.
+// The existing file chosen in the program's own dialog; empty for Cancel.
 QString ImportCommands::chooseFile(const QString& title, const QStringList& filters)
 {
     QFileDialog dialog(&draw_, title, lastFolder_);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    setUpFileDialog(dialog, QFileDialog::AcceptOpen, filters);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(filters);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
+    return chosenFile(dialog).value_or(QString());
 }
 
 void ImportCommands::importImage()
@@ -155,17 +153,16 @@ void ImportCommands::exportPicture()
                                  tr("ANSI text for terminals (*.ans)"), tr("Web page (*.html)")};
     const ExportType types[] = {ExportType::Png, ExportType::Png2x, ExportType::Ansi, ExportType::Html};
     QFileDialog dialog(&draw_, tr("Export"), lastFolder_);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(filters);
+    setUpFileDialog(dialog, QFileDialog::AcceptSave, filters);
     dialog.setDefaultSuffix(QStringLiteral("png"));
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &filters](const QString& filter) {
         const char* suffixes[] = {"png", "png", "ans", "html"};
         dialog.setDefaultSuffix(QString::fromLatin1(suffixes[filters.indexOf(filter)]));
     });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const std::optional<QString> path = chosenFile(dialog);
+    if (!path) return;
     const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
-    exportTo(dialog.selectedFiles().constFirst(), types[chosen]);
+    exportTo(*path, types[chosen]);
 }
 
 bool ImportCommands::exportTo(const QString& path, ExportType type)

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QTemporaryDir>
@@ -22,6 +21,7 @@
 #include "io/import_image.h"
 #include "io/import_text.h"
 #include "model/palette.h"
+#include "tests/cli/run_program.h"
 #include "tests/printers.h"
 #include "ui/application.h"
 #include "ui/canvas.h"
@@ -32,50 +32,10 @@ using namespace opaltint;
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using opaltint::runs::Invocation;
+using opaltint::runs::Result;
 
-// One run of the tool: its arguments and what its standard streams are joined to.
-struct Invocation {
-    QStringList arguments{};
-    QByteArray input{};
-    QString inputFile{};  // standard input read from this file instead of input
-    QString outputFile{};  // standard output written into this file
-    QStringList environment{};  // NAME=VALUE set, or NAME alone taken away, for this run
-};
-
-Result cli(const Invocation& run)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& entry : run.environment) {
-        const qsizetype equals = entry.indexOf('=');
-        if (equals < 0) {
-            environment.remove(entry);
-        } else {
-            environment.insert(entry.left(equals), entry.mid(equals + 1));
-        }
-    }
-    process.setProcessEnvironment(environment);
-    if (!run.inputFile.isEmpty()) process.setStandardInputFile(run.inputFile);
-    if (!run.outputFile.isEmpty()) process.setStandardOutputFile(run.outputFile, QIODevice::Append);
-    process.start(QStringLiteral(OPALTINT_CLI), run.arguments);
-    if (run.inputFile.isEmpty()) {
-        process.write(run.input);
-        process.closeWriteChannel();
-    }
-    // A run that hangs is a failure too, and says so as status -1.
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
-}
+Result cli(const Invocation& run) { return opaltint::runs::runProgram(QStringLiteral(OPALTINT_CLI), run); }
 
 Result cli(const QStringList& arguments, const QByteArray& input = {})
 {

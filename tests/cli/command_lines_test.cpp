@@ -5,21 +5,16 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <string>
 #include <sys/stat.h>
 
 #include "io/drawing_file.h"
+#include "tests/cli/run_program.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = opaltint::runs::Result;
 
 // A run with no display and no platform of Qt's, unless platform names one, and with a home of
 // its own, so that a started editor reads and writes no user's settings.
@@ -27,22 +22,10 @@ Outcome runProgram(const char* program, const QStringList& arguments, const QStr
                    const QString& homeFolder = {})
 {
     const QTemporaryDir ownHome;
-    const QString home = homeFolder.isEmpty() ? ownHome.path() : homeFolder;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("HOME"), home);
-    if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QString::fromLatin1(program), arguments);
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+    QStringList environment = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                               "HOME=" + (homeFolder.isEmpty() ? ownHome.path() : homeFolder)};
+    if (!platform.isEmpty()) environment << "QT_QPA_PLATFORM=" + platform;
+    return opaltint::runs::runProgram(QString::fromLatin1(program), {arguments, {}, {}, {}, environment});
 }
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
