@@ -246,9 +246,10 @@ TEST(ExportParts, PartsShowThePictureOneAfterAnother)
         const std::string_view command = kCommands[pick(std::size(kCommands))];
         std::size_t limit = std::size_t(pick(int(utf8Size(whole)) + 20));
         std::optional<std::vector<ExportPart>> parts;
-        // A later part's longer number can refuse the limit again.
+        // A later part's longer number can refuse the limit again; each refusal raises it, at most
+        // once a part.
         for (int attempt = 0; !parts; ++attempt) {
-            ASSERT_LT(attempt, 3) << "seed " << seed << " trial " << trial;
+            ASSERT_LE(attempt, kRows) << "seed " << seed << " trial " << trial;
             try {
                 parts = exportParts(grid, back, limit, command);
             } catch (const LineLimitError& e) {
