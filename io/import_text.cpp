@@ -13,6 +13,19 @@ namespace opaltint {
 namespace {
 
 constexpr int kUnsetForeground = 16;
+constexpr int kByteValues = 256;
+
+// The row position 1..8 of each colour letter, either case, by byte; 0 for any other byte. Looked
+// up, since a text holds a colour code for nearly every cell.
+constexpr std::array<std::uint8_t, kByteValues> kLetterPositions = [] {
+    std::array<std::uint8_t, kByteValues> positions{};
+    for (std::size_t i = 0; i < kColorLetters.size(); ++i) {
+        const char letter = kColorLetters[i];
+        positions[static_cast<unsigned char>(letter)] = std::uint8_t(i + 1);
+        positions[static_cast<unsigned char>(letter - 'a' + 'A')] = std::uint8_t(i + 1);
+    }
+    return positions;
+}();
 constexpr std::string_view kCRLF = "\r\n";
 
 // Where the decoder puts the cells: rows of 80, and optionally which arrived under inverse.
@@ -136,11 +149,9 @@ private:
         } else if (code == 'n') {
             reset();
         } else {
-            const auto found = kColorLetters.find(static_cast<char>(std::tolower(static_cast<unsigned char>(code))));
-            if (found == std::string_view::npos)
-                throw ImportError("unknown code \"%c" + std::string(1, code) + "\"", start);
-            const int position = static_cast<int>(found) + 1;
-            const bool upper = std::isupper(static_cast<unsigned char>(code));
+            const int position = kLetterPositions[static_cast<unsigned char>(code)];
+            if (position == 0) throw ImportError("unknown code \"%c" + std::string(1, code) + "\"", start);
+            const bool upper = code >= 'A' && code <= 'Z';
             if (state_.inverse) {
                 (upper ? state_.fg : state_.bg) = position + kRowLength;
             } else if (upper) {
