@@ -43,6 +43,10 @@ Canvas::Canvas(Document& document, SharedBrush& brush, const SharedLook& look, Q
         fullRedrawPending_ = true;
         update();
     });
+    // The back index decides what a player receives.
+    connect(&brush_, &opaltint::SharedBrush::changed, this, [this] {
+        if (preview_) followPreview();
+    });
 }
 
 QSize Canvas::pictureSize() const { return pictureGeometry().logicalSize(); }
@@ -109,7 +113,44 @@ void Canvas::renderPending()
 {
     if (!fullRedrawPending_) return;
     fullRedrawPending_ = false;
-    renderer_.drawGrid(backBuffer_, document_.grid(), PaletteColors::standard());
+    if (preview_) preview_->update(document_.grid(), brush_.get().backIndex());
+    renderer_.drawGrid(backBuffer_, shownPicture(), opaltint::PaletteColors::standard());
+}
+
+void Canvas::showAs(std::optional<opaltint::PlayerView> view)
+{
+    if (view == shownAs()) return;
+    preview_ = view ? std::make_unique<opaltint::PlayerPreview>(*view) : nullptr;
+    // A gesture in progress ends with the picture it was drawing on.
+    if (gestureButton_ != Qt::NoButton) endGesture(gestureCell_);
+    fullRedrawPending_ = true;
+    update();
+}
+
+std::optional<opaltint::PlayerView> Canvas::shownAs() const
+{
+    return preview_ ? std::optional(preview_->view()) : std::nullopt;
+}
+
+const opaltint::Grid& Canvas::shownPicture() const { return preview_ ? preview_->shown() : document_.grid(); }
+
+// Draws the rows of the player's view that the picture or the back index changed.
+void Canvas::followPreview()
+{
+    if (fullRedrawPending_) return;  // the next paint works out and draws the whole view
+    const opaltint::RowSet rows = preview_->update(document_.grid(), brush_.get().backIndex());
+    if (rows.none()) return;
+    std::vector<opaltint::CellChange> cells;
+    int top = opaltint::kRows, bottom = 1;
+    for (int row = 1; row <= opaltint::kRows; ++row) {
+        if (!rows.test(std::size_t(row - 1))) continue;
+        top = std::min(top, row);
+        bottom = row;
+        for (int column = 1; column <= opaltint::kColumns; ++column)
+            cells.push_back({std::uint8_t(column), std::uint8_t(row), {}, preview_->shown().at(column, row)});
+    }
+    renderer_.drawCells(backBuffer_, preview_->shown(), cells, opaltint::PaletteColors::standard());
+    updateCellBounds(1, top, opaltint::kColumns, bottom);
 }
 
 // A new cell size or device pixel ratio: a back buffer of the new size, the whole picture in it.
@@ -134,6 +175,10 @@ void Canvas::matchDevicePixelRatio()
 void Canvas::drawChangedCells(std::span<const CellChange> changes)
 {
     if (changes.empty()) return;
+    if (preview_) {
+        followPreview();
+        return;
+    }
     // Drawn as the grid now holds them: after an undo, as they were before.
     if (!fullRedrawPending_) renderer_.drawCells(backBuffer_, document_.grid(), changes, PaletteColors::standard());
     // One update of the cells' bounds: a fill's thousands of cells make one repaint, not thousands.
@@ -144,7 +189,12 @@ void Canvas::drawChangedCells(std::span<const CellChange> changes)
         top = std::min<int>(top, change.row);
         bottom = std::max<int>(bottom, change.row);
     }
-    const PictureGeometry geometry = pictureGeometry();
+    updateCellBounds(left, top, right, bottom);
+}
+
+void Canvas::updateCellBounds(int left, int top, int right, int bottom)
+{
+    const opaltint::PictureGeometry geometry = pictureGeometry();
     update(geometry.cellUpdateRect(left, top) | geometry.cellUpdateRect(right, bottom));
 }
 
@@ -366,7 +416,7 @@ void Canvas::mousePressEvent(QMouseEvent* event)
     if (gestureButton_ != Qt::NoButton) return;
     // A press that maps to no cell is ignored, as every tool expects.
     const auto cell = cellAt(at);
-    if (!tool_ || !cell) return;
+    if (!tool_ || !cell || preview_) return;
     gestureButton_ = event->button();
     gestureCell_ = *cell;
     tool_->press(*cell, event->button());
@@ -444,7 +494,7 @@ void Canvas::wheelEvent(QWheelEvent* event)
 
 void Canvas::keyPressEvent(QKeyEvent* event)
 {
-    if (tool_ && tool_->key(*event)) return;
+    if (tool_ && !preview_ && tool_->key(*event)) return;
     if (event->text().isEmpty() || isCommandKey(*event)) {
         QWidget::keyPressEvent(event);
         return;

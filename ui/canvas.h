@@ -10,9 +10,11 @@
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 
+#include "io/player_preview.h"
 #include "model/cell_change.h"
 #include "model/geometry.h"
 #include "render/cell_renderer.h"
@@ -80,6 +82,13 @@ public:
     // into it; 0 for none, as at start.
     int gridSpacing() const { return gridSpacing_; }
     void setGridSpacing(int spacing);
+    // Shows the picture as a player sees it in view, or as drawn for none. While a player's view
+    // shows, no gesture reaches the tool, so the picture changes only through commands (undo,
+    // paste, load), and the view follows each change at once.
+    void showAs(std::optional<opaltint::PlayerView> view);
+    std::optional<opaltint::PlayerView> shownAs() const;
+    // The cells the back buffer shows: the picture, or what the player receives of it.
+    const opaltint::Grid& shownPicture() const;
 
     // The grid cell under the pointer, if any.
     std::optional<CellPosition> pointerCell() const { return pointerCell_; }
@@ -105,6 +114,8 @@ protected:
 
 private:
     void drawChangedCells(std::span<const CellChange> changes);
+    void followPreview();
+    void updateCellBounds(int left, int top, int right, int bottom);
     void renderPending();
     void matchDevicePixelRatio();
     void remakePicture();
@@ -135,6 +146,7 @@ private:
     const SharedLook& look_;
     CellRenderer renderer_;
     QImage backBuffer_;
+    std::unique_ptr<opaltint::PlayerPreview> preview_;  // while a player's view shows
     bool fullRedrawPending_ = false;
     int zoom_ = kActualSize;
     int wheelAngle_ = 0;  // of a Ctrl+wheel turn, not yet a whole step

@@ -27,7 +27,7 @@ struct MenuLayout {
 constexpr MenuLayout kMenus[] = {
     {"fileMenu", QT_TRANSLATE_NOOP("CommandTable", "&File"), MenuPart::FileOpen, MenuPart::FileQuit},
     {"editMenu", QT_TRANSLATE_NOOP("CommandTable", "&Edit"), MenuPart::EditUndo, MenuPart::EditCharacters},
-    {"viewMenu", QT_TRANSLATE_NOOP("CommandTable", "&View"), MenuPart::ViewWindows, MenuPart::ViewGrid},
+    {"viewMenu", QT_TRANSLATE_NOOP("CommandTable", "&View"), MenuPart::ViewWindows, MenuPart::ViewShowAs},
     {"toolsMenu", QT_TRANSLATE_NOOP("CommandTable", "&Tools"), MenuPart::ToolsChoice, MenuPart::ToolsBanner},
     {"helpMenu", QT_TRANSLATE_NOOP("CommandTable", "&Help"), MenuPart::HelpAbout, MenuPart::HelpAbout},
 };

@@ -35,6 +35,7 @@ enum class MenuPart {
     ViewWindows,
     ViewZoom,
     ViewGrid,
+    ViewShowAs,
     ToolsChoice,
     ToolsMirror,
     ToolsChannels,

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QStatusBar>
 
 #include "io/copy_report.h"
 #include "io/export_text.h"
@@ -21,7 +22,9 @@
 #include "ui/file_commands.h"
 #include "ui/import_commands.h"
 #include "ui/options_window.h"
+#include "ui/problems_window.h"
 #include "ui/recovery_prompt.h"
+#include "ui/show_as.h"
 #include "ui/tool_commands.h"
 #include "ui/window_places.h"
 
@@ -58,6 +61,7 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
     fileCommands_->addCommands(*commands_);
     addCommands();
     addToolCommands(*commands_, tools_);
+    showAs_ = new ShowAs(*drawWindow_->canvas(), *drawWindow_->statusBar(), *commands_, drawWindow_.get());
     Canvas* canvas = drawWindow_->canvas();
     tools_.selectTool().setCellsImageFunction([canvas](const Block& block) { return canvas->cellsImage(block); });
     blockCommands_ = new BlockCommands(toolContext_, tools_, *commands_, drawWindow_.get());
@@ -129,6 +133,10 @@ void Editor::addCommands()
          .text = tr("C&lear Drawing"),
          .part = Part::EditClear,
          .run = [this] { clearDrawing(); }},
+        {.name = "problemsAction",
+         .text = tr("Probl&ems..."),
+         .part = Part::EditCharacters,
+         .run = [this] { showProblems(); }},
         {.name = "charactersAction",
          .text = tr("C&haracters..."),
          .part = Part::EditCharacters,
@@ -245,6 +253,12 @@ void Editor::showCopyInParts()
         connect(copyPartsWindow_, &CopyPartsWindow::partCopied, drawWindow_.get(), &DrawWindow::showMessage);
     }
     showWindow(copyPartsWindow_);
+}
+
+void Editor::showProblems()
+{
+    if (problemsWindow_ == nullptr) problemsWindow_ = new ProblemsWindow(document_, brush_, tools_, drawWindow_.get());
+    showWindow(problemsWindow_);
 }
 
 void Editor::showCharacters()

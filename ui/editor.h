@@ -25,7 +25,9 @@ class CopyPartsWindow;
 class DrawWindow;
 class FileCommands;
 class OptionsWindow;
+class ProblemsWindow;
 class RecoveryPrompt;
+class ShowAs;
 
 class Editor : public QObject {
     Q_OBJECT
@@ -48,6 +50,7 @@ public:
     OptionsWindow* optionsWindow() const { return optionsWindow_.get(); }
     FileCommands& fileCommands() const { return *fileCommands_; }
     RecoveryPrompt& recoveryPrompt() const { return *recoveryPrompt_; }
+    ShowAs& showAs() const { return *showAs_; }
     const RecoveryKeeper& recoveryKeeper() const { return *recoveryKeeper_; }
 
     // The commands.
@@ -62,6 +65,7 @@ private:
     QString copyReportOf(const std::string& text) const;
     void showCopyInParts();
     void showCharacters();
+    void showProblems();
     void showWindow(QWidget* window);
 
     Document document_;
@@ -75,10 +79,12 @@ private:
     // Made when first asked for; the drawing window owns them.
     CopyPartsWindow* copyPartsWindow_ = nullptr;
     CharactersWindow* charactersWindow_ = nullptr;
+    ProblemsWindow* problemsWindow_ = nullptr;
     // The drawing window's children.
     BlockCommands* blockCommands_ = nullptr;
     FileCommands* fileCommands_ = nullptr;
     RecoveryPrompt* recoveryPrompt_ = nullptr;
+    ShowAs* showAs_ = nullptr;
     std::unique_ptr<RecoveryKeeper> recoveryKeeper_;  // first to go, so its copy goes at any end
 };
 

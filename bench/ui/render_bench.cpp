@@ -1,7 +1,8 @@
 // Rendering and editing costs of the drawing window: a full redraw against a plain fill, one click,
 // undo and redo of a whole-picture step and of a one-cell step, a recovery copy's write, the
 // drawing tools' gestures: a drag's move, a fill of the whole picture and a preview's update, one
-// move of a floating block, and a copy of the whole picture.
+// move of a floating block, a copy of the whole picture, and the player's preview: a whole one,
+// and one after a change of one cell, shown.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include <random>
 
 #include "document/recovery_keeper.h"
+#include "io/player_preview.h"
 #include "model/brush.h"
 #include "render/picture_geometry.h"
 #include "render/zoomed_picture.h"
@@ -372,6 +374,51 @@ void BM_CopyWholePicture(benchmark::State& state)
     bench->clear();
 }
 BENCHMARK(BM_CopyWholePicture);
+
+// A picture whose cells all differ from their neighbours, painted with the brush so that it has a
+// text: what a preview costs most. The variant's cells also all differ from the first's.
+opaltint::Grid paintablePicture(int variant)
+{
+    opaltint::Grid picture = randomPicture();
+    for (int row = 1; row <= opaltint::kRows; ++row) {
+        for (int column = 1; column <= opaltint::kColumns; ++column) {
+            opaltint::Cell& cell = picture.at(column, row);
+            if (!opaltint::brushInvariantHolds(cell.fg, cell.bg)) cell.fg += 8;
+            cell.ch = static_cast<unsigned char>(32 + (cell.ch - 32 + variant) % 224);
+        }
+    }
+    return picture;
+}
+
+// A whole preview worked out anew, as on a load: each pass a picture all of whose cells differ
+// from the last one's. Compare with BM_RedrawAll.
+void BM_PreviewWholePicture(benchmark::State& state)
+{
+    const opaltint::Grid pictures[] = {paintablePicture(0), paintablePicture(1)};
+    opaltint::PlayerPreview preview(opaltint::kLatin1Player);
+    int pass = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(preview.update(pictures[pass++ % 2], 1));
+}
+BENCHMARK(BM_PreviewWholePicture);
+
+// The player's preview shown after a change of one cell in the middle of the picture: the rows
+// the change reaches worked out again, drawn and painted. Compare with BM_RedrawAllShown.
+void BM_PreviewOneCellShown(benchmark::State& state)
+{
+    bench->editor.document().replacePicture(paintablePicture(0), QStringLiteral("Load"));
+    bench->action("showAsLatin1PlayerAction")->trigger();
+    QCoreApplication::processEvents();
+    const opaltint::CellPosition cell[] = {{40, 20}};
+    int pass = 0;
+    for (auto _ : state) {
+        const unsigned char ch = pass++ % 2 ? 'a' : 'b';
+        bench->editor.document().paint(cell, opaltint::Cell{9, 2, ch}, QStringLiteral("Paint"));
+        QCoreApplication::processEvents();
+    }
+    bench->action("showAsDrawnAction")->trigger();
+    bench->clear();
+}
+BENCHMARK(BM_PreviewOneCellShown);
 
 }  // namespace
 

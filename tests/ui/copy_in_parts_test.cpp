@@ -4,6 +4,8 @@
 #include "tests/ui/gui_test.h"
 
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -172,4 +174,69 @@ TEST_F(CopyInParts, ThePartsFollowThePictureAndTheBackIndex)
     QCoreApplication::processEvents();
     EXPECT_NE(summary(), "The whole picture fits one line: 13 of 7,800 bytes.");
     EXPECT_TRUE(summary().startsWith("The whole picture fits one line: ")) << summary().toStdString();
+}
+
+// A server profile of its own: the command each part goes in counts against its line, Copy puts
+// the part in it on the clipboard, and the profile is kept for the next start.
+TEST_F(CopyInParts, PartsGoInTheCommandOfTheChosenServer)
+{
+    setPicture(densePicture());
+    openPartsWindow();
+    auto* servers = child<QComboBox>("serverBox");
+    EXPECT_EQ(servers->count(), 1);
+    EXPECT_EQ(servers->currentText(), "Default");
+    child<QLineEdit>("serverNameEdit")->setText("Home");
+    clickWidget(child<QPushButton>("addServerButton"));
+    EXPECT_EQ(servers->count(), 2);
+    EXPECT_EQ(servers->currentText(), "Home");
+    auto* command = child<QLineEdit>("commandEdit");
+    command->setText("&PICTURE{n} me={text}");
+    emit command->editingFinished();
+
+    const std::string commandTemplate = "&PICTURE{n} me={text}";
+    const auto parts = opaltint::exportParts(grid(), brush().backIndex(), 7800, commandTemplate);
+    ASSERT_TRUE(parts);
+    ASSERT_EQ(partsTable()->rowCount(), int(parts->size()));
+    for (int i = 0; i < partsTable()->rowCount(); ++i) {
+        const std::string line = opaltint::commandLine(commandTemplate, i + 1, (*parts)[std::size_t(i)].text);
+        EXPECT_LE(line.size(), 7800u);
+        EXPECT_EQ(cellText(i, 2), QLocale(QLocale::English).toString(qulonglong(line.size())));
+        clickWidget(child<QPushButton>(QString("copyPartButton%1").arg(i + 1)));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(line));
+        EXPECT_TRUE(statusBarText().startsWith(QString("Copied part %1 of %2, ").arg(i + 1).arg(parts->size())))
+            << statusBarText().toStdString();
+    }
+
+    // The next start chooses the same server, with its command.
+    editor_ = makeEditor();
+    openPartsWindow();
+    EXPECT_EQ(child<QComboBox>("serverBox")->currentText(), "Home");
+    EXPECT_EQ(child<QLineEdit>("commandEdit")->text(), "&PICTURE{n} me={text}");
+    child<QComboBox>("serverBox")->setCurrentIndex(0);
+    EXPECT_EQ(child<QLineEdit>("commandEdit")->text(), "{text}");
+    clickWidget(child<QPushButton>("removeServerButton"));
+    EXPECT_EQ(child<QComboBox>("serverBox")->count(), 1);
+    EXPECT_FALSE(child<QPushButton>("removeServerButton")->isEnabled());
+}
+
+TEST_F(CopyInParts, ACommandWithoutTextIsRefusedWithAMessage)
+{
+    setPicture(densePicture());
+    openPartsWindow();
+    auto* command = child<QLineEdit>("commandEdit");
+    command->setText("think");
+    emit command->editingFinished();
+    auto* fault = child<QLabel>("serverFault");
+    EXPECT_FALSE(fault->isHidden());
+    EXPECT_EQ(fault->text(), "The command has no {text}, where each part's percent code goes, as in \"think {text}\"; "
+                             "the server keeps its settings.");
+    EXPECT_EQ(command->text(), "{text}");
+    editor_ = makeEditor();
+    openPartsWindow();
+    EXPECT_EQ(child<QLineEdit>("commandEdit")->text(), "{text}");
+
+    child<QLineEdit>("serverNameEdit")->setText("Default");
+    clickWidget(child<QPushButton>("addServerButton"));
+    EXPECT_EQ(child<QLabel>("serverFault")->text(), "A server by that name is kept already.");
+    EXPECT_EQ(child<QComboBox>("serverBox")->count(), 1);
 }

@@ -262,9 +262,10 @@ TEST_F(EditorCore, TheMenusTheToolBarAndTheShortcutsBoxReadTopToBottom)
                   "Import A&NSI... | &Export... | - | &Copy to Clip | Copy in &Parts... | - | &Quit",
                   "editMenu: &Undo | &Redo | - | Cu&t | &Copy | &Paste | Paste Te&xt | &Delete | - | "
                   "Select &All | - | Flip Hori&zontal | Flip &Vertical | Transparent &Blanks | - | "
-                  "C&lear Drawing | - | C&haracters...",
+                  "C&lear Drawing | - | Probl&ems... | C&haracters...",
                   "viewMenu: Options &Window | - | Zoom &In | Zoom &Out | &Actual Size | &Fit to Window | - | "
-                  "No &Grid | Grid of Every &Cell | Grid of Every &5 Cells | Grid of Every 1&0 Cells",
+                  "No &Grid | Grid of Every &Cell | Grid of Every &5 Cells | Grid of Every 1&0 Cells | - | "
+                  "As &Drawn | As a &Latin-1 Player Sees It | As a &UTF-8 Player Sees It | Wi&thout Colours",
                   "toolsMenu: &Paint | &Text | &Line | &Rectangle | &Filled Rectangle | &Ellipse | "
                   "Fille&d Ellipse | F&ill | Pic&k | &Select | - | &Mirror | &Vertical Axis | &Horizontal Axis | "
                   "Both A&xes | - | Paint &Character | Paint Fore&ground | Paint Backgr&ound | Li&ne Characters | "
