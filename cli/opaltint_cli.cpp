@@ -205,7 +205,8 @@ int wholeNumber(const std::string& text, const std::string& what, int low, int h
 {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits =
+        !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!digits || error != std::errc() || end != text.data() + text.size() || value < low || value > high)
         throw UsageError{what + " takes a whole number from " + std::to_string(low) + " to " + std::to_string(high)};
     return value;
@@ -338,7 +339,8 @@ int writeStandardOutput(std::string_view bytes)
 // (/dev/stdout, /proc/self/fd/1): no file to replace, and a pipe cannot be opened again.
 bool isStandardOutputStream(const std::string& path)
 {
-    struct stat named {}, standardOutput{};
+    struct stat named {
+    }, standardOutput{};
     if (::stat(path.c_str(), &named) != 0 || ::fstat(STDOUT_FILENO, &standardOutput) != 0) return false;
     const bool stream = S_ISFIFO(named.st_mode) || S_ISCHR(named.st_mode) || S_ISSOCK(named.st_mode);
     return stream && named.st_dev == standardOutput.st_dev && named.st_ino == standardOutput.st_ino;
@@ -594,7 +596,6 @@ int importImageCommand(std::span<char*> args, char* programName)
         return fail(source + ": " + e.what());
     }
 }
-
 
 int importAnsiCommand(std::span<char*> args)
 {

@@ -16,8 +16,8 @@
 namespace opaltint {
 namespace {
 
-constexpr QFileDevice::Permissions kOwnerOnlyFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-    QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions kOwnerOnlyFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 // Whatever the umask, and whatever mode an older editor gave an existing file.
 constexpr ReplaceOptions kOwnerOnlyFile{.links = ReplaceOptions::Links::Replace, .mode = 0600};
 

@@ -30,7 +30,8 @@ bool FileLock::tryLock(const std::string& path)
         return false;
     }
     // A holder that removed the file just before letting go leaves this lock on a file nobody sees.
-    struct stat locked {}, named{};
+    struct stat locked {
+    }, named{};
     if (::fstat(fd, &locked) != 0 || ::lstat(path.c_str(), &named) != 0 || locked.st_dev != named.st_dev ||
         locked.st_ino != named.st_ino) {
         ::close(fd);

@@ -458,8 +458,7 @@ private:
 ImportedCells importAnsi(std::string_view bytes, AnsiText text)
 {
     const Sauce sauce = splitSauce(bytes);
-    const bool cp437 =
-        text == AnsiText::Cp437 || (text == AnsiText::Detect && (sauce.present || !isUtf8(sauce.text)));
+    const bool cp437 = text == AnsiText::Cp437 || (text == AnsiText::Detect && (sauce.present || !isUtf8(sauce.text)));
     const int width = std::min(sauce.width, kFarAway);
     Player player(width > 0 ? width : cp437 ? kDefaultWidth : kNoWrap);
     player.play(sauce.text, cp437);

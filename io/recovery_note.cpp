@@ -184,9 +184,10 @@ std::string writeRecoveryNote(const RecoveryNote& note)
     if (!note.filePath.empty()) out += std::string(kFileKey) + ' ' + escapePath(note.filePath) + '\n';
     out += std::string(kWrittenKey) + ' ' + std::to_string(note.writtenAtMs) + '\n';
     if (note.file) {
-        out += std::string(kFingerprintKey) + ' ' + std::to_string(note.file->size) + ' ' + std::to_string(note.file->modifiedNs) +
-            ' ' + hex64(note.file->hash) + '\n';
-        if (!note.file->linkTarget.empty()) out += std::string(kLinkKey) + ' ' + escapePath(note.file->linkTarget) + '\n';
+        out += std::string(kFingerprintKey) + ' ' + std::to_string(note.file->size) + ' ' +
+            std::to_string(note.file->modifiedNs) + ' ' + hex64(note.file->hash) + '\n';
+        if (!note.file->linkTarget.empty())
+            out += std::string(kLinkKey) + ' ' + escapePath(note.file->linkTarget) + '\n';
     }
     return out;
 }

@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <functional>
 #include <optional>
 #include <random>
@@ -807,9 +807,10 @@ TEST_F(Cli, RenderedPageShowsEachCellInItsColourInABrowser)
     ASSERT_EQ(cli({"render", save("p.drw", grid), "-o", path("p.html")}).status, 0);
 
     QProcess chromium;
-    chromium.start(browser, {"--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
-                             "--user-data-dir=" + path("browser"), "--window-size=1000,1000",
-                             "--screenshot=" + path("shot.png"), QUrl::fromLocalFile(path("p.html")).toString()});
+    chromium.start(browser,
+                   {"--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
+                    "--user-data-dir=" + path("browser"), "--window-size=1000,1000", "--screenshot=" + path("shot.png"),
+                    QUrl::fromLocalFile(path("p.html")).toString()});
     ASSERT_TRUE(chromium.waitForFinished(60000));
     const QImage shot = QImage(path("shot.png")).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(shot.isNull());
@@ -826,7 +827,8 @@ TEST_F(Cli, RenderedPageShowsEachCellInItsColourInABrowser)
     int wrong = 0;
     for (int row = 1; row <= kRows; ++row)
         for (int column = 1; column <= kColumns; ++column) {
-            const QPoint centre(picture.left() + int((column - 0.5) * cellWidth), picture.top() + int((row - 0.5) * cellHeight));
+            const QPoint centre(picture.left() + int((column - 0.5) * cellWidth),
+                                picture.top() + int((row - 0.5) * cellHeight));
             const Rgb expected = backgroundColor(grid.at(column, row).bg);
             wrong += shot.pixel(centre) != qRgb(expected.r, expected.g, expected.b);
         }
@@ -845,7 +847,8 @@ TEST_F(Cli, ImportImageMakesCellsOfTheImageOrSaysWhyNot)
     ASSERT_TRUE(QImage(kLargestImageSide + 1, 1, QImage::Format_RGB32).save(path("wide.png")));
     put("not-an-image.png", "plain text");
 
-    const Result r = cli({"import-image", path("stripes.png"), "-o", path("stripes.drw"), "--width", "80", "--height", "40", "--characters", "blank"});
+    const Result r = cli({"import-image", path("stripes.png"), "-o", path("stripes.drw"), "--width", "80", "--height",
+                          "40", "--characters", "blank"});
     ASSERT_EQ(r.status, 0) << r.err;
     const Grid cells = loadDrawingFile(path("stripes.drw").toStdString());
     for (int stripe = 0; stripe < 8; ++stripe) EXPECT_EQ(cells.at(stripe * 10 + 5, 20).bg, 1 + stripe) << stripe;
@@ -855,8 +858,9 @@ TEST_F(Cli, ImportImageMakesCellsOfTheImageOrSaysWhyNot)
     EXPECT_NE(loadDrawingFile(path("fitted.drw").toStdString()), Grid());
 
     const auto unwritten = [this] { EXPECT_FALSE(exists("refused.drw")); };
-    for (const auto& [image, reason] : {std::pair{"wide.png", ": the image is 16385 x 1 pixels, more than 16384 on a side"},
-                                        std::pair{"not-an-image.png", ": "}, std::pair{"none.png", ": "}}) {
+    for (const auto& [image, reason] :
+         {std::pair{"wide.png", ": the image is 16385 x 1 pixels, more than 16384 on a side"},
+          std::pair{"not-an-image.png", ": "}, std::pair{"none.png", ": "}}) {
         const Result refused = cli({"import-image", path(image), "-o", path("refused.drw")});
         EXPECT_EQ(refused.status, 1) << image;
         EXPECT_NE(refused.err.find("opaltint-cli: " + text(image) + reason), std::string::npos) << refused.err;
@@ -864,8 +868,9 @@ TEST_F(Cli, ImportImageMakesCellsOfTheImageOrSaysWhyNot)
     }
     // A file name that is not UTF-8 is opened by its bytes, as a shell passes them.
     replaceFile(folder_.path().toStdString() + "/stripes\xff.png", contents("stripes.png"));
-    const char* script = "cd \"$1\" && exec \"$0\" import-image \"$(printf 'stripes\\377.png')\" -o bytes.drw "
-                         "--width 80 --height 40 --characters blank";
+    const char* script =
+        "cd \"$1\" && exec \"$0\" import-image \"$(printf 'stripes\\377.png')\" -o bytes.drw "
+        "--width 80 --height 40 --characters blank";
     ASSERT_EQ(QProcess::execute(QStringLiteral("sh"), {"-c", script, QStringLiteral(OPALTINT_CLI), folder_.path()}), 0);
     EXPECT_EQ(loadDrawingFile(text("bytes.drw")), cells);
     EXPECT_EQ(cli({"import-image", path("stripes.png"), "-o", path("refused.drw"), "--width", "81"}).status, 2);

@@ -22,8 +22,9 @@ Outcome runProgram(const char* program, const QStringList& arguments, const QStr
                    const QString& homeFolder = {})
 {
     const QTemporaryDir ownHome;
-    QStringList environment = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
-                               "HOME=" + (homeFolder.isEmpty() ? ownHome.path() : homeFolder)};
+    QStringList environment = {"DISPLAY",         "WAYLAND_DISPLAY",
+                               "QT_QPA_PLATFORM", "XDG_CONFIG_HOME",
+                               "XDG_DATA_HOME",   "HOME=" + (homeFolder.isEmpty() ? ownHome.path() : homeFolder)};
     if (!platform.isEmpty()) environment << "QT_QPA_PLATFORM=" + platform;
     return opaltint::runs::runProgram(QString::fromLatin1(program), {arguments, {}, {}, {}, environment});
 }
@@ -38,7 +39,7 @@ TEST(CommandLines, HelpAndVersionPrintAndEndWithoutAWindowSystem)
         const char* program;
         QStringList arguments;
         std::string outStart;  // what standard output begins with
-        std::string outHas;    // and holds
+        std::string outHas;  // and holds
     };
     const Case cases[] = {
         {OPALTINT_EDITOR, {"--help"}, "Usage: " OPALTINT_EDITOR " [options] [file]", "-v, --version"},
@@ -80,8 +81,9 @@ TEST(CommandLines, TheEditorOpensTheFirstFileAndSaysItLeavesTheOthers)
     const Outcome editor = runProgram(OPALTINT_EDITOR, {"--quit-after-show", first, "second.drw", "third.drw"},
                                       QStringLiteral("offscreen"));
     EXPECT_EQ(editor.status, 0) << editor.err;
-    EXPECT_TRUE(has(editor.err, "opaltint: opens one picture at a time: " + first.toStdString() +
-                                    " opened, second.drw, third.drw not\n"))
+    EXPECT_TRUE(
+        has(editor.err,
+            "opaltint: opens one picture at a time: " + first.toStdString() + " opened, second.drw, third.drw not\n"))
         << editor.err;
 }
 
@@ -91,8 +93,7 @@ TEST(CommandLines, TheEditorStartsWithItsDefaultsWhenItsSettingsFileIsAFifo)
     const QString settings = home.filePath(".config/OpalTint/opaltint.conf");
     ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));
     ASSERT_EQ(::mkfifo(settings.toLocal8Bit().constData(), 0600), 0);  // no writer ever comes
-    const Outcome editor =
-        runProgram(OPALTINT_EDITOR, {"--quit-after-show"}, QStringLiteral("offscreen"), home.path());
+    const Outcome editor = runProgram(OPALTINT_EDITOR, {"--quit-after-show"}, QStringLiteral("offscreen"), home.path());
     EXPECT_EQ(editor.status, 0) << editor.err;  // -1 had it hung
     struct stat left {};
     ASSERT_EQ(::lstat(settings.toLocal8Bit().constData(), &left), 0);

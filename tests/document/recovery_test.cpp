@@ -389,7 +389,8 @@ TEST_F(Recovery, TheFolderAndItsFilesAreTheOwnersAloneWhateverTheUmask)
     };
     const Case cases[] = {{022, false}, {0, false}, {002, false}, {077, false}, {022, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "umask " << std::oct << c.umask << (c.folderThereAlready ? ", old folder" : ""));
+        SCOPED_TRACE(testing::Message() << "umask " << std::oct << c.umask
+                                        << (c.folderThereAlready ? ", old folder" : ""));
         QDir(recoveryFolder()).removeRecursively();
         const mode_t before = ::umask(c.umask);
         if (c.folderThereAlready) {

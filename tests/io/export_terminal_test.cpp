@@ -57,11 +57,13 @@ TEST(ExportHtml, AFontFamilyCannotEndItsCssStringRuleOrStyle)
     const Case cases[] = {
         {"DejaVu Sans Mono", "DejaVu Sans Mono"},
         {"Mono\"; } body { background: url(https://example.com/x.png); } p { x: \"",
-         "Mono\\22 \\3b  \\7d  body \\7b  background\\3a  url\\28 https\\3a \\2f \\2f example\\2e com\\2f x\\2e png\\29 "
+         "Mono\\22 \\3b  \\7d  body \\7b  background\\3a  url\\28 https\\3a \\2f \\2f example\\2e com\\2f x\\2e "
+         "png\\29 "
          "\\3b  \\7d  p \\7b  x\\3a  \\22 "},
         {"Mono\n} @import 'x.css';", "Mono\\a \\7d  \\40 import \\27 x\\2e css\\27 \\3b "},
         {"Mono\\\"", "Mono\\5c \\22 "},
-        {"</style><script>alert(1)</script>", "\\3c \\2f style\\3e \\3c script\\3e alert\\28 1\\29 \\3c \\2f script\\3e "},
+        {"</style><script>alert(1)</script>",
+         "\\3c \\2f style\\3e \\3c script\\3e alert\\28 1\\29 \\3c \\2f script\\3e "},
         {"Ma\xc3\xaftre", "Ma\xc3\xaftre"},  // letters beyond ASCII stay as they are
     };
     for (const Case& c : cases) {

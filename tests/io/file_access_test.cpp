@@ -269,34 +269,45 @@ TEST_F(Folder, OnlyARegularFileIsReplacedOrCreated)
              put("real.txt", "old");
              fs::create_symlink("real.txt", path("link.drw"));
          },
-         path("link.drw"), "no failure",
+         path("link.drw"),
+         "no failure",
          [&] {
              EXPECT_TRUE(S_ISREG(modeOf(path("link.drw"))));
              EXPECT_EQ(contents("link.drw"), saved);
              EXPECT_EQ(contents("real.txt"), "old");
          },
-         false, {.links = kReplaceLink}},
+         false,
+         {.links = kReplaceLink}},
         {"a link to a FIFO replaced itself",
          [&] {
              ::mkfifo(path("fifo").c_str(), 0644);
              fs::create_symlink(path("fifo"), path("to-fifo.drw"));
          },
-         path("to-fifo.drw"), "no failure",
+         path("to-fifo.drw"),
+         "no failure",
          [&] {
              EXPECT_TRUE(S_ISFIFO(modeOf(path("fifo"))));
              EXPECT_EQ(contents("to-fifo.drw"), saved);
          },
-         false, {.links = kReplaceLink}},
-        {"a FIFO, links replaced", [&] { ::mkfifo(path("fifo").c_str(), 0644); }, path("fifo"),
-         "not a regular file: " + path("fifo"), [&] { EXPECT_TRUE(S_ISFIFO(modeOf(path("fifo")))); }, false,
+         false,
          {.links = kReplaceLink}},
-        {"a file readable by all, given a private mode", [&] { put("open.drw", "old"); }, path("open.drw"),
+        {"a FIFO, links replaced",
+         [&] { ::mkfifo(path("fifo").c_str(), 0644); },
+         path("fifo"),
+         "not a regular file: " + path("fifo"),
+         [&] { EXPECT_TRUE(S_ISFIFO(modeOf(path("fifo")))); },
+         false,
+         {.links = kReplaceLink}},
+        {"a file readable by all, given a private mode",
+         [&] { put("open.drw", "old"); },
+         path("open.drw"),
          "no failure",
          [&] {
              EXPECT_EQ(modeOf(path("open.drw")) & 07777, 0600u);
              EXPECT_EQ(contents("open.drw"), saved);
          },
-         false, {.mode = 0600}},
+         false,
+         {.mode = 0600}},
         {"a missing folder", [] {}, path("no/such/picture.drw"), "No such folder: " + path("no/such"),
          [&] { EXPECT_FALSE(fs::exists(path("no"))); }},
         {"a file where a folder belongs", [&] { put("file", "old"); }, path("file/picture.drw"),

@@ -167,8 +167,13 @@ TEST(ImportAnsi, PlaysColoursCharactersAndMovesIntoCells)
          3,
          1},
         {"plain ASCII is UTF-8 text: controls move and long lines are cut",
-         std::string("ab\x08" "c\x07\0d", 7) + repeat("y", 80),
-         {{1, 1, {kSilver, kBlack, 'a'}}, {2, 1, {kSilver, kBlack, 'c'}}, {3, 1, {kSilver, kBlack, 'd'}},
+         std::string("ab\x08"
+                     "c\x07\0d",
+                     7) +
+             repeat("y", 80),
+         {{1, 1, {kSilver, kBlack, 'a'}},
+          {2, 1, {kSilver, kBlack, 'c'}},
+          {3, 1, {kSilver, kBlack, 'd'}},
           {80, 1, {kSilver, kBlack, 'y'}}},
          {0, 0, 0, 3},
          80,

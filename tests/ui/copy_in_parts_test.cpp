@@ -5,8 +5,8 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -228,8 +228,9 @@ TEST_F(CopyInParts, ACommandWithoutTextIsRefusedWithAMessage)
     emit command->editingFinished();
     auto* fault = child<QLabel>("serverFault");
     EXPECT_FALSE(fault->isHidden());
-    EXPECT_EQ(fault->text(), "The command has no {text}, where each part's percent code goes, as in \"think {text}\"; "
-                             "the server keeps its settings.");
+    EXPECT_EQ(fault->text(),
+              "The command has no {text}, where each part's percent code goes, as in \"think {text}\"; "
+              "the server keeps its settings.");
     EXPECT_EQ(command->text(), "{text}");
     editor_ = makeEditor();
     openPartsWindow();

@@ -7,10 +7,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMimeData>
-#include <sys/stat.h>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QUrl>
+#include <sys/stat.h>
 
 #include "io/drawing_file.h"
 #include "io/export_terminal.h"
