@@ -31,7 +31,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // Where the settings live (recent files, window places): ~/.config/OpalTint/.
     setOrganizationName(QStringLiteral("OpalTint"));
     setApplicationVersion(QStringLiteral(OPALTINT_VERSION));
-    setApplicationDisplayName(QStringLiteral("OpalTint"));
+    setApplicationDisplayName(kProgramName);
     // The menu entry's name, which Wayland compositors and task bars match the windows with.
     setDesktopFileName(QStringLiteral(OPALTINT_APP_ID));
     setWindowIcon(builtInIcon());

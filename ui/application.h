@@ -10,6 +10,9 @@ class QMessageBox;
 
 namespace opaltint {
 
+// The program's name as people see it: the display name, and the caption of its message boxes.
+inline const QString kProgramName = QStringLiteral("OpalTint");
+
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

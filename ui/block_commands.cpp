@@ -23,7 +23,6 @@ namespace opaltint {
 
 namespace {
 
-const QString kCaption = QStringLiteral("OpalTint");
 const QString kMimeType = QString::fromLatin1(kCellClipboardMimeType.data(), qsizetype(kCellClipboardMimeType.size()));
 
 QString sizeOf(const Block& block) { return QStringLiteral("%1 x %2").arg(block.width()).arg(block.height()); }
@@ -102,7 +101,7 @@ std::optional<Block> BlockCommands::chosenBlock() const
     return std::nullopt;
 }
 
-void BlockCommands::refuse(const QString& text) const { showMessageBox(text, kCaption); }
+void BlockCommands::refuse(const QString& text) const { showMessageBox(text, kProgramName); }
 
 void BlockCommands::copy()
 {

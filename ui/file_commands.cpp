@@ -32,7 +32,6 @@ namespace opaltint {
 
 namespace {
 
-const QString kCaption = QStringLiteral("OpalTint");
 const QString kDrawingFilter = QStringLiteral("OpalTint files (*.drw)");
 const QString kDrawingSuffix = QStringLiteral("drw");
 const QString kRecentFilesKey = QStringLiteral("recentFiles");
@@ -126,7 +125,7 @@ void FileCommands::addCommands(CommandTable& commands)
 bool FileCommands::maySetPictureAside()
 {
     if (!document_.isModified()) return true;
-    QMessageBox box(QMessageBox::Warning, kCaption,
+    QMessageBox box(QMessageBox::Warning, kProgramName,
                     tr("Do you want to save the changes to %1?").arg(document_.displayName()),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &draw_);
     box.setObjectName(QStringLiteral("unsavedChangesQuestion"));
@@ -154,7 +153,7 @@ bool FileCommands::mayOverwriteChangedFile()
     const QString name = document_.displayName();
     const bool link = change == FileChange::NowALink;
     const QString target = shownPath(linkTargetOf(document_.localFilePath()).value_or(""));
-    QMessageBox box(QMessageBox::Warning, kCaption,
+    QMessageBox box(QMessageBox::Warning, kProgramName,
                     link ? tr("%1 was replaced by a link to %2 since it was opened.").arg(name, target)
                          : tr("%1 was changed by another program since it was opened.").arg(name),
                     QMessageBox::Cancel, &draw_);
@@ -188,7 +187,7 @@ void FileCommands::openFile(const QString& path)
         QStringList recent = recentFiles();
         if (recent.removeAll(path) > 0) {
             setRecentFiles(recent);
-            showMessageBox(tr("%1 is no longer there, so it has left the recent files.").arg(path), kCaption);
+            showMessageBox(tr("%1 is no longer there, so it has left the recent files.").arg(path), kProgramName);
             return;
         }
     }

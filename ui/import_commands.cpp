@@ -33,7 +33,6 @@ namespace opaltint {
 
 namespace {
 
-const QString kCaption = QStringLiteral("OpalTint");
 constexpr qreal kDoubleSize = 2;
 
 // "Imported art.ans" and, in brackets, what the import changed.
@@ -83,7 +82,7 @@ void ImportCommands::addCommands(CommandTable& commands)
     for (const Command& row : rows) commands.add(row);
 }
 
-void ImportCommands::refuse(const QString& text) const { showMessageBox(text, kCaption); }
+void ImportCommands::refuse(const QString& text) const { showMessageBox(text, kProgramName); }
 
 // The existing file chosen in the program's own dialog; empty for Cancel.
 QString ImportCommands::chooseFile(const QString& title, const QStringList& filters)

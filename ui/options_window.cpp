@@ -285,7 +285,7 @@ void OptionsWindow::chooseFont()
                            .arg(cellHeight)
                            .arg(kSmallestCellHeight)
                            .arg(kLargestCellHeight),
-                       QStringLiteral("OpalTint"));
+                       kProgramName);
         fontDialog_->setCurrentFont(chosen);  // back to the choice, to be made smaller or larger
     }
 }

@@ -41,7 +41,7 @@ void RecoveryPrompt::offerLeftCopy(LeftRecoveryCopy& copy)
     const QString name = copy.filePath().isEmpty() ? QStringLiteral("untitled") : QFileInfo(copy.filePath()).fileName();
     const QString when =
         QLocale(QLocale::English).toString(copy.writtenAt().toLocalTime(), QStringLiteral("d MMM yyyy HH:mm"));
-    QMessageBox box(QMessageBox::Question, QStringLiteral("OpalTint"),
+    QMessageBox box(QMessageBox::Question, kProgramName,
                     tr("OpalTint found unsaved changes from %1 (%2).").arg(when, name), QMessageBox::NoButton, &draw_);
     box.setObjectName(QStringLiteral("recoveryQuestion"));
     if (!copy.picture()) {
