@@ -118,8 +118,7 @@ std::vector<CellPaint> Tool::paintsFor(std::span<const CellPaint> paints) const
 void Tool::reportLeftAlone(int count) const
 {
     if (count == 0) return;
-    context_.showMessage(count == 1 ? tr("Kept 1 cell as it was: bright on bright cannot be sent")
-                                    : tr("Kept %1 cells as they were: bright on bright cannot be sent").arg(count));
+    context_.showMessage(tr("Kept %n cells as they were: bright on bright cannot be sent", nullptr, count));
 }
 
 }  // namespace opaltint

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/application.h"
 
+#include "messages/translation.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QIcon>
@@ -35,6 +37,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // The menu entry's name, which Wayland compositors and task bars match the windows with.
     setDesktopFileName(QStringLiteral(OPALTINT_APP_ID));
     setWindowIcon(builtInIcon());
+    installTranslations(*this, QLocale::system());
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -25,11 +25,11 @@ struct MenuLayout {
     MenuPart last;
 };
 constexpr MenuLayout kMenus[] = {
-    {"fileMenu", QT_TRANSLATE_NOOP("CommandTable", "&File"), MenuPart::FileOpen, MenuPart::FileQuit},
-    {"editMenu", QT_TRANSLATE_NOOP("CommandTable", "&Edit"), MenuPart::EditUndo, MenuPart::EditCharacters},
-    {"viewMenu", QT_TRANSLATE_NOOP("CommandTable", "&View"), MenuPart::ViewWindows, MenuPart::ViewShowAs},
-    {"toolsMenu", QT_TRANSLATE_NOOP("CommandTable", "&Tools"), MenuPart::ToolsChoice, MenuPart::ToolsBanner},
-    {"helpMenu", QT_TRANSLATE_NOOP("CommandTable", "&Help"), MenuPart::HelpAbout, MenuPart::HelpAbout},
+    {"fileMenu", QT_TRANSLATE_NOOP("opaltint::CommandTable", "&File"), MenuPart::FileOpen, MenuPart::FileQuit},
+    {"editMenu", QT_TRANSLATE_NOOP("opaltint::CommandTable", "&Edit"), MenuPart::EditUndo, MenuPart::EditCharacters},
+    {"viewMenu", QT_TRANSLATE_NOOP("opaltint::CommandTable", "&View"), MenuPart::ViewWindows, MenuPart::ViewShowAs},
+    {"toolsMenu", QT_TRANSLATE_NOOP("opaltint::CommandTable", "&Tools"), MenuPart::ToolsChoice, MenuPart::ToolsBanner},
+    {"helpMenu", QT_TRANSLATE_NOOP("opaltint::CommandTable", "&Help"), MenuPart::HelpAbout, MenuPart::HelpAbout},
 };
 
 QString plainText(const QString& text) { return QString(text).remove(QLatin1Char('&')); }

@@ -15,7 +15,10 @@ namespace opaltint {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ToolCommands", text); }
+// The tool commands' texts, under their own name in the translations.
+struct ToolCommands {
+    Q_DECLARE_TR_FUNCTIONS(ToolCommands)
+};
 
 // One row of a choice among values, such as Mirror's axes.
 template <typename Value> struct Choice {
@@ -55,18 +58,18 @@ void addToolCommands(CommandTable& commands, ToolBox& tools)
     };
     // The ellipses take their rectangles' keys with Shift.
     const ToolAction toolActions[] = {
-        {Kind::Paint, "paintToolAction", tr("&Paint"), QKeySequence(Qt::Key_F2), ToolIcon::Paint},
-        {Kind::Text, "textToolAction", tr("&Text"), QKeySequence(Qt::Key_F3), ToolIcon::Text},
-        {Kind::Line, "lineToolAction", tr("&Line"), QKeySequence(Qt::Key_F4), ToolIcon::Line},
-        {Kind::Rectangle, "rectangleToolAction", tr("&Rectangle"), QKeySequence(Qt::Key_F5), ToolIcon::Rectangle},
-        {Kind::FilledRectangle, "filledRectangleToolAction", tr("&Filled Rectangle"), QKeySequence(Qt::Key_F6),
+        {Kind::Paint, "paintToolAction", ToolCommands::tr("&Paint"), QKeySequence(Qt::Key_F2), ToolIcon::Paint},
+        {Kind::Text, "textToolAction", ToolCommands::tr("&Text"), QKeySequence(Qt::Key_F3), ToolIcon::Text},
+        {Kind::Line, "lineToolAction", ToolCommands::tr("&Line"), QKeySequence(Qt::Key_F4), ToolIcon::Line},
+        {Kind::Rectangle, "rectangleToolAction", ToolCommands::tr("&Rectangle"), QKeySequence(Qt::Key_F5), ToolIcon::Rectangle},
+        {Kind::FilledRectangle, "filledRectangleToolAction", ToolCommands::tr("&Filled Rectangle"), QKeySequence(Qt::Key_F6),
          ToolIcon::FilledRectangle},
-        {Kind::Ellipse, "ellipseToolAction", tr("&Ellipse"), QKeySequence(Qt::SHIFT | Qt::Key_F5), ToolIcon::Ellipse},
-        {Kind::FilledEllipse, "filledEllipseToolAction", tr("Fille&d Ellipse"), QKeySequence(Qt::SHIFT | Qt::Key_F6),
+        {Kind::Ellipse, "ellipseToolAction", ToolCommands::tr("&Ellipse"), QKeySequence(Qt::SHIFT | Qt::Key_F5), ToolIcon::Ellipse},
+        {Kind::FilledEllipse, "filledEllipseToolAction", ToolCommands::tr("Fille&d Ellipse"), QKeySequence(Qt::SHIFT | Qt::Key_F6),
          ToolIcon::FilledEllipse},
-        {Kind::Fill, "fillToolAction", tr("F&ill"), QKeySequence(Qt::Key_F7), ToolIcon::Fill},
-        {Kind::Pick, "pickToolAction", tr("Pic&k"), QKeySequence(Qt::Key_F8), ToolIcon::Pick},
-        {Kind::Select, "selectToolAction", tr("&Select"), QKeySequence(Qt::Key_F10), ToolIcon::Select},
+        {Kind::Fill, "fillToolAction", ToolCommands::tr("F&ill"), QKeySequence(Qt::Key_F7), ToolIcon::Fill},
+        {Kind::Pick, "pickToolAction", ToolCommands::tr("Pic&k"), QKeySequence(Qt::Key_F8), ToolIcon::Pick},
+        {Kind::Select, "selectToolAction", ToolCommands::tr("&Select"), QKeySequence(Qt::Key_F10), ToolIcon::Select},
     };
     constexpr Qt::Key kMirrorKey = Qt::Key_F9;
 
@@ -84,7 +87,7 @@ void addToolCommands(CommandTable& commands, ToolBox& tools)
                       .icon = toolIcon(entry.icon)});
     }
     commands.add({.name = "mirrorAction",
-                  .text = tr("&Mirror"),
+                  .text = ToolCommands::tr("&Mirror"),
                   .keys = {QKeySequence(kMirrorKey)},
                   .part = MenuPart::ToolsMirror,
                   .checkedWhen = [&tools] { return tools.mirror(); },
@@ -94,9 +97,9 @@ void addToolCommands(CommandTable& commands, ToolBox& tools)
                   .icon = toolIcon(ToolIcon::Mirror)});
     using Axes = MirrorAxes;
     const Choice<Axes> axes[] = {
-        {"mirrorVerticalAction", tr("&Vertical Axis"), Axes::Vertical},
-        {"mirrorHorizontalAction", tr("&Horizontal Axis"), Axes::Horizontal},
-        {"mirrorBothAction", tr("Both A&xes"), Axes::Both},
+        {"mirrorVerticalAction", ToolCommands::tr("&Vertical Axis"), Axes::Vertical},
+        {"mirrorHorizontalAction", ToolCommands::tr("&Horizontal Axis"), Axes::Horizontal},
+        {"mirrorBothAction", ToolCommands::tr("Both A&xes"), Axes::Both},
     };
     addChoice<Axes>(
         commands, MenuPart::ToolsMirror, axes, [&tools](Axes a) { tools.setMirrorAxes(a); },
@@ -105,9 +108,9 @@ void addToolCommands(CommandTable& commands, ToolBox& tools)
     // Each channel on or off; painting with all three off changes nothing.
     using Channel = bool Channels::*;
     const std::pair<const char*, std::pair<QString, Channel>> channels[] = {
-        {"characterChannelAction", {tr("Paint &Character"), &Channels::character}},
-        {"foregroundChannelAction", {tr("Paint Fore&ground"), &Channels::foreground}},
-        {"backgroundChannelAction", {tr("Paint Backgr&ound"), &Channels::background}},
+        {"characterChannelAction", {ToolCommands::tr("Paint &Character"), &Channels::character}},
+        {"foregroundChannelAction", {ToolCommands::tr("Paint Fore&ground"), &Channels::foreground}},
+        {"backgroundChannelAction", {ToolCommands::tr("Paint Backgr&ound"), &Channels::background}},
     };
     for (const auto& [name, entry] : channels) {
         const Channel channel = entry.second;
@@ -124,7 +127,7 @@ void addToolCommands(CommandTable& commands, ToolBox& tools)
                       .follows = Follows::Tools});
     }
     commands.add({.name = "lineCharactersAction",
-                  .text = tr("Li&ne Characters"),
+                  .text = ToolCommands::tr("Li&ne Characters"),
                   .part = MenuPart::ToolsChannels,
                   .checkedWhen = [&tools] { return tools.options().lineCharacters; },
                   .setOn = [&tools](bool on) { tools.setLineCharacters(on); },
@@ -132,9 +135,9 @@ void addToolCommands(CommandTable& commands, ToolBox& tools)
 
     using Match = FillMatch;
     const Choice<Match> matches[] = {
-        {"fillWholeCellsAction", tr("Fill Matches &Whole Cells"), Match::WholeCell},
-        {"fillBackgroundsAction", tr("Fill Matches Backgro&unds"), Match::Background},
-        {"fillCharactersAction", tr("Fill Matches Ch&aracters"), Match::Character},
+        {"fillWholeCellsAction", ToolCommands::tr("Fill Matches &Whole Cells"), Match::WholeCell},
+        {"fillBackgroundsAction", ToolCommands::tr("Fill Matches Backgro&unds"), Match::Background},
+        {"fillCharactersAction", ToolCommands::tr("Fill Matches Ch&aracters"), Match::Character},
     };
     addChoice<Match>(
         commands, MenuPart::ToolsFill, matches, [&tools](Match m) { tools.setFillMatch(m); },

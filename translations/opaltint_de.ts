@@ -1,0 +1,783 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a regular file, so it is left alone: OpalTint starts with its defaults and keeps no settings this time.</source>
+        <translation>%1 ist keine gewöhnliche Datei und bleibt daher unberührt: OpalTint startet mit seinen Voreinstellungen und speichert diesmal keine Einstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolCommands</name>
+    <message>
+        <source>&amp;Paint</source>
+        <translation>&amp;Malen</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Text</translation>
+    </message>
+    <message>
+        <source>&amp;Line</source>
+        <translation>&amp;Linie</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Rechteck</translation>
+    </message>
+    <message>
+        <source>&amp;Filled Rectangle</source>
+        <translation>&amp;Gefülltes Rechteck</translation>
+    </message>
+    <message>
+        <source>&amp;Ellipse</source>
+        <translation>&amp;Ellipse</translation>
+    </message>
+    <message>
+        <source>Fille&amp;d Ellipse</source>
+        <translation>Gefüllte Elli&amp;pse</translation>
+    </message>
+    <message>
+        <source>F&amp;ill</source>
+        <translation>F&amp;üllen</translation>
+    </message>
+    <message>
+        <source>Pic&amp;k</source>
+        <translation>Auf&amp;nehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>Au&amp;swählen</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror</source>
+        <translation>Spi&amp;egeln</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical Axis</source>
+        <translation>&amp;Senkrechte Achse</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal Axis</source>
+        <translation>&amp;Waagrechte Achse</translation>
+    </message>
+    <message>
+        <source>Both A&amp;xes</source>
+        <translation>&amp;Beide Achsen</translation>
+    </message>
+    <message>
+        <source>Paint &amp;Character</source>
+        <translation>&amp;Zeichen malen</translation>
+    </message>
+    <message>
+        <source>Paint Fore&amp;ground</source>
+        <translation>&amp;Vordergrund malen</translation>
+    </message>
+    <message>
+        <source>Paint Backgr&amp;ound</source>
+        <translation>&amp;Hintergrund malen</translation>
+    </message>
+    <message>
+        <source>Li&amp;ne Characters</source>
+        <translation>Li&amp;nienzeichen</translation>
+    </message>
+    <message>
+        <source>Fill Matches &amp;Whole Cells</source>
+        <translation>Füllen vergleicht &amp;ganze Zellen</translation>
+    </message>
+    <message>
+        <source>Fill Matches Backgro&amp;unds</source>
+        <translation>Füllen vergleicht Hinter&amp;gründe</translation>
+    </message>
+    <message>
+        <source>Fill Matches Ch&amp;aracters</source>
+        <translation>Füllen vergleicht Zei&amp;chen</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::BannerDialog</name>
+    <message>
+        <source>Banner Text</source>
+        <translation>Bannertext</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Schrift:</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::BlockCommands</name>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>Paste Te&amp;xt</source>
+        <translation>Te&amp;xt einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Flip Hori&amp;zontal</source>
+        <translation>Waag&amp;recht spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Vertical</source>
+        <translation>Senk&amp;recht spiegeln</translation>
+    </message>
+    <message>
+        <source>Transparent &amp;Blanks</source>
+        <translation>&amp;Durchsichtige Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Copied %1 cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied %1 cells, with no text form: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>: arrows or drag to move, Enter to put down, Escape to drop</source>
+        <translation>: Pfeiltasten oder Ziehen verschieben, Eingabe legt ab, Escape verwirft</translation>
+    </message>
+    <message>
+        <source>The cells on the clipboard cannot be pasted: %1</source>
+        <translation>Die Zellen in der Zwischenablage lassen sich nicht einfügen: %1</translation>
+    </message>
+    <message>
+        <source>Pasted %1 cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds nothing to paste</source>
+        <translation>Die Zwischenablage enthält nichts zum Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste Text</source>
+        <translation>Text einfügen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text</source>
+        <translation>Die Zwischenablage enthält keinen Text</translation>
+    </message>
+    <message>
+        <source>The text cannot be pasted: byte %1: U+%2 is a character no picture cell can hold</source>
+        <translation>Der Text lässt sich nicht einfügen: Byte %1: U+%2 ist ein Zeichen, das keine Bildzelle aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>The text cannot be pasted: %1</source>
+        <translation>Der Text lässt sich nicht einfügen: %1</translation>
+    </message>
+    <message>
+        <source>The text holds no cells to paste</source>
+        <translation>Der Text enthält keine Zellen zum Einfügen</translation>
+    </message>
+    <message>
+        <source>Pasted %1 cells of text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, cut to %1 x %2</source>
+        <translation>, auf %1 x %2 beschnitten</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::CharactersWindow</name>
+    <message>
+        <source>Characters</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 sent as a blank&lt;br&gt;%2 not shown as it is by a Latin-1 connection&lt;br&gt;%3 dropped by a UTF-8 connection</source>
+        <translation>%1 als Leerzeichen gesendet&lt;br&gt;%2 von einer Latin-1-Verbindung nicht so gezeigt, wie es ist&lt;br&gt;%3 von einer UTF-8-Verbindung verworfen</translation>
+    </message>
+    <message>
+        <source>Brush character: %1</source>
+        <translation>Pinselzeichen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::CommandTable</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::CopyPartsWindow</name>
+    <message>
+        <source>Copy in Parts</source>
+        <translation>In Teilen kopieren</translation>
+    </message>
+    <message>
+        <source>Name of a new server</source>
+        <translation>Name eines neuen Servers</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Keeps a new server by that name, with the settings shown below</source>
+        <translation>Legt einen neuen Server dieses Namens mit den unten gezeigten Einstellungen an</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation> Bytes</translation>
+    </message>
+    <message>
+        <source>How much of a typed line the server keeps, counted as UTF-8, the command included. A stock server keeps 7,990 bytes.</source>
+        <translation>Wie viel einer getippten Zeile der Server behält, als UTF-8 gezählt, mit dem Befehl. Ein Server im Auslieferungszustand behält 7.990 Bytes.</translation>
+    </message>
+    <message>
+        <source>Latin-1 (the server&apos;s default)</source>
+        <translation>Latin-1 (Voreinstellung des Servers)</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>What each part is sent in, such as &quot;&amp;PICTURE{n} me={text}&quot; or &quot;think {text}&quot;: {n} is the part&apos;s number, {text} its percent code</source>
+        <translation>Worin jeder Teil gesendet wird, etwa „&amp;PICTURE{n} me={text}“ oder „think {text}“: {n} ist die Nummer des Teils, {text} sein Prozentcode</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Server:</translation>
+    </message>
+    <message>
+        <source>&amp;Line limit:</source>
+        <translation>&amp;Zeilengrenze:</translation>
+    </message>
+    <message>
+        <source>C&amp;onnection:</source>
+        <translation>&amp;Verbindung:</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmand:</source>
+        <translation>&amp;Befehl:</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Teil</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>; the server keeps its settings.</source>
+        <translation>; der Server behält seine Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The whole picture fits one line: %1 of %2 bytes.</source>
+        <translation>Das ganze Bild passt in eine Zeile: %1 von %2 Bytes.</translation>
+    </message>
+    <message>
+        <source>%1 parts of whole rows, each at most %2 bytes: send them one after another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Puts part %1 on the clipboard, in the server&apos;s command</source>
+        <translation>Legt Teil %1 im Befehl des Servers in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied part %1 of %2, %3: %4 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::Editor</name>
+    <message>
+        <source>&amp;Copy to Clip</source>
+        <translation>In die &amp;Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Copy in &amp;Parts...</source>
+        <translation>In &amp;Teilen kopieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Drawing</source>
+        <translation>Zeichnung &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Probl&amp;ems...</source>
+        <translation>&amp;Probleme...</translation>
+    </message>
+    <message>
+        <source>C&amp;haracters...</source>
+        <translation>&amp;Zeichen...</translation>
+    </message>
+    <message>
+        <source>Options &amp;Window</source>
+        <translation>&amp;Optionenfenster</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>&amp;About OpalTint</source>
+        <translation>Über &amp;OpalTint</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>An &amp;Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>No &amp;Grid</source>
+        <translation>&amp;Kein Gitter</translation>
+    </message>
+    <message>
+        <source>Grid of Every &amp;Cell</source>
+        <translation>Gitter um jede &amp;Zelle</translation>
+    </message>
+    <message>
+        <source>Grid of Every &amp;5 Cells</source>
+        <translation>Gitter alle &amp;5 Zellen</translation>
+    </message>
+    <message>
+        <source>Grid of Every 1&amp;0 Cells</source>
+        <translation>Gitter alle 1&amp;0 Zellen</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Any other key typed in the picture becomes the brush character.</source>
+        <translation>Jede andere im Bild getippte Taste wird zum Pinselzeichen.</translation>
+    </message>
+    <message>
+        <source>About OpalTint</source>
+        <translation>Über OpalTint</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;OpalTint %1&lt;/b&gt;&lt;p&gt;An editor for colour text pictures: 80 x 40 character cells, saved as drawing files and copied as percent-code text.&lt;/p&gt;&lt;p&gt;OpalTint is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;OpalTint %1&lt;/b&gt;&lt;p&gt;Ein Editor für farbige Textbilder: 80 x 40 Zeichenzellen, als Zeichnungsdateien gespeichert und als Prozentcode-Text kopiert.&lt;/p&gt;&lt;p&gt;OpalTint ist freie Software: Sie können es unter den Bedingungen der GNU General Public License, wie von der Free Software Foundation veröffentlicht, weitergeben und/oder ändern, entweder gemäß Version 3 der Lizenz oder (nach Ihrer Wahl) jeder späteren Version. Es kommt OHNE JEDE GEWÄHRLEISTUNG.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::FileCommands</name>
+    <message>
+        <source>Ne&amp;w</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to %1?</source>
+        <translation>Möchten Sie die Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Your changes are lost if you do not save them.</source>
+        <translation>Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a link to %2 since it was opened.</source>
+        <translation>%1 wurde seit dem Öffnen durch eine Verknüpfung auf %2 ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened.</source>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>Overwrite replaces the link with the picture; %1 stays as it is.</source>
+        <translation>Überschreiben ersetzt die Verknüpfung durch das Bild; %1 bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Ü&amp;berschreiben</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there, so it has left the recent files.</source>
+        <translation>%1 ist nicht mehr da und wurde daher aus den zuletzt geöffneten Dateien entfernt.</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3: %4</source>
+        <translation>%1, Zeile %2, Spalte %3: %4</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::ImportCommands</name>
+    <message>
+        <source>Import &amp;Image...</source>
+        <translation>&amp;Bild importieren...</translation>
+    </message>
+    <message>
+        <source>Import A&amp;NSI...</source>
+        <translation>A&amp;NSI importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Banner Text...</source>
+        <translation>&amp;Bannertext...</translation>
+    </message>
+    <message>
+        <source>Import Image</source>
+        <translation>Bild importieren</translation>
+    </message>
+    <message>
+        <source>Images (%1)</source>
+        <translation>Bilder (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: %2</source>
+        <translation>%1 lässt sich nicht importieren: %2</translation>
+    </message>
+    <message>
+        <source>Imported %1</source>
+        <translation>%1 importiert</translation>
+    </message>
+    <message>
+        <source>Import ANSI</source>
+        <translation>ANSI importieren</translation>
+    </message>
+    <message>
+        <source>ANSI art (*.ans *.asc)</source>
+        <translation>ANSI-Kunst (*.ans *.asc)</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size (*.png)</source>
+        <translation>PNG-Bild in doppelter Größe (*.png)</translation>
+    </message>
+    <message>
+        <source>ANSI text for terminals (*.ans)</source>
+        <translation>ANSI-Text für Terminals (*.ans)</translation>
+    </message>
+    <message>
+        <source>Web page (*.html)</source>
+        <translation>Webseite (*.html)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>The picture cannot be exported: the PNG image cannot be encoded</source>
+        <translation>Das Bild lässt sich nicht exportieren: das PNG-Bild lässt sich nicht kodieren</translation>
+    </message>
+    <message>
+        <source>The picture cannot be exported: %1</source>
+        <translation>Das Bild lässt sich nicht exportieren: %1</translation>
+    </message>
+    <message>
+        <source>Exported the picture to %1</source>
+        <translation>Bild nach %1 exportiert</translation>
+    </message>
+    <message>
+        <source>Banner Text</source>
+        <translation>Bannertext</translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <translation>Banner</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Ablegen</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::ImportImageDialog</name>
+    <message>
+        <source>Import Image</source>
+        <translation>Bild importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to %1 x %2</source>
+        <translation>&amp;In %1 x %2 einpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Width and height:</source>
+        <translation>&amp;Breite und Höhe:</translation>
+    </message>
+    <message>
+        <source>ASCII only</source>
+        <translation>Nur ASCII</translation>
+    </message>
+    <message>
+        <source>With Latin-1</source>
+        <translation>Mit Latin-1</translation>
+    </message>
+    <message>
+        <source>Blanks only: colour blocks</source>
+        <translation>Nur Leerzeichen: Farbblöcke</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>Ordered</source>
+        <translation>Geordnet</translation>
+    </message>
+    <message>
+        <source>Diffusion</source>
+        <translation>Fehlerstreuung</translation>
+    </message>
+    <message>
+        <source>Size in cells:</source>
+        <translation>Größe in Zellen:</translation>
+    </message>
+    <message>
+        <source>&amp;Characters:</source>
+        <translation>&amp;Zeichen:</translation>
+    </message>
+    <message>
+        <source>&amp;Dithering:</source>
+        <translation>&amp;Rasterung:</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::OptionsWindow</name>
+    <message>
+        <source>This font makes cells %1 pixels high. Choose one whose cells are %2 to %3 pixels high.</source>
+        <translation>Diese Schrift macht Zellen %1 Pixel hoch. Wählen Sie eine, deren Zellen %2 bis %3 Pixel hoch sind.</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::ProblemsWindow</name>
+    <message>
+        <source>Problems</source>
+        <translation>Probleme</translation>
+    </message>
+    <message>
+        <source>None: a player sees the picture as drawn, and it fits the lines of %1.</source>
+        <translation>Keine: Ein Spieler sieht das Bild wie gezeichnet, und es passt in die Zeilen von %1.</translation>
+    </message>
+    <message>
+        <source>1 problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 for %2. A click selects the cells.</source>
+        <translation>%1 für %2. Ein Klick wählt die Zellen aus.</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::RecoveryPrompt</name>
+    <message>
+        <source>The recovery copy could not be written: %1</source>
+        <translation>Die Wiederherstellungskopie ließ sich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>OpalTint found unsaved changes from %1 (%2).</source>
+        <translation>OpalTint hat ungespeicherte Änderungen vom %1 gefunden (%2).</translation>
+    </message>
+    <message>
+        <source>The copy at %1 cannot be read, and stays there for you: %2</source>
+        <translation>Die Kopie unter %1 lässt sich nicht lesen und bleibt für Sie dort: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::ShowAs</name>
+    <message>
+        <source>As &amp;Drawn</source>
+        <translation>Wie &amp;gezeichnet</translation>
+    </message>
+    <message>
+        <source>As a &amp;Latin-1 Player Sees It</source>
+        <translation>Wie ein &amp;Latin-1-Spieler es sieht</translation>
+    </message>
+    <message>
+        <source>As a &amp;UTF-8 Player Sees It</source>
+        <translation>Wie ein &amp;UTF-8-Spieler es sieht</translation>
+    </message>
+    <message>
+        <source>Wi&amp;thout Colours</source>
+        <translation>&amp;Ohne Farben</translation>
+    </message>
+    <message>
+        <source>Without colours</source>
+        <translation>Ohne Farben</translation>
+    </message>
+    <message>
+        <source>As a Latin-1 player sees it</source>
+        <translation>Wie ein Latin-1-Spieler es sieht</translation>
+    </message>
+    <message>
+        <source>As a UTF-8 player sees it</source>
+        <translation>Wie ein UTF-8-Spieler es sieht</translation>
+    </message>
+    <message>
+        <source>%1; the tools draw nothing. View &gt; As Drawn to draw again</source>
+        <translation>%1; die Werkzeuge zeichnen nichts. Ansicht &gt; Wie gezeichnet, um wieder zu zeichnen</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::Tool</name>
+    <message numerus="yes">
+        <source>Kept %n cells as they were: bright on bright cannot be sent</source>
+        <translation>
+            <numerusform>%n Zelle blieb, wie sie war: hell auf hell lässt sich nicht senden</numerusform>
+            <numerusform>%n Zellen blieben, wie sie waren: hell auf hell lässt sich nicht senden</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
