@@ -201,9 +201,7 @@ void DrawWindow::growToShowPicture()
     const QMargins frame = frameAround(*this);
     const QRect room = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), wanted.grownBy(frame));
     resize(wanted.boundedTo(room.size().shrunkBy(frame)).expandedTo(size()));
-    const QSize whole = size().grownBy(frame);
-    move(clampedTo(pos().x(), whole.width(), room.left(), room.right()),
-         clampedTo(pos().y(), whole.height(), room.top(), room.bottom()));
+    moveFrameTo(*this, pulledInside(QRect(framePosition(*this), size().grownBy(frame)), room).topLeft());
 }
 
 // Closing the drawing window ends the program, once unsaved work has been dealt with.

@@ -3,6 +3,7 @@
 #include "ui/start_layout.h"
 
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 
@@ -23,12 +24,36 @@ bool fits(QSize inner, QSize room) { return inner.width() <= room.width() && inn
 
 int clampedTo(int at, int length, int first, int last) { return std::max(first, std::min(at, last + 1 - length)); }
 
+QRect pulledInside(QRect frame, QRect room)
+{
+    const QSize size = frame.size().boundedTo(room.size());
+    return QRect(QPoint(clampedTo(frame.left(), size.width(), room.left(), room.right()),
+                        clampedTo(frame.top(), size.height(), room.top(), room.bottom())),
+                 size);
+}
+
+// Asked of the window itself, not of the widget: the widget learns of a frame only when the window
+// moves, and a window the window system frames where it stands never moves.
 QMargins frameAround(const QWidget& window)
 {
-    const QRect inner = window.geometry();
-    const QRect outer = window.frameGeometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                    outer.bottom() - inner.bottom());
+    const QWindow* handle = window.windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+QPoint framePosition(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    return handle && window.isVisible() ? handle->framePosition() : window.pos();
+}
+
+void moveFrameTo(QWidget& window, QPoint at)
+{
+    QWindow* handle = window.windowHandle();
+    if (handle && window.isVisible()) {
+        handle->setFramePosition(at);
+    } else {
+        window.move(at);
+    }
 }
 
 StartLayout startLayout(const StartRoom& start)

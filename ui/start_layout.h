@@ -48,10 +48,20 @@ StartLayout startLayout(const StartRoom& start);
 // Each window's frame at a place with an inside size.
 inline QRect frameAt(QPoint at, QSize inside, QMargins frame) { return QRect(at, inside.grownBy(frame)); }
 
-// What the window system puts around a shown window.
+// What the window system puts around a shown window, as far as it has said yet: none before.
 QMargins frameAround(const QWidget& window);
+
+// Where a window's frame is: its top left corner, as the window system knows it now.
+QPoint framePosition(const QWidget& window);
+
+// Moves a window so that its frame's top left corner goes to at. Before it shows, the window system
+// puts the frame there once it knows it; after, the frame it has reported counts.
+void moveFrameTo(QWidget& window, QPoint at);
 
 // Where a span of length starting near at goes to lie within first..last, as far as it can.
 int clampedTo(int at, int length, int first, int last);
+
+// A frame moved the least to lie inside room, and made smaller where it is larger than room.
+QRect pulledInside(QRect frame, QRect room);
 
 }  // namespace opaltint

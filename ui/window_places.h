@@ -10,7 +10,8 @@ class DrawWindow;
 class OptionsWindow;
 
 // Shows the options window, then the drawing window: where the user left each of them if that
-// still lies whole on a screen, else where startLayout puts them. On Wayland, where the compositor
+// still lies on a screen (pulled inside it as far as the whole frame needs), else where startLayout
+// puts them; placed again once the window system has framed them. On Wayland, where the compositor
 // places windows, at the sizes of startLayout and wherever the compositor puts them.
 void showWindowsInPlace(OptionsWindow& options, DrawWindow& draw);
 

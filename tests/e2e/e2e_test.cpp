@@ -14,6 +14,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 #include <xcb/xcb.h>
@@ -67,16 +68,19 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000)
 
 // Asks a window to close, as a window manager's close button does. The request is checked, which
 // waits until the server has taken it: a connection closed straight after a plain send may lose it.
+xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, strlen(name), name), nullptr);
+    const xcb_atom_t result = reply ? reply->atom : 0;
+    free(reply);
+    return result;
+}
+
 void closeWindow(unsigned window)
 {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    auto atom = [&](const char* name) {
-        xcb_intern_atom_reply_t* reply =
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, strlen(name), name), nullptr);
-        const xcb_atom_t result = reply ? reply->atom : 0;
-        free(reply);
-        return result;
-    };
+    auto atom = [&](const char* name) { return atomNamed(connection, name); };
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -97,6 +101,68 @@ struct Window {
     unsigned id = 0;
     QRect geometry;
 };
+
+// The 32-bit values of a window's property, none where it has none.
+QList<quint32> cardinals(xcb_connection_t* connection, xcb_window_t window, const char* property)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, atomNamed(connection, property), XCB_ATOM_CARDINAL, 0, 16),
+        nullptr);
+    QList<quint32> values;
+    if (reply && reply->format == 32) {
+        const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply));
+        values = QList<quint32>(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    free(reply);
+    return values;
+}
+
+// A window as the X server has it, in pixels of the root window: its inside, and its frame with the
+// edges that the window manager says it put around it (none without a window manager).
+struct Framed {
+    QRect inside;
+    QRect frame;
+};
+
+Framed framedWindow(unsigned window)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    Framed framed;
+    xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    xcb_translate_coordinates_reply_t* at =
+        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
+    if (size && at) framed.inside = QRect(at->dst_x, at->dst_y, size->width, size->height);
+    free(size);
+    free(at);
+    const QList<quint32> edges = cardinals(connection, window, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+    framed.frame = edges.size() == 4 ? framed.inside.marginsAdded(QMargins(edges[0], edges[2], edges[1], edges[3]))
+                                     : framed.inside;
+    xcb_disconnect(connection);
+    return framed;
+}
+
+// The whole screen in pixels, and whether a window manager has taken it.
+struct RootScreen {
+    QRect geometry;
+    bool managed = false;
+};
+
+RootScreen rootScreen()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    RootScreen root{QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels)};
+    xcb_get_property_reply_t* check = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, screen->root, atomNamed(connection, "_NET_SUPPORTING_WM_CHECK"),
+                         XCB_ATOM_WINDOW, 0, 1),
+        nullptr);
+    root.managed = check && xcb_get_property_value_length(check) == 4;
+    free(check);
+    xcb_disconnect(connection);
+    return root;
+}
 
 // The shown windows of the process pid whose titles match pattern, a regular expression. Looked up
 // through the process, so that no other program's window (another editor's, a stale one) answers.
@@ -713,6 +779,93 @@ TEST_F(StartUp, TheNextStartOpensEachWindowWhereItWasLeft)
     start({});
     EXPECT_EQ(options_.geometry.topLeft(), optionsAt);
     EXPECT_EQ(draw_.geometry, QRect(drawAt, QSize(400, 220)));
+}
+
+// Start-up as the window manager frames the windows: its title bars count as part of each window.
+class Framing : public StartUp {
+protected:
+    // Both windows whole on the screen, their frames included, and apart, for three looks in a row
+    // 200 ms apart: a window manager may frame and move them a moment after they show. Their frames
+    // then, by the screen's pixels.
+    std::pair<QRect, QRect> expectWholeAndApart()
+    {
+        const RootScreen screen = rootScreen();
+        SCOPED_TRACE(QString("screen %1x%2%3")
+                         .arg(screen.geometry.width())
+                         .arg(screen.geometry.height())
+                         .arg(screen.managed ? " with a window manager" : "")
+                         .toStdString());
+        Framed options, draw;
+        const auto wholeAndApart = [&] {
+            options = framedWindow(options_.id);
+            draw = framedWindow(draw_.id);
+            // A window manager's frame, once it has said what it is.
+            const bool framed = !screen.managed || (options.frame != options.inside && draw.frame != draw.inside);
+            return framed && screen.geometry.contains(options.frame) && screen.geometry.contains(draw.frame) &&
+                !options.frame.intersects(draw.frame);
+        };
+        int looks = 0;
+        waitFor([&] {
+            looks = wholeAndApart() ? looks + 1 : 0;
+            if (looks < 3) QThread::msleep(200);
+            return looks >= 3;
+        });
+        const auto shown = [](const Framed& w) {
+            return QString("frame %1,%2 %3x%4, inside %5,%6 %7x%8")
+                .arg(w.frame.x())
+                .arg(w.frame.y())
+                .arg(w.frame.width())
+                .arg(w.frame.height())
+                .arg(w.inside.x())
+                .arg(w.inside.y())
+                .arg(w.inside.width())
+                .arg(w.inside.height())
+                .toStdString();
+        };
+        EXPECT_GE(looks, 3) << "options window: " << shown(options) << "\ndrawing window: " << shown(draw);
+        fprintf(stderr, "options window: %s\ndrawing window: %s\n", shown(options).c_str(), shown(draw).c_str());
+        return {options.frame, draw.frame};
+    }
+
+    // The settings file of the editor's, once it has written one.
+    QString settingsFile() const
+    {
+        QDirIterator it(folder_.filePath(".config"), {"*.conf"}, QDir::Files, QDirIterator::Subdirectories);
+        return it.hasNext() ? it.next() : QString();
+    }
+};
+
+TEST_F(Framing, BothWindowsShowWholeWithTheirTitleBarsAndApart) { expectWholeAndApart(); }
+
+// Places kept from before (another screen, another window manager) with a title bar above the top
+// of the screen or a status bar below its bottom are pulled back inside it, no further than needed.
+TEST_F(Framing, KeptPlacesOffTheScreenArePulledBackInside)
+{
+    closeWindow(draw_.id);
+    ASSERT_TRUE(process_.waitForFinished(5000));
+    const QString file = settingsFile();
+    ASSERT_FALSE(file.isEmpty());
+    // The drawing window shorter, and as far below the bottom of the screen as that.
+    constexpr int kShorter = 100;
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        const QPoint optionsAt = settings.value("optionsWindow/position").toPoint();
+        settings.setValue("optionsWindow/position", QPoint(optionsAt.x(), -20));
+        const QSize drawSize = settings.value("drawWindow/size").toSize() - QSize(0, kShorter);
+        // In the units of the settings, which the test shares with the editor: scaled as it is.
+        const int screenBottom = QGuiApplication::primaryScreen()->geometry().bottom();
+        settings.setValue("drawWindow/position",
+                          QPoint(settings.value("drawWindow/position").toPoint().x(),
+                                 screenBottom + 1 - drawSize.height() + kShorter));
+        settings.setValue("drawWindow/size", drawSize);
+    }
+    start({});
+    const auto [options, draw] = expectWholeAndApart();
+    const QRect screen = rootScreen().geometry;
+    EXPECT_EQ(options.top(), screen.top());
+    // Lifted until its bottom is the screen's (a pixel short at a scale that rounds), not placed anew.
+    EXPECT_GE(draw.bottom(), screen.bottom() - 1);
+    EXPECT_GT(draw.top(), screen.top());
 }
 
 constexpr QRgb kRed = 0xFFFF0000;

@@ -1,25 +1,32 @@
 #!/usr/bin/env bash
 # Runs an end-to-end test program in an X server and a D-Bus session of its own:
-#   run-under-xvfb.sh [--screen WIDTHxHEIGHT] PROGRAM [ARGUMENTS...]
+#   run-under-xvfb.sh [--screen WIDTHxHEIGHT] [--window-manager] PROGRAM [ARGUMENTS...]
 # The screen is 1600x1300 unless told otherwise: room for both windows at their usual places.
+# With --window-manager, openbox frames the windows, with its own settings, and owns the screen
+# before the program starts.
 # Nothing is shared with another run beside it: the X server picks a free display itself
 # (-displayfd), and the authority file, the runtime folder and the session bus live in a folder
 # of this run's own, removed at the end.
 # SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 screen=1600x1300
-if [ "${1:-}" = "--screen" ]; then
-  screen=$2
-  shift 2
-fi
+window_manager=
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --screen) screen=$2; shift 2 ;;
+    --window-manager) window_manager=yes; shift ;;
+    *) break ;;
+  esac
+done
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/opaltint-e2e.XXXXXX")
 server=
+manager=
 cleanup() {
-  if [ -n "$server" ]; then
-    kill "$server" 2>/dev/null || true
-    wait "$server" 2>/dev/null || true
-  fi
+  for p in $manager $server; do
+    kill "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
+  done
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -56,6 +63,27 @@ xauth -q -f "$XAUTHORITY" add ":$display" . "$cookie"
 export DISPLAY=":$display"
 
 unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+if [ -n "$window_manager" ]; then
+  # Its settings and its session folder in this run's folder, never the user's.
+  XDG_CONFIG_HOME=$scratch/wm-config XDG_CACHE_HOME=$scratch/wm-cache HOME=$scratch \
+    openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+  manager=$!
+  # A window manager names its check window on the root window once it has taken the screen.
+  owned=
+  for _ in $(seq 200); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      owned=yes
+      break
+    fi
+    if ! kill -0 "$manager" 2>/dev/null; then break; fi
+    sleep 0.05
+  done
+  if [ -z "$owned" ]; then
+    echo "run-under-xvfb: openbox did not take the screen within 10 s:" >&2
+    cat "$scratch/openbox.log" >&2
+    exit 1
+  fi
+fi
 export QT_QPA_PLATFORM=xcb
 status=0
 dbus-run-session -- "$@" || status=$?

@@ -107,6 +107,25 @@ TEST(StartLayout, BothWindowsWholeAndApartOnScreensOfEverySize)
     }
 }
 
+TEST(StartLayout, AFrameIsPulledInsideTheRoomNoFurtherThanItMust)
+{
+    const QRect room(0, 27, 1366, 741);
+    const struct {
+        const char* what;
+        QRect frame;
+        QRect inside;
+    } cases[] = {
+        {"inside already", {100, 100, 400, 300}, {100, 100, 400, 300}},
+        {"title bar above the top", {100, 7, 400, 300}, {100, 27, 400, 300}},
+        {"status bar below the bottom", {100, 600, 400, 300}, {100, 468, 400, 300}},
+        {"off the left", {-50, 100, 400, 300}, {0, 100, 400, 300}},
+        {"off the right", {1200, 100, 400, 300}, {966, 100, 400, 300}},
+        {"taller than the room", {100, 0, 400, 900}, {100, 27, 400, 741}},
+        {"larger both ways", {-10, -10, 2000, 2000}, {0, 27, 1366, 741}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(opaltint::pulledInside(c.frame, room), c.inside) << c.what;
+}
+
 class Placement : public EditorTest {
 protected:
     QRect room() { return draw()->screen()->availableGeometry(); }
