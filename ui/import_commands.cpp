@@ -33,13 +33,24 @@ namespace opaltint {
 
 namespace {
 
-constexpr qreal kDoubleSize = 2;
+constexpr int kDoubleSize = 2;
 
 // "Imported art.ans" and, in brackets, what the import changed.
 QString importMessage(const QString& what, const ImportReport& report)
 {
     const std::string changes = describeImport(report);
     return changes.empty() ? what : QStringLiteral("%1 (%2)").arg(what, QString::fromStdString(changes));
+}
+
+// The type that a typed name's extension asks for, as `render -o OUT` follows OUT's; the type
+// chosen in the dialog for any other name, and for a PNG name when it chose a PNG already.
+ExportType typeForName(const QString& path, ExportType chosen)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QStringLiteral("ans")) return ExportType::Ansi;
+    if (suffix == QStringLiteral("html") || suffix == QStringLiteral("htm")) return ExportType::Html;
+    if (suffix == QStringLiteral("png") && chosen != ExportType::Png2x) return ExportType::Png;
+    return chosen;
 }
 
 bool isAnsiArt(const QString& path)
@@ -161,7 +172,7 @@ void ImportCommands::exportPicture()
     const std::optional<QString> path = chosenFile(dialog);
     if (!path) return;
     const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
-    exportTo(*path, types[chosen]);
+    exportTo(*path, typeForName(*path, types[chosen]));
 }
 
 bool ImportCommands::exportTo(const QString& path, ExportType type)
@@ -174,9 +185,13 @@ bool ImportCommands::exportTo(const QString& path, ExportType type)
     } else if (type == ExportType::Html) {
         bytes = exportHtml(grid, draw_.canvas()->drawingFont().family().toStdString());
     } else {
-        CellRenderer renderer(draw_.canvas()->drawingFont(), type == ExportType::Png2x ? kDoubleSize : 1);
+        CellRenderer renderer(draw_.canvas()->drawingFont());
         QImage image = renderer.makeBackBuffer();
         renderer.drawGrid(image, grid, PaletteColors::standard());
+        // Each pixel as a square of four: exactly twice the size each way, and as crisp as the
+        // unsmoothed font itself (a font at twice its size has cells of other proportions).
+        if (type == ExportType::Png2x)
+            image = image.scaled(image.size() * kDoubleSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         const std::optional<std::string> png = encodedPng(image);
         if (!png) {
             refuse(tr("The picture cannot be exported: the PNG image cannot be encoded"));

@@ -160,16 +160,24 @@ TEST_F(Imports, ExportWritesEachTypeOfThePicture)
     ASSERT_TRUE(imports().exportTo(path(QStringLiteral("p2.png")), opaltint::ExportType::Png2x));
     const QImage once(path(QStringLiteral("p.png"))), twice(path(QStringLiteral("p2.png")));
     EXPECT_EQ(once.convertToFormat(QImage::Format_RGB32), referencePicture().convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(twice.size(), opaltint::CellRenderer(canvas()->drawingFont(), 2).devicePictureSize());
-    EXPECT_GT(twice.width(), 2 * once.width() - 2);
+    // 2x is exactly twice each way, each pixel of 1x a square of four: nothing blurred or shifted.
+    ASSERT_EQ(twice.size(), once.size() * 2);
+    const QImage doubled = twice.convertToFormat(QImage::Format_RGB32),
+                 single = once.convertToFormat(QImage::Format_RGB32);
+    int wrongPixels = 0;
+    for (int y = 0; y < doubled.height(); ++y)
+        for (int x = 0; x < doubled.width(); ++x) wrongPixels += doubled.pixel(x, y) != single.pixel(x / 2, y / 2);
+    EXPECT_EQ(wrongPixels, 0);
 
-    // Through the dialog, the type chosen decides.
+    // Through the dialog, the type chosen decides, unless the name typed has an extension of its own.
     const auto dialog = answerFileDialog(path(QStringLiteral("chosen")));
     action(QStringLiteral("exportAction"))->trigger();
     EXPECT_TRUE(dialog->shown);
     EXPECT_EQ(dialog->filters.size(), 4);
     EXPECT_EQ(QImage(path(QStringLiteral("chosen.png"))).size(), once.size());
-    for (const auto& [filter, name] : {std::pair{2, "chosen.ans"}, std::pair{1, "twice.png"}}) {
+    for (const auto& [filter, name] :
+         {std::pair{2, "chosen.ans"}, std::pair{1, "twice.png"}, std::pair{0, "typed.html"}, std::pair{2, "typed.png"},
+          std::pair{3, "typed.ANS"}}) {
         onModal<QFileDialog>([filter = filter, name = QString::fromLatin1(name), this](QWidget* modal) {
             auto* files = qobject_cast<QFileDialog*>(modal);
             files->selectNameFilter(files->nameFilters().at(filter));
@@ -181,6 +189,33 @@ TEST_F(Imports, ExportWritesEachTypeOfThePicture)
     EXPECT_EQ(opaltint::readFile(path(QStringLiteral("chosen.ans")).toStdString(), 1 << 20),
               opaltint::exportAnsi(picture));
     EXPECT_EQ(QImage(path(QStringLiteral("twice.png"))).size(), twice.size());
+    EXPECT_EQ(opaltint::readFile(path(QStringLiteral("typed.html")).toStdString(), 1 << 20),
+              opaltint::exportHtml(picture, canvas()->drawingFont().family().toStdString()));
+    EXPECT_EQ(QImage(path(QStringLiteral("typed.png"))).size(), once.size());
+    EXPECT_EQ(opaltint::readFile(path(QStringLiteral("typed.ANS")).toStdString(), 1 << 20),
+              opaltint::exportAnsi(picture));
+}
+
+TEST_F(Imports, ExportOfAPngThatCannotBeWrittenIsRefusedAndNeverCalledDone)
+{
+    Grid picture;
+    picture.at(1, 1) = {5, 2, '#'};
+    setPicture(picture);
+    put(QStringLiteral("kept.png"), "old bytes");
+    ASSERT_EQ(::chmod(path(QStringLiteral("kept.png")).toLocal8Bit().constData(), 0444), 0);
+    draw()->showMessage(QStringLiteral("before"));
+    const QString unwritable[] = {path(QStringLiteral("kept.png")), path(QStringLiteral("no such folder/p.png"))};
+    for (const opaltint::ExportType type : {opaltint::ExportType::Png, opaltint::ExportType::Png2x}) {
+        for (const QString& target : unwritable) {
+            SCOPED_TRACE(target.toStdString());
+            const auto box = answerNextMessageBox();
+            EXPECT_FALSE(imports().exportTo(target, type));
+            EXPECT_TRUE(box->text.startsWith(QStringLiteral("The picture cannot be exported: ")))
+                << box->text.toStdString();
+            EXPECT_EQ(statusBarText(), QStringLiteral("before"));
+        }
+    }
+    EXPECT_EQ(opaltint::readFile(path(QStringLiteral("kept.png")).toStdString(), 1 << 20), "old bytes");
 }
 
 TEST_F(Imports, BannerTextTakesTheBrushColoursAndFloatsTheBanner)
