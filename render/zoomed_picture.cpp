@@ -235,20 +235,21 @@ QImage zoomedPicture(const QImage& source, int zoom, QRect area)
 }
 
 void paintZoomedPicture(QPainter& painter, const QImage& backBuffer, const PictureGeometry& geometry, QRect exposed,
-                        QPoint scroll)
+                        QPoint scroll, GridLines grid)
 {
     const QRect area = geometry.zoomedDeviceRectForWidget(exposed, scroll) &
         QRect(0, 0, zoomedLength(backBuffer.width(), geometry.zoom()),
               zoomedLength(backBuffer.height(), geometry.zoom()));
     if (area.isEmpty()) return;
-    // At 100 % the back buffer's own pixels, with no copy made first.
-    if (geometry.zoom() == kActualSize && backBuffer.devicePixelRatio() == geometry.devicePixelRatio() &&
-        backBuffer.format() == QImage::Format_RGB32) {
+    // At 100 % the back buffer's own pixels, with no copy made first, unless the grid goes over them.
+    if (grid.spacing == 0 && geometry.zoom() == kActualSize &&
+        backBuffer.devicePixelRatio() == geometry.devicePixelRatio() && backBuffer.format() == QImage::Format_RGB32) {
         painter.drawImage(geometry.widgetPoint(area.topLeft(), scroll), backBuffer, QRectF(area));
         return;
     }
     QImage part = zoomedPicture(backBuffer, geometry.zoom(), area);
     part.setDevicePixelRatio(geometry.devicePixelRatio());
+    drawGridLines(part, area, geometry, grid);
     painter.drawImage(geometry.widgetPoint(area.topLeft(), scroll), part);
 }
 

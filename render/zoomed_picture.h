@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include "render/grid_lines.h"
 #include "render/picture_geometry.h"
 
 class QPainter;
@@ -21,8 +22,9 @@ QImage zoomedPicture(const QImage& source, int zoom, QRect area);
 
 // Paints what the widget rectangle `exposed` shows of the back buffer at the geometry's zoom,
 // device pixel for device pixel; the painter paints on a widget of the geometry's device pixel
-// ratio. Parts of `exposed` beyond the picture are left alone.
+// ratio. Parts of `exposed` beyond the picture are left alone. The grid's lines show over the
+// picture as shown, at every zoom one device pixel wide.
 void paintZoomedPicture(QPainter& painter, const QImage& backBuffer, const PictureGeometry& geometry, QRect exposed,
-                        QPoint scroll = {});
+                        QPoint scroll = {}, GridLines grid = {});
 
 }  // namespace opaltint

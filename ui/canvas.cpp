@@ -235,25 +235,6 @@ void Canvas::setGridSpacing(int spacing)
     update();
 }
 
-// A grey that shows on black and on white, along the left and top edges of the cells that start
-// a stretch of the spacing: the picture's own border closes it at the right and bottom.
-void Canvas::paintGrid(QPainter& painter) const
-{
-    if (gridSpacing_ == 0) return;
-    static const QColor kGridColor(128, 128, 128);
-    const QRect first = shownCellRect({1, 1});
-    const QRect last = shownCellRect({kColumns, kRows});
-    // Rectangles a pixel wide rather than lines: a solid fill is the painter's fastest path.
-    for (int column = 1 + gridSpacing_; column <= kColumns; column += gridSpacing_) {
-        const int x = shownCellRect({column, 1}).left();
-        painter.fillRect(QRect(x, first.top(), 1, last.bottom() + 1 - first.top()), kGridColor);
-    }
-    for (int row = 1 + gridSpacing_; row <= kRows; row += gridSpacing_) {
-        const int y = shownCellRect({1, row}).top();
-        painter.fillRect(QRect(first.left(), y, last.right() + 1 - first.left(), 1), kGridColor);
-    }
-}
-
 const Canvas::CellEdges& Canvas::cellEdges() const
 {
     const PictureGeometry geometry = pictureGeometry();
@@ -344,7 +325,8 @@ void Canvas::paintEvent(QPaintEvent* event)
     const QRect picture(0, 0, int(device.width() / ratio), int(device.height() / ratio));
     for (const QRect& around : event->region().subtracted(picture)) painter.fillRect(around, look_.backColor());
     // Rectangle by rectangle: a preview's cells across the picture must not copy all of it.
-    for (const QRect& rect : event->region()) paintZoomedPicture(painter, backBuffer_, geometry, rect);
+    for (const QRect& rect : event->region())
+        paintZoomedPicture(painter, backBuffer_, geometry, rect, {}, GridLines{gridSpacing_});
     paintOverlays(painter);  // the painter keeps to the region
 }
 
@@ -355,7 +337,6 @@ void Canvas::paintOverlays(QPainter& painter)
     const qreal ratio = renderer_.devicePixelRatio();
     painter.save();
     painter.scale(1 / ratio, 1 / ratio);
-    paintGrid(painter);
     if (tool_) {
         Overlay overlay(*this, painter);
         tool_->paintOverlay(overlay);

@@ -158,7 +158,6 @@ private:
     std::optional<CellPosition> pointerCell_;
     MirrorAxes mirrorGuide_ = MirrorAxes::None;
     int gridSpacing_ = 0;
-    void paintGrid(QPainter& painter) const;
     // The last cell an overlay drew, rendered once: a preview shows many cells of one look.
     QImage overlayCellImage_;
     std::optional<Cell> overlayCellLook_;

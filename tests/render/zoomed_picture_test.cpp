@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <algorithm>
 #include <random>
+#include <span>
+
+#include "model/grid.h"
 
 #include "render/picture_geometry.h"
 #include "render/zoomed_picture.h"
@@ -131,6 +134,48 @@ TEST(ZoomedPicture, PaintsDevicePixelForDevicePixel)
             const QPoint at = ((area.topLeft() / ratio) - scroll) * ratio;
             EXPECT_EQ(widget.copy(QRect(at, area.size())), expected) << ratio << " " << zoom;
             EXPECT_EQ(widget.pixel(at - QPoint(1, 1)), qRgb(255, 255, 255));
+        }
+    }
+}
+
+// The grid's lines go along the left and top edges of every so many cells, one device pixel wide,
+// and nowhere else; a paint made of several exposed pieces shows the same as one of the whole.
+TEST(ZoomedPicture, TheGridLiesAlongTheCellEdgesInWhateverPiecesItIsPainted)
+{
+    const auto paint = [](const QImage& source, const PictureGeometry& geometry, std::span<const QRect> exposed,
+                          GridLines grid) {
+        QImage widget(geometry.zoomedDeviceSize(), QImage::Format_RGB32);
+        widget.setDevicePixelRatio(geometry.devicePixelRatio());
+        widget.fill(Qt::white);
+        QPainter painter(&widget);
+        for (const QRect& rect : exposed) paintZoomedPicture(painter, source, geometry, rect, {}, grid);
+        return widget;
+    };
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        const PictureGeometry actual(QSize(4, 5), ratio);
+        const QImage source = randomImage(actual.devicePictureSize(), 5);
+        for (const int zoom : {50, 67, 100, 200}) {
+            const PictureGeometry geometry = actual.atZoom(zoom);
+            const QSize size = geometry.logicalSize();
+            const QRect whole[] = {QRect(QPoint(0, 0), size)};
+            const int x = size.width() / 3 + 1;
+            const int y = size.height() / 2 - 1;
+            const QRect pieces[] = {QRect(0, 0, x, y), QRect(x, 0, size.width() - x, y),
+                                    QRect(0, y, size.width(), size.height() - y)};
+            for (const int spacing : {1, 5}) {
+                SCOPED_TRACE(testing::Message() << ratio << " " << zoom << " " << spacing);
+                QImage expected = paint(source, geometry, whole, {});
+                const QRect first = geometry.shownCellRect(1, 1);
+                const QRect last = geometry.shownCellRect(kColumns, kRows);
+                for (int column = 1 + spacing; column <= kColumns; column += spacing)
+                    for (int down = first.top(); down <= last.bottom(); ++down)
+                        expected.setPixel(geometry.shownCellRect(column, 1).left(), down, GridLines::kColor);
+                for (int row = 1 + spacing; row <= kRows; row += spacing)
+                    for (int across = first.left(); across <= last.right(); ++across)
+                        expected.setPixel(across, geometry.shownCellRect(1, row).top(), GridLines::kColor);
+                EXPECT_EQ(paint(source, geometry, whole, {spacing}), expected);
+                EXPECT_EQ(paint(source, geometry, pieces, {spacing}), expected);
+            }
         }
     }
 }
