@@ -18,6 +18,7 @@
 #include "render/shared_look.h"
 #include "render/zoomed_picture.h"
 #include "tools/tool.h"
+#include "ui/cell_cursor.h"
 #include "ui/commands.h"
 
 namespace opaltint {
@@ -220,6 +221,14 @@ void Canvas::setTool(Tool* tool)
     update();
 }
 
+void Canvas::setCellCursor(CellCursor* cursor)
+{
+    cellCursor_ = cursor;
+    connect(cursor, &CellCursor::changedAt, this, [this](CellPosition cell) {
+        update(pictureGeometry().cellUpdateRect(cell.column, cell.row));
+    });
+}
+
 void Canvas::setMirrorGuide(MirrorAxes axes)
 {
     if (axes == mirrorGuide_) return;
@@ -370,6 +379,8 @@ void Canvas::paintOverlays(QPainter& painter)
         painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
         painter.drawRect(cell);
     }
+    if (const auto cursor = cellCursor_ ? cellCursor_->cell() : std::nullopt)
+        CellCursor::paint(painter, shownCellRect(*cursor));
     painter.restore();
 }
 
@@ -393,6 +404,7 @@ void Canvas::mousePressEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
     showPointerAt(at);
+    if (cellCursor_) cellCursor_->hide();  // the mouse takes over
     // Another button pressed during a gesture is not a gesture of its own.
     if (gestureButton_ != Qt::NoButton) return;
     // A press that maps to no cell is ignored, as every tool expects.
@@ -476,6 +488,7 @@ void Canvas::wheelEvent(QWheelEvent* event)
 void Canvas::keyPressEvent(QKeyEvent* event)
 {
     if (tool_ && !preview_ && tool_->key(*event)) return;
+    if (cellCursor_ && !preview_ && cellCursor_->key(*event, pointerCell_)) return;
     if (event->text().isEmpty() || isCommandKey(*event)) {
         QWidget::keyPressEvent(event);
         return;
@@ -503,6 +516,13 @@ void Canvas::typeCharacter(const QString& text)
     const auto byte = byteFromUnicode(text.toUcs4().value(0));
     if (!byte) return;  // no such character in a picture
     brush_.change([&](Brush& brush) { brush.setCharacter(*byte); });
+}
+
+void Canvas::type(unsigned char byte)
+{
+    const char32_t c = unicodeFromByte(byte);
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&c, 1));
+    keyPressEvent(&typed);
 }
 
 bool Canvas::focusNextPrevChild(bool) { return false; }

@@ -25,6 +25,7 @@ namespace opaltint {
 class CommandTable;
 
 class Block;
+class CellCursor;
 class Document;
 class SharedBrush;
 class SharedLook;
@@ -73,6 +74,11 @@ public:
     void setTool(Tool* tool);
     // The commands whose keys are never typed as characters.
     void setCommands(const CommandTable* commands) { commands_ = commands; }
+    // Offered the keys the tool leaves, drawn over the overlays, and hidden by a press of the mouse.
+    void setCellCursor(CellCursor* cursor);
+    // What typing the byte's character does: the tool takes it (Text writes it), or it becomes the
+    // brush character.
+    void type(unsigned char byte);
 
     // The lines about which mirroring paints: between columns 40 and 41, between rows 20 and 21,
     // or both; none for MirrorAxes::None.
@@ -152,6 +158,7 @@ private:
     int wheelAngle_ = 0;  // of a Ctrl+wheel turn, not yet a whole step
     Tool* tool_ = nullptr;
     const CommandTable* commands_ = nullptr;
+    CellCursor* cellCursor_ = nullptr;
     // The button whose press began the gesture the tool is in, until its release.
     Qt::MouseButton gestureButton_ = Qt::NoButton;
     CellPosition gestureCell_;  // where the gesture was last sent

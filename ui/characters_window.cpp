@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/characters_window.h"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -19,6 +21,8 @@
 #include "model/brush.h"
 #include "model/charset.h"
 #include "render/shared_look.h"
+#include "tools/character_name.h"
+#include "ui/kept_character_sets.h"
 
 namespace opaltint {
 
@@ -28,7 +32,7 @@ constexpr int kPadding = 4;  // between a box's edge and its glyph; the mark sit
 constexpr int kGap = 1;  // the grid line between boxes
 constexpr int kMarkSize = 6;
 constexpr int kLegibleCellHeight = 24;  // small drawing fonts are shown larger, by a whole factor
-constexpr int kTextsHeight = 160;  // what the window holds beside the table, and its frame
+constexpr int kTextsHeight = 200;  // what the window holds beside the table, and its frame
 constexpr QRgb kGridLine = 0xff505050;
 constexpr int kLastByte = 255;
 
@@ -85,8 +89,8 @@ QString describeByte(unsigned char byte)
     return text;
 }
 
-CharacterTable::CharacterTable(SharedBrush& brush, const SharedLook& look, QWidget* parent)
-    : QWidget(parent), brush_(brush), look_(look), renderer_(look.font())
+CharacterTable::CharacterTable(SharedBrush& brush, const SharedLook& look, KeptCharacterSets& sets, QWidget* parent)
+    : QWidget(parent), brush_(brush), look_(look), sets_(sets), renderer_(look.font())
 {
     setObjectName(QStringLiteral("characterTable"));
     setFocusPolicy(Qt::StrongFocus);
@@ -213,19 +217,37 @@ void CharacterTable::keyPressEvent(QKeyEvent* event)
     }
 }
 
+// From the keyboard (the menu key), for the brush character, whose box is the one shown picked.
+void CharacterTable::contextMenuEvent(QContextMenuEvent* event)
+{
+    const bool byKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+    const auto byte = byKeyboard ? std::optional(brush_.get().character()) : byteAt(event->pos());
+    if (!byte) return;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("putInSlotMenu"));
+    menu.addSection(tr("Set %1: %2").arg(sets_.current() + 1).arg(sets_.currentName()));
+    for (int slot = 0; slot < kSlotsPerSet; ++slot) {
+        QAction* put = menu.addAction(
+            tr("Put in Slot &%1 (now %2)").arg(slotKeyDigit(slot)).arg(characterName(sets_.character(slot))));
+        connect(put, &QAction::triggered, this, [this, slot, ch = *byte] { sets_.putInSlot(slot, ch); });
+    }
+    menu.exec(byKeyboard ? mapToGlobal(boxOf(*byte).center()) : event->globalPos());
+}
+
 void CharacterTable::pick(int byte)
 {
     const auto ch = static_cast<unsigned char>(std::clamp(byte, 0, kLastByte));
     brush_.change([ch](Brush& b) { b.setCharacter(ch); });
 }
 
-CharactersWindow::CharactersWindow(SharedBrush& brush, const SharedLook& look, QWidget* parent)
+CharactersWindow::CharactersWindow(SharedBrush& brush, const SharedLook& look, KeptCharacterSets& sets,
+                                   QWidget* parent)
     : QWidget(parent, Qt::Tool), brush_(brush)
 {
     setObjectName(QStringLiteral("charactersWindow"));
     setWindowTitle(tr("Characters"));
 
-    table_ = new CharacterTable(brush, look, this);
+    table_ = new CharacterTable(brush, look, sets, this);
     brushCharacter_ = new QLabel(this);
     brushCharacter_->setObjectName(QStringLiteral("brushCharacterLabel"));
     auto* legend = new QLabel(this);
@@ -236,14 +258,34 @@ CharactersWindow::CharactersWindow(SharedBrush& brush, const SharedLook& look, Q
                         .arg(markSpan(CharacterTable::kBlankMark), markSpan(CharacterTable::kLatin1Mark),
                              markSpan(CharacterTable::kUtf8Mark)));
 
+    auto* slotsHint = new QLabel(tr("Right-click a character to put it in a slot of the character set on the "
+                                    "drawing window's bar, where Alt+1..Alt+0 type the slots."),
+                                 this);
+    slotsHint->setObjectName(QStringLiteral("slotsHint"));
+    slotsHint->setWordWrap(true);
+
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(table_);
     layout->addWidget(brushCharacter_);
     layout->addWidget(legend);
+    layout->addWidget(slotsHint);
 
     connect(&brush_, &SharedBrush::changed, this, &CharactersWindow::showBrushCharacter);
     showBrushCharacter();
+}
+
+void CharactersWindow::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        close();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void CharactersWindow::showBrushCharacter()

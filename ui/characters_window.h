@@ -16,6 +16,7 @@ class QLabel;
 
 namespace opaltint {
 
+class KeptCharacterSets;
 class SharedBrush;
 class SharedLook;
 
@@ -28,7 +29,7 @@ public:
     static constexpr QRgb kLatin1Mark = 0xffe8a020;  // a Latin-1 connection drops it or shows another
     static constexpr QRgb kUtf8Mark = 0xff40a0f0;  // a UTF-8 connection drops it
 
-    CharacterTable(SharedBrush& brush, const SharedLook& look, QWidget* parent = nullptr);
+    CharacterTable(SharedBrush& brush, const SharedLook& look, KeptCharacterSets& sets, QWidget* parent = nullptr);
 
     // The box of a byte, and the byte of a point.
     QRect boxOf(unsigned char byte) const;
@@ -41,6 +42,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Puts the byte in a slot of the character set on the drawing window's bar.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void prepareGlyphs();
@@ -49,6 +52,7 @@ private:
 
     SharedBrush& brush_;
     const SharedLook& look_;
+    KeptCharacterSets& sets_;
     CellRenderer renderer_;
     QImage glyphs_;  // the 256 bytes as cells, 16 by 16, with no room between them
     QImage pickedGlyph_;  // the brush character, colours swapped
@@ -62,9 +66,12 @@ QString describeByte(unsigned char byte);
 class CharactersWindow : public QWidget {
     Q_OBJECT
 public:
-    CharactersWindow(SharedBrush& brush, const SharedLook& look, QWidget* parent = nullptr);
+    CharactersWindow(SharedBrush& brush, const SharedLook& look, KeptCharacterSets& sets, QWidget* parent = nullptr);
 
     CharacterTable* table() const { return table_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;  // Escape and Enter close the window
 
 private:
     void showBrushCharacter();

@@ -42,6 +42,8 @@ enum class MenuPart {
     ToolsFill,
     ToolsBanner,
     HelpAbout,
+    // In no menu: rows that a submenu row puts in its submenu itself.
+    OwnSubmenu,
 };
 
 // The state a command's rules follow, so that a change of it checks only the commands it concerns:

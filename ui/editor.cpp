@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QStatusBar>
 
@@ -15,12 +16,15 @@
 #include "ui/block_commands.h"
 #include "ui/byte_text.h"
 #include "ui/canvas.h"
+#include "ui/cell_cursor.h"
+#include "ui/character_sets_bar.h"
 #include "ui/characters_window.h"
 #include "ui/commands.h"
 #include "ui/copy_parts_window.h"
 #include "ui/draw_window.h"
 #include "ui/file_commands.h"
 #include "ui/import_commands.h"
+#include "ui/kept_character_sets.h"
 #include "ui/options_window.h"
 #include "ui/problems_window.h"
 #include "ui/recovery_prompt.h"
@@ -67,7 +71,21 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
     blockCommands_ = new BlockCommands(toolContext_, tools_, *commands_, drawWindow_.get());
     auto* imports = new ImportCommands(document_, brush_, *drawWindow_, *blockCommands_, *fileCommands_);
     imports->addCommands(*commands_);
+    characterSets_ = std::make_unique<KeptCharacterSets>();
+    auto* setsBar = new CharacterSetsBar(
+        *characterSets_, look_, *commands_, [canvas](unsigned char byte) { canvas->type(byte); }, drawWindow_.get());
+    cellCursor_ = new CellCursor(tools_, drawWindow_.get());
+    canvas->setCellCursor(cellCursor_);
+    connect(cellCursor_, &CellCursor::moved, drawWindow_.get(), [this, canvas](CellPosition cell) {
+        const QRect shown = canvas->cellRect(cell);
+        drawWindow_->pictureArea()->ensureVisible(shown.center().x(), shown.center().y(), shown.width(), shown.height());
+    });
+    connect(cellCursor_, &CellCursor::shownFirst, drawWindow_.get(), [this] {
+        drawWindow_->showMessage(tr("Arrows move the cell cursor, Enter paints, Shift+arrows select, Escape hides it"));
+    });
     commands_->buildMenus();
+    drawWindow_->addToolBarBreak(Qt::TopToolBarArea);
+    drawWindow_->addToolBar(Qt::TopToolBarArea, setsBar);  // under the tools, when shown
     commands_->shareKeysWith(optionsWindow_.get());
     canvas->setCommands(commands_.get());
     connect(&tools_, &ToolBox::currentChanged, canvas, &Canvas::setTool);
@@ -221,7 +239,9 @@ void Editor::showShortcuts()
     }
     QMessageBox box(QMessageBox::NoIcon, tr("Keyboard Shortcuts"),
                     QStringLiteral("<table cellspacing=6>%1</table><p>%2</p>")
-                        .arg(rows, tr("Any other key typed in the picture becomes the brush character.")),
+                        .arg(rows, tr("With Paint or Select, the arrow keys move the cell cursor, Enter paints its "
+                                      "cell with Paint, and Shift and the arrows select a block. Any other key "
+                                      "typed in the picture becomes the brush character.")),
                     QMessageBox::Ok, drawWindow_.get());
     box.setObjectName(QStringLiteral("shortcutsBox"));
     box.exec();
@@ -264,7 +284,7 @@ void Editor::showProblems()
 void Editor::showCharacters()
 {
     if (charactersWindow_ == nullptr) {
-        charactersWindow_ = new CharactersWindow(brush_, look_, drawWindow_.get());
+        charactersWindow_ = new CharactersWindow(brush_, look_, *characterSets_, drawWindow_.get());
     }
     showWindow(charactersWindow_);
 }

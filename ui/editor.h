@@ -19,11 +19,13 @@
 namespace opaltint {
 
 class BlockCommands;
+class CellCursor;
 class CharactersWindow;
 class CommandTable;
 class CopyPartsWindow;
 class DrawWindow;
 class FileCommands;
+class KeptCharacterSets;
 class OptionsWindow;
 class ProblemsWindow;
 class RecoveryPrompt;
@@ -73,6 +75,7 @@ private:
     SharedLook look_;
     ToolContext toolContext_;
     ToolBox tools_;
+    std::unique_ptr<KeptCharacterSets> characterSets_;  // outlives the windows that show it
     std::unique_ptr<DrawWindow> drawWindow_;
     std::unique_ptr<OptionsWindow> optionsWindow_;
     std::unique_ptr<CommandTable> commands_;  // ends before the windows, which keep its actions
@@ -85,6 +88,7 @@ private:
     FileCommands* fileCommands_ = nullptr;
     RecoveryPrompt* recoveryPrompt_ = nullptr;
     ShowAs* showAs_ = nullptr;
+    CellCursor* cellCursor_ = nullptr;
     std::unique_ptr<RecoveryKeeper> recoveryKeeper_;  // first to go, so its copy goes at any end
 };
 

@@ -262,8 +262,8 @@ TEST_F(EditorCore, TheMenusTheToolBarAndTheShortcutsBoxReadTopToBottom)
                   "Import A&NSI... | &Export... | - | &Copy to Clip | Copy in &Parts... | - | &Quit",
                   "editMenu: &Undo | &Redo | - | Cu&t | &Copy | &Paste | Paste Te&xt | &Delete | - | "
                   "Select &All | - | Flip Hori&zontal | Flip &Vertical | Transparent &Blanks | - | "
-                  "C&lear Drawing | - | Probl&ems... | C&haracters...",
-                  "viewMenu: Options &Window | - | Zoom &In | Zoom &Out | &Actual Size | &Fit to Window | - | "
+                  "C&lear Drawing | - | Probl&ems... | C&haracters... | Character &Sets",
+                  "viewMenu: Options &Window | Character &Sets Bar | - | Zoom &In | Zoom &Out | &Actual Size | &Fit to Window | - | "
                   "No &Grid | Grid of Every &Cell | Grid of Every &5 Cells | Grid of Every 1&0 Cells | - | "
                   "As &Drawn | As a &Latin-1 Player Sees It | As a &UTF-8 Player Sees It | Wi&thout Colours",
                   "toolsMenu: &Paint | &Text | &Line | &Rectangle | &Filled Rectangle | &Ellipse | "
@@ -286,7 +286,11 @@ TEST_F(EditorCore, TheMenusTheToolBarAndTheShortcutsBoxReadTopToBottom)
                            "Undo",  "Redo",       "Zoom In",   "Zoom Out",         "Actual Size",  "Paint",
                            "Text",  "Line",       "Rectangle", "Filled Rectangle", "Ellipse",      "Filled Ellipse",
                            "Fill",  "Pick",       "Select",    "Mirror",           "Cut",          "Copy",
-                           "Paste", "Paste Text", "Delete",    "Select All"}));
+                           "Paste", "Paste Text", "Delete",    "Select All",
+                           // the slots of the first set at start, Shading, named as the status bar names them
+                           "Previous Set", "Next Set", "Type Slot 1: char 32", "Type Slot 2: '.'", "Type Slot 3: ':'",
+                           "Type Slot 4: '-'", "Type Slot 5: '='", "Type Slot 6: '+'", "Type Slot 7: '*'",
+                           "Type Slot 8: '#'", "Type Slot 9: '%'", "Type Slot 0: '@'"}));
 }
 
 TEST_F(EditorCore, OpenRecentFollowsTheListAndAFileThatHasGoneAsksNothing)

@@ -1,0 +1,153 @@
+// The character sets on keys: Alt+1..Alt+0 type the current set's slots as typing their characters
+// does, Alt+Left and Alt+Right switch sets, the bar shows the set, the Characters window puts a byte
+// in a slot, and the settings keep the sets over a restart.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/ui/tool_test.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QToolButton>
+
+#include "ui/character_sets_bar.h"
+#include "ui/characters_window.h"
+
+class CharacterSetsTest : public ToolTest {
+protected:
+    void SetUp() override
+    {
+        ToolTest::SetUp();
+        canvas()->setFocus();
+    }
+    void chord(Qt::Key k) { QTest::keyClick(canvas(), k, Qt::AltModifier); }
+    opaltint::CharacterSetsBar* bar() { return child<opaltint::CharacterSetsBar>("characterSetsBar"); }
+    QString setName() { return child<QLabel>("characterSetName")->text(); }
+    QImage slotImage(int slot)
+    {
+        return bar()->slotButton(slot)->icon().pixmap(bar()->iconSize()).toImage();
+    }
+    // Chooses "Put in Slot N" from the Characters window's menu on a byte.
+    void putInSlot(unsigned char byte, int keyDigit)
+    {
+        action("charactersAction")->trigger();
+        auto* table = child<opaltint::CharacterTable>("characterTable");
+        bool chosen = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* entry : menu->actions())
+                if (entry->text().startsWith(QStringLiteral("Put in Slot &%1 ").arg(keyDigit))) {
+                    chosen = true;
+                    entry->trigger();
+                }
+            menu->close();
+        });
+        const QPoint at = table->boxOf(byte).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, table->mapToGlobal(at));
+        QApplication::sendEvent(table, &event);
+        EXPECT_TRUE(chosen);
+    }
+};
+
+TEST_F(CharacterSetsTest, AltAndADigitTypesTheSlotAsTypingItsCharacterDoes)
+{
+    // With Paint, the slot's character becomes the brush character; Alt+0 is the tenth slot.
+    for (const auto& [k, ch] : {std::pair{Qt::Key_3, ':'}, {Qt::Key_0, '@'}, {Qt::Key_1, ' '}}) {
+        chord(k);
+        EXPECT_EQ(brush().character(), ch);
+    }
+    EXPECT_EQ(undoSteps(), 0);
+    // With Text, it is written at the caret: the run of typing, chords and keys alike, is one step.
+    useTool("textToolAction");
+    clickCell(4, 2);
+    chord(Qt::Key_8);
+    type("x");
+    chord(Qt::Key_9);
+    action("characterSetsBarAction")->trigger();
+    QTest::mouseClick(bar()->slotButton(6), Qt::LeftButton);  // the bar's slot 7 does the same
+    EXPECT_EQ(grid().at(4, 2).ch, '#');
+    EXPECT_EQ(grid().at(5, 2).ch, 'x');
+    EXPECT_EQ(grid().at(6, 2).ch, '%');
+    EXPECT_EQ(grid().at(7, 2).ch, '*');
+    EXPECT_EQ(undoSteps(), 1);
+    EXPECT_TRUE(canvas()->hasFocus());  // the click left the keys with the picture
+}
+
+TEST_F(CharacterSetsTest, AltAndTheArrowsSwitchSetsAndTheBarAndMenuShowTheSet)
+{
+    EXPECT_TRUE(bar()->isHidden());  // until View > Character Sets Bar shows it
+    action("characterSetsBarAction")->trigger();
+    EXPECT_FALSE(bar()->isHidden());
+    EXPECT_EQ(setName(), "Set 1: Shading");
+    EXPECT_EQ(bar()->slotButton(0)->text(), "1");
+    EXPECT_EQ(bar()->slotButton(9)->text(), "0");
+    EXPECT_EQ(bar()->slotButton(7)->toolTip(), "Alt+8 types Byte 35 (0x23): #, U+0023");
+    const QImage shadingSlot8 = slotImage(7);
+
+    chord(Qt::Key_Right);
+    EXPECT_EQ(setName(), "Set 2: Lines");
+    EXPECT_NE(slotImage(7), shadingSlot8);
+    EXPECT_EQ(action("typeSlot2Action")->text(), "Type Slot &2: '|'");
+    chord(Qt::Key_2);
+    EXPECT_EQ(brush().character(), '|');
+    // Round from the first set to the last.
+    chord(Qt::Key_Left);
+    chord(Qt::Key_Left);
+    EXPECT_EQ(setName(), "Set 10: User 3");
+    chord(Qt::Key_Right);
+    chord(Qt::Key_Right);
+    EXPECT_EQ(setName(), "Set 2: Lines");
+    EXPECT_EQ(slotImage(7), [&] {
+        chord(Qt::Key_Left);
+        chord(Qt::Key_Right);
+        return slotImage(7);
+    }());
+}
+
+TEST_F(CharacterSetsTest, ASlotPutFromTheCharactersWindowIsKeptOverARestart)
+{
+    chord(Qt::Key_Left);  // Set 10, blanks at first
+    action("characterSetsBarAction")->trigger();
+    const QImage blank = slotImage(2);
+    putInSlot(0xB1, 3);  // ±
+    putInSlot(0x80, 0);  // the euro sign, in the tenth slot
+    EXPECT_NE(slotImage(2), blank);
+    EXPECT_EQ(bar()->slotButton(2)->toolTip(), QString::fromUtf8("Alt+3 types Byte 177 (0xB1): \u00B1, U+00B1"));
+    // The keys work in the Characters window too.
+    child("charactersWindow")->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(child("charactersWindow")));
+    QTest::keyClick(child("characterTable"), Qt::Key_3, Qt::AltModifier);
+    EXPECT_EQ(brush().character(), 0xB1);
+
+    editor_.reset();
+    editor_ = makeEditor();
+    canvas()->setFocus();
+    EXPECT_EQ(setName(), "Set 10: User 3");
+    EXPECT_FALSE(bar()->isHidden());
+    for (const auto& [k, ch] : {std::pair{Qt::Key_3, 0xB1}, {Qt::Key_0, 0x80}, {Qt::Key_1, int(' ')}}) {
+        chord(k);
+        EXPECT_EQ(brush().character(), ch);
+    }
+    // The other sets kept their defaults; a set the settings hold damaged is the default one.
+    chord(Qt::Key_Right);
+    chord(Qt::Key_3);
+    EXPECT_EQ(brush().character(), ':');
+    QSettings().setValue("characterSets/set10", "B1B1");
+    editor_.reset();
+    editor_ = makeEditor();
+    canvas()->setFocus();
+    chord(Qt::Key_Left);
+    chord(Qt::Key_3);
+    EXPECT_EQ(brush().character(), ' ');
+}
+
+TEST_F(CharacterSetsTest, EscapeAndEnterCloseTheCharactersWindow)
+{
+    for (const Qt::Key k : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        action("charactersAction")->trigger();
+        QWidget* window = child("charactersWindow");
+        ASSERT_TRUE(window->isVisible());
+        QTest::keyClick(child("characterTable"), k);
+        EXPECT_FALSE(window->isVisible()) << k;
+        EXPECT_EQ(brush().character(), '#');
+    }
+}

@@ -1,0 +1,52 @@
+// The character sets bar of the drawing window: the current set's ten slots with their keys, the
+// set's number and name, and the buttons to the previous and next set; and the commands that type a
+// slot's character (Alt+1..Alt+0) and switch sets (Alt+Left, Alt+Right).
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QToolBar>
+#include <array>
+#include <functional>
+
+#include "model/character_sets.h"
+
+class QLabel;
+class QToolButton;
+
+namespace opaltint {
+
+class CommandTable;
+class KeptCharacterSets;
+class SharedLook;
+
+class CharacterSetsBar : public QToolBar {
+    Q_OBJECT
+public:
+    // type does what typing a character does; the commands go in Edit > Character Sets.
+    CharacterSetsBar(KeptCharacterSets& sets, const SharedLook& look, CommandTable& commands,
+                     std::function<void(unsigned char)> type, QWidget* parent = nullptr);
+
+    QToolButton* slotButton(int slot) const { return slots_[std::size_t(slot)]; }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void addCommands(CommandTable& commands);
+    void showSets();
+    void showDrawingFont();
+
+    KeptCharacterSets& sets_;
+    const SharedLook& look_;
+    std::function<void(unsigned char)> type_;
+    QLabel* setName_;
+    std::array<QToolButton*, kSlotsPerSet> slots_{};
+    std::array<QAction*, kSlotsPerSet> slotActions_{};
+    QAction* previous_ = nullptr;
+    QAction* next_ = nullptr;
+};
+
+// A slot's character as the bar and the menu show it: itself, or nothing where it has no glyph.
+QString slotGlyph(unsigned char byte);
+
+}  // namespace opaltint
