@@ -69,6 +69,10 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
     Canvas* canvas = drawWindow_->canvas();
     tools_.selectTool().setCellsImageFunction([canvas](const Block& block) { return canvas->cellsImage(block); });
     blockCommands_ = new BlockCommands(toolContext_, tools_, *commands_, drawWindow_.get());
+    connect(fileCommands_, &FileCommands::pictureStarted, this, [this] {
+        tools_.selectTool().dropFloating();
+        tools_.selectTool().clearSelection();
+    });
     auto* imports = new ImportCommands(document_, brush_, *drawWindow_, *blockCommands_, *fileCommands_);
     imports->addCommands(*commands_);
     characterSets_ = std::make_unique<KeptCharacterSets>();

@@ -171,6 +171,7 @@ void FileCommands::newDrawing()
     if (!maySetPictureAside()) return;
     document_.startNew();
     draw_.showTopLeft();
+    emit pictureStarted();
 }
 
 void FileCommands::openDrawing()
@@ -222,6 +223,7 @@ bool FileCommands::loadFrom(const std::string& localPath)
     }
     rememberRecent(document_.filePath());
     draw_.showTopLeft();
+    emit pictureStarted();
     return true;
 }
 

@@ -49,6 +49,10 @@ public:
     // The folder the Open and Save dialogs start in, instead of the working folder.
     void setDialogFolder(const QString& folder);
 
+signals:
+    // A picture opened or a new one: nothing of the one before, a selection included, belongs to it.
+    void pictureStarted();
+
 private:
     QFileDialog* openDialog();
     QFileDialog* saveDialog();

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 
 #include "io/cell_clipboard.h"
+#include "io/drawing_file.h"
 #include "io/export_text.h"
 #include "model/block.h"
 #include "model/charset.h"
@@ -192,6 +193,34 @@ TEST_F(Blocks, TheOutlineIsDrawnOverThePictureAndNeverIntoIt)
     // The window may be wider than the picture: the back colour shows beyond it.
     EXPECT_EQ(shown().copy(picture.rect()), picture);
     EXPECT_FALSE(action("copyAction")->isEnabled());
+}
+
+// A picture opened, or a new one, starts with nothing marked and nothing floating over it.
+TEST_F(Blocks, OpenAndNewLeaveNothingOfThePictureBeforeSelected)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("other.drw"));
+    opaltint::saveDrawingFile(file.toStdString(), patterned());
+    const opaltint::SelectTool& tool = editor().tools().selectTool();
+    for (const bool open : {true, false}) {
+        for (const bool floating : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (open ? "Open" : "New") << (floating ? ", a block floating" : ""));
+            select({4, 3}, {9, 7});
+            if (floating) {
+                putOnClipboard(copiedBlock());
+                action("pasteAction")->trigger();
+            }
+            editor().document().undoStack()->setClean();  // nothing to ask about
+            if (open) {
+                editor().fileCommands().openFile(file);
+            } else {
+                action("newAction")->trigger();
+            }
+            EXPECT_FALSE(tool.selection().has_value());
+            EXPECT_FALSE(tool.isFloating());
+            EXPECT_EQ(shown().copy(backBuffer().rect()), backBuffer());
+        }
+    }
 }
 
 TEST_F(Blocks, SelectAllTakesTheSelectToolAndTheWholePicture)
