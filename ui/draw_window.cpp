@@ -20,6 +20,7 @@
 #include "render/shared_look.h"
 #include "tools/character_name.h"
 #include "ui/canvas.h"
+#include "ui/message_bar.h"
 #include "ui/start_layout.h"
 
 namespace opaltint {
@@ -65,6 +66,7 @@ DrawWindow::DrawWindow(Document& document, SharedBrush& brush, const SharedLook&
     pictureArea_->viewport()->setAutoFillBackground(true);
     showBackColor(pictureArea_, canvas_->backColor());
     setCentralWidget(pictureArea_);
+    setStatusBar(new MessageBar(this));
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     pointerCell_ = new QLabel(this);
     pointerCell_->setObjectName(QStringLiteral("pointerCellLabel"));

@@ -100,3 +100,35 @@ TEST_F(PointerCell, TheCellIsOutlinedOverThePictureAndOnlyThatCell)
     pointerLeaves();
     EXPECT_EQ(shown(), plain);
 }
+
+// A long message stops short of the cell report beside it, at any width of the window, and shows
+// as much of itself as the room before the report holds.
+TEST_F(PointerCell, ALongMessageNeverRunsIntoTheReport)
+{
+    auto* label = draw()->findChild<QLabel*>(QStringLiteral("pointerCellLabel"));
+    ASSERT_NE(label, nullptr);
+    pointerLeaves();
+    ASSERT_EQ(pointerCellText(), "");
+    draw()->showMessage(QString("A message longer than any window is wide, ").repeated(10));
+    for (const int width : {900, 460, 1}) {
+        draw()->resize(width, draw()->height());
+        QCoreApplication::processEvents();
+        QStatusBar* bar = draw()->statusBar();
+        const QImage shown = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Where the empty report stands, only the bar's own colour.
+        const QRect report = label->geometry().intersected(shown.rect());
+        SCOPED_TRACE(testing::Message() << "window " << draw()->width() << " wide, report at " << report.x());
+        ASSERT_FALSE(report.isEmpty());
+        const QRgb background = shown.pixel(report.topLeft());
+        const auto blank = [&](QRect r) {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (shown.pixel(x, y) != background) return false;
+            return true;
+        };
+        EXPECT_TRUE(blank(report));
+        if (report.left() > 100) {
+            EXPECT_FALSE(blank(QRect(0, 0, report.left(), shown.height())));
+        }
+    }
+}

@@ -1,0 +1,62 @@
+// The status bar that cuts long messages short.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/message_bar.h"
+
+#include <QPainter>
+#include <QStyleOption>
+#include <algorithm>
+
+namespace opaltint {
+
+namespace {
+
+// The room Qt's own status bar leaves: before a message, after it, and beside each widget.
+constexpr int kLeftMargin = 6;
+constexpr int kRightMargin = 12;
+constexpr int kWidgetGap = 2;
+
+}  // namespace
+
+MessageBar::MessageBar(QWidget* parent) : QStatusBar(parent)
+{
+    // The whole message stays readable, under the pointer.
+    connect(this, &QStatusBar::messageChanged, this, [this](const QString& message) { setToolTip(message); });
+}
+
+QRect MessageBar::messageRoom() const
+{
+    // While a message shows, only the permanent widgets (and the size grip, right of them) are visible.
+    int right = width() - kRightMargin;
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible()) right = std::min(right, child->x() - kWidgetGap);
+    return QRect(QPoint(kLeftMargin, 0), QPoint(right, height() - 1));
+}
+
+// As Qt's own status bar paints, but with the message cut to its room, and left out where there is none.
+void MessageBar::paintEvent(QPaintEvent* event)
+{
+    const QString message = currentMessage();
+    if (message.isEmpty()) {
+        QStatusBar::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOption panel;
+    panel.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_PanelStatusBar, &panel, &painter, this);
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisible()) continue;
+        QStyleOption frame;
+        frame.rect = child->geometry().adjusted(-kWidgetGap, -1, kWidgetGap, 1);
+        frame.palette = palette();
+        frame.state = QStyle::State_None;
+        style()->drawPrimitive(QStyle::PE_FrameStatusBarItem, &frame, &painter, child);
+    }
+    const QRect room = messageRoom();
+    if (room.width() <= 0) return;
+    painter.setPen(palette().windowText().color());
+    painter.drawText(room, Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
+                     fontMetrics().elidedText(message, Qt::ElideRight, room.width()));
+}
+
+}  // namespace opaltint
