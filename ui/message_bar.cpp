@@ -19,6 +19,8 @@ constexpr int kWidgetGap = 2;
 
 MessageBar::MessageBar(QWidget* parent) : QStatusBar(parent)
 {
+    // As the main window's own status bar: it sets no least width for the window.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     // The whole message stays readable, under the pointer.
     connect(this, &QStatusBar::messageChanged, this, [this](const QString& message) { setToolTip(message); });
 }
@@ -26,9 +28,11 @@ MessageBar::MessageBar(QWidget* parent) : QStatusBar(parent)
 QRect MessageBar::messageRoom() const
 {
     // While a message shows, only the permanent widgets (and the size grip, right of them) are visible.
+    // A space as wide as two characters keeps a cut message apart from the report after it.
+    const int gap = 2 * fontMetrics().horizontalAdvance(QLatin1Char(' ')) + kWidgetGap;
     int right = width() - kRightMargin;
     for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->isVisible()) right = std::min(right, child->x() - kWidgetGap);
+        if (child->isVisible()) right = std::min(right, child->x() - gap);
     return QRect(QPoint(kLeftMargin, 0), QPoint(right, height() - 1));
 }
 

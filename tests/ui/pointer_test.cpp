@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 
 class PointerCell : public ToolTest {};
 
@@ -101,34 +102,31 @@ TEST_F(PointerCell, TheCellIsOutlinedOverThePictureAndOnlyThatCell)
     EXPECT_EQ(shown(), plain);
 }
 
-// A long message stops short of the cell report beside it, at any width of the window, and shows
-// as much of itself as the room before the report holds.
-TEST_F(PointerCell, ALongMessageNeverRunsIntoTheReport)
+// A long message stops a space short of the cell report beside it, at any width of the window, and
+// shows as much of itself as the room before that holds.
+TEST_F(PointerCell, ALongMessageStaysApartFromTheReport)
 {
     auto* label = draw()->findChild<QLabel*>(QStringLiteral("pointerCellLabel"));
     ASSERT_NE(label, nullptr);
-    pointerLeaves();
-    ASSERT_EQ(pointerCellText(), "");
-    draw()->showMessage(QString("A message longer than any window is wide, ").repeated(10));
+    QStatusBar* bar = draw()->statusBar();
+    // Wide letters up to the end: any that reached the report's side would show there.
+    const QString message = QStringLiteral("Wide words: ") + QString("WWWWWW ").repeated(80);
     for (const int width : {900, 460, 1}) {
         draw()->resize(width, draw()->height());
         QCoreApplication::processEvents();
-        QStatusBar* bar = draw()->statusBar();
-        const QImage shown = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        // Where the empty report stands, only the bar's own colour.
-        const QRect report = label->geometry().intersected(shown.rect());
-        SCOPED_TRACE(testing::Message() << "window " << draw()->width() << " wide, report at " << report.x());
-        ASSERT_FALSE(report.isEmpty());
-        const QRgb background = shown.pixel(report.topLeft());
-        const auto blank = [&](QRect r) {
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                for (int x = r.left(); x <= r.right(); ++x)
-                    if (shown.pixel(x, y) != background) return false;
-            return true;
-        };
-        EXPECT_TRUE(blank(report));
-        if (report.left() > 100) {
-            EXPECT_FALSE(blank(QRect(0, 0, report.left(), shown.height())));
+        bar->clearMessage();
+        const QImage without = bar->grab().toImage();
+        draw()->showMessage(message);
+        const QImage with = bar->grab().toImage();
+        SCOPED_TRACE(testing::Message() << "window " << draw()->width() << " wide, report at " << label->x());
+        // Only the message's own pixels count: a narrow window squeezes the report and the zoom together.
+        const int space = label->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+        const QRect reportAndSpace = label->geometry().adjusted(-space, 0, 0, 0).intersected(with.rect());
+        ASSERT_FALSE(reportAndSpace.isEmpty());
+        EXPECT_EQ(with.copy(reportAndSpace), without.copy(reportAndSpace));
+        if (reportAndSpace.left() > 100) {
+            const QRect before(0, 0, reportAndSpace.left(), with.height());
+            EXPECT_NE(with.copy(before), without.copy(before));
         }
     }
 }
