@@ -12,6 +12,7 @@
 #include "document/local_path.h"
 #include "io/drawing_file.h"
 #include "io/file_access.h"
+#include "messages/io_messages.h"
 
 namespace opaltint {
 namespace {
@@ -21,13 +22,18 @@ constexpr QFileDevice::Permissions kOwnerOnlyFolder =
 // Whatever the umask, and whatever mode an older editor gave an existing file.
 constexpr ReplaceOptions kOwnerOnlyFile{.links = ReplaceOptions::Links::Replace, .mode = 0600};
 
+// The recovery copies' texts, under their own name in the translations.
+struct RecoveryFiles {
+    Q_DECLARE_TR_FUNCTIONS(RecoveryFiles)
+};
+
 QString describe(const DrawingReadError& failure)
 {
-    return QStringLiteral("%1 (line %2, column %3: %4)")
-        .arg(QString::fromUtf8(failure.what()))
+    return RecoveryFiles::tr("%1 (line %2, column %3: %4)")
+        .arg(drawingReadErrorText(failure))
         .arg(failure.line)
         .arg(failure.column)
-        .arg(QString::fromStdString(failure.reason));
+        .arg(drawingReadReasonText(failure));
 }
 
 }  // namespace
@@ -57,7 +63,7 @@ void OwnRecoveryCopy::write(const Grid& picture, const RecoveryNote& note)
 void OwnRecoveryCopy::takeName()
 {
     if (!QDir().mkpath(folder_) || !QFile::setPermissions(folder_, kOwnerOnlyFolder))
-        throw FileError("cannot make the folder " + localPath(folder_), true);
+        throw FileError(RecoveryFiles::tr("cannot make the folder %1").arg(folder_).toStdString(), true);
     const QString base = QStringLiteral("picture-%1-%2")
                              .arg(QCoreApplication::applicationPid())
                              .arg(QDateTime::currentMSecsSinceEpoch());
@@ -67,7 +73,7 @@ void OwnRecoveryCopy::takeName()
         name_ = n == 1 ? base : QStringLiteral("%1-%2").arg(base).arg(n);
         if (lock_.tryLock(localPath(path(kRecoveryLockSuffix)))) return;
     }
-    throw FileError("cannot lock a recovery copy in " + localPath(folder_), true);
+    throw FileError(RecoveryFiles::tr("cannot lock a recovery copy in %1").arg(folder_).toStdString(), true);
 }
 
 void OwnRecoveryCopy::remove()
@@ -131,7 +137,7 @@ std::vector<LeftRecoveryCopy> findLeftRecoveryCopies(const QString& folder)
         } catch (const DrawingReadError& failure) {
             copy.failure_ = describe(failure);
         } catch (const FileError& failure) {
-            copy.failure_ = QString::fromUtf8(failure.what());
+            copy.failure_ = fileErrorText(failure);
         }
         found.push_back(std::move(copy));
     }

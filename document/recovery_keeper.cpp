@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include "io/file_access.h"
+#include "messages/io_messages.h"
 
 namespace opaltint {
 
@@ -37,7 +38,7 @@ void RecoveryKeeper::writeWhenDue()
         writeNow();
     } catch (const FileError& failure) {
         // Not a box at every pause: the work goes on, and the next change tries again.
-        emit writeFailed(QString::fromUtf8(failure.what()));
+        emit writeFailed(fileErrorText(failure));
     }
 }
 

@@ -39,7 +39,7 @@ public:
             if (header.substr(0, kHeader.size()) == kHeader && header.size() > kHeader.size() &&
                 header[kHeader.size()] == kLF)
                 throw lineEndIsLF(1, kHeader.size());
-            throw formatError(1, 1, "the first line is not \"" + std::string(kHeader) + "\"");
+            throw DrawingReadError(DrawingReadError::Cause::WrongHeader, 1, 1);
         }
         Grid grid;
         try {
@@ -80,7 +80,7 @@ private:
     void readDataLine(Grid& grid, int row)
     {
         const int line = row + 1;
-        if (ended_) throw formatError(line, 1, "the file ends before this line");
+        if (ended_) throw DrawingReadError(DrawingReadError::Cause::EndsBeforeLine, line, 1);
         const std::size_t start = pos_;
         for (int column = 1; column <= kColumns; ++column) {
             Cell& cell = grid.at(column, row);
@@ -106,29 +106,19 @@ private:
         if (value < 0) {
             // A NUL cannot stand in a message text; its visible symbol stands for it.
             const std::string shown = bytes_[at] == 0 ? "\u2400" : utf8FromBytes(bytes_.substr(at, 1));
-            throw DrawingReadError(DrawingReadError::Kind::InvalidDigit, "'" + shown + "' is not a valid integer value",
-                                   line, static_cast<int>(offset) + 1,
-                                   "'" + shown + "' where a colour index digit (0-9, A-G) belongs");
+            throw DrawingReadError(DrawingReadError::Cause::InvalidDigit, line, static_cast<int>(offset) + 1, 0, shown);
         }
         return value;
     }
 
     DrawingReadError shortLine(std::size_t offset, int line) const
     {
-        return formatError(line, static_cast<int>(offset) + 1,
-                           "the line ends after " + std::to_string(offset) + " of its " +
-                               std::to_string(kDataLineLength) + " bytes");
+        return DrawingReadError(DrawingReadError::Cause::ShortLine, line, static_cast<int>(offset) + 1, offset);
     }
 
     static DrawingReadError lineEndIsLF(int line, std::size_t length)
     {
-        return formatError(line, static_cast<int>(length) + 1, "the line end is LF, not CR LF");
-    }
-
-    static DrawingReadError formatError(int line, int column, std::string reason)
-    {
-        return DrawingReadError(DrawingReadError::Kind::Format, std::string(kNotADrawing), line, column,
-                                std::move(reason));
+        return DrawingReadError(DrawingReadError::Cause::LineEndIsLF, line, static_cast<int>(length) + 1);
     }
 
     std::string_view bytes_;
@@ -137,7 +127,34 @@ private:
     int firstLFEndedLine_ = 0;  // none yet
 };
 
+// The English account of a cause, for people checking files.
+std::string englishReason(DrawingReadError::Cause cause, std::size_t lineBytes, const std::string& character)
+{
+    using Cause = DrawingReadError::Cause;
+    switch (cause) {
+    case Cause::WrongHeader:
+        return "the first line is not \"" + std::string(kHeader) + "\"";
+    case Cause::EndsBeforeLine:
+        return "the file ends before this line";
+    case Cause::ShortLine:
+        return "the line ends after " + std::to_string(lineBytes) + " of its " + std::to_string(kDataLineLength) +
+            " bytes";
+    case Cause::LineEndIsLF:
+        return "the line end is LF, not CR LF";
+    case Cause::InvalidDigit:
+        break;
+    }
+    return "'" + character + "' where a colour index digit (0-9, A-G) belongs";
+}
+
 }  // namespace
+
+DrawingReadError::DrawingReadError(Cause cause, int line, int column, std::size_t lineBytes, std::string character)
+    : std::runtime_error(cause == Cause::InvalidDigit ? "'" + character + "' is not a valid integer value"
+                                                      : std::string(kNotADrawing)),
+      kind(cause == Cause::InvalidDigit ? Kind::InvalidDigit : Kind::Format), cause(cause), line(line), column(column),
+      lineBytes(lineBytes), character(std::move(character)), reason(englishReason(cause, lineBytes, this->character))
+{}
 
 std::string writeDrawing(const Grid& grid)
 {

@@ -20,16 +20,26 @@ inline constexpr std::string_view kNotADrawing = "Not an OpalTint file, or incor
 // The most a load reads: a hundred times a drawing file, so that only what cannot be one is refused.
 inline constexpr std::size_t kDrawingFileReadLimit = 1024 * 1024;
 
-// Why a file did not load, and where: line and column count from 1, the header being line 1.
+// Why a file did not load, and where: line and column count from 1, the header being line 1. The
+// kind and the cause, with its values, are what the windows and the command-line tool say in
+// words; what() and reason are the English texts.
 class DrawingReadError : public std::runtime_error {
 public:
     enum class Kind { Format, InvalidDigit };
-    DrawingReadError(Kind kind, const std::string& message, int line, int column, std::string reason)
-        : std::runtime_error(message), kind(kind), line(line), column(column), reason(std::move(reason))
-    {}
+    enum class Cause {
+        WrongHeader,  // "the first line is not "OpalTint Format 1.0""
+        EndsBeforeLine,  // "the file ends before this line"
+        ShortLine,  // "the line ends after BYTES of its 240 bytes"
+        LineEndIsLF,  // "the line end is LF, not CR LF"
+        InvalidDigit,  // "'X' where a colour index digit (0-9, A-G) belongs"
+    };
+    DrawingReadError(Cause cause, int line, int column, std::size_t lineBytes = 0, std::string character = {});
     Kind kind;
+    Cause cause;
     int line;
     int column;
+    std::size_t lineBytes;  // ShortLine: the bytes the line has
+    std::string character;  // InvalidDigit: the character, in UTF-8 ("\u2400" for a NUL)
     std::string reason;  // a plain account of what is wrong there, for people checking files
 };
 

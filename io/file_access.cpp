@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -29,11 +30,19 @@ constexpr int kMaxLinkHops = 40;  // as the kernel allows when it resolves a pat
 constexpr std::string_view kTemporaryPrefix = ".opaltint-save-";
 constexpr std::string_view kUniqueTail = "XXXXXX";  // mkstemp's letters
 
-FileError notARegularFile(const std::string& path) { return FileError("not a regular file: " + path, true); }
-
-FileError tooLarge(std::size_t limit)
+FileError notARegularFile(const std::string& path)
 {
-    return FileError("Input too large: over the limit of " + std::to_string(limit) + " bytes");
+    return FileError(FileError::Kind::NotRegularFile, {.path = path});
+}
+
+FileError tooLarge(std::size_t limit) { return FileError(FileError::Kind::InputTooLarge, {.limit = limit}); }
+
+// The system's own text for an error number, or none.
+std::optional<std::string> systemText(int error)
+{
+    const char* text = std::strerror(error);
+    if (text == nullptr || std::strncmp(text, "Unknown error", 13) == 0) return std::nullopt;
+    return std::string(text);
 }
 
 // Closes a descriptor once, on every way out.
@@ -162,14 +171,45 @@ void removeAbandonedTemporaries(const std::string& folder)
 
 }  // namespace
 
-FileError fileError(int error)
+std::string englishText(FileError::Kind kind, const FileError::Values& values)
 {
-    if (error == ENOENT) return FileError("File not found");
-    const char* text = std::strerror(error);
-    if (text == nullptr || std::strncmp(text, "Unknown error", 13) == 0) {
-        return FileError("I/O error " + std::to_string(error));
+    using Kind = FileError::Kind;
+    const std::string about = values.path.empty() ? "" : values.path + ": ";
+    switch (kind) {
+    case Kind::NotFound:
+        return about + "File not found";
+    case Kind::System:
+        return about + systemText(values.systemError).value_or("I/O error " + std::to_string(values.systemError));
+    case Kind::NotRegularFile:
+        return "not a regular file: " + values.path;
+    case Kind::InputTooLarge:
+        return "Input too large: over the limit of " + std::to_string(values.limit) + " bytes";
+    case Kind::FileTooLarge:
+        return "File too large: " + std::to_string(values.size) + " bytes, over the limit of " +
+            std::to_string(values.limit) + " bytes";
+    case Kind::ReadOnly:
+        return values.path + " is read-only";
+    case Kind::NoSuchFolder:
+        return "No such folder: " + values.path;
+    case Kind::Described:
+        break;
     }
-    return FileError(text);
+    return {};
+}
+
+FileError::FileError(Kind kind, Values values)
+    : std::runtime_error(englishText(kind, values)), kind(kind), values(std::move(values)),
+      namesPath(!this->values.path.empty())
+{}
+
+FileError::FileError(const std::string& described, bool namesPath)
+    : std::runtime_error(described), kind(Kind::Described), namesPath(namesPath)
+{}
+
+FileError fileError(int error, const std::string& path)
+{
+    if (error == ENOENT) return FileError(FileError::Kind::NotFound, {.path = path});
+    return FileError(FileError::Kind::System, {.systemError = error, .path = path});
 }
 
 int openRegularFile(const std::string& path)
@@ -190,8 +230,7 @@ std::string readFile(const std::string& path, std::size_t limit)
     if (::fstat(fd.get(), &file) != 0) throw fileError(errno);
     const auto size = static_cast<std::uintmax_t>(file.st_size);
     if (size > limit) {
-        throw FileError("File too large: " + std::to_string(size) + " bytes, over the limit of " +
-                        std::to_string(limit) + " bytes");
+        throw FileError(FileError::Kind::FileTooLarge, {.size = size, .limit = limit});
     }
     return readToEnd(fd.get(), limit);
 }
@@ -215,7 +254,7 @@ void replaceFile(const std::string& chosenPath, std::string_view bytes, const Re
     // A link replaced by the file is no file of its own: the new file is made as a new one.
     if (replacing && replaceLink && S_ISLNK(existing.st_mode)) replacing = false;
     if (replacing && !S_ISREG(existing.st_mode)) throw notARegularFile(chosenPath);
-    if (replacing && readOnly(existing)) throw FileError(chosenPath + " is read-only", true);
+    if (replacing && readOnly(existing)) throw FileError(FileError::Kind::ReadOnly, {.path = chosenPath});
     const mode_t mode = options.mode ? *options.mode : replacing ? (existing.st_mode & 07777) : newFileMode();
 
     fs::path folder = fs::path(path).parent_path();
@@ -226,7 +265,8 @@ void replaceFile(const std::string& chosenPath, std::string_view bytes, const Re
             .string();
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) throw FileError("No such folder: " + folder.string(), true);
+        if (errno == ENOENT || errno == ENOTDIR)
+            throw FileError(FileError::Kind::NoSuchFolder, {.path = folder.string()});
         throw fileError(errno);
     }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,15 +12,39 @@
 
 namespace opaltint {
 
-// A file operation that failed: "File not found", the system's text for the error, "I/O error N",
-// or a text that names the file or folder itself ("not a regular file: PATH").
+// A file operation that failed, as a kind and its values, which the windows and the command-line
+// tool say in words; what() is the English text: "File not found", the system's text for the
+// error, "I/O error N", or a text that names the file or folder itself ("not a regular file: PATH").
 class FileError : public std::runtime_error {
 public:
-    explicit FileError(const std::string& message, bool namesPath = false)
-        : std::runtime_error(message), namesPath(namesPath)
-    {}
+    enum class Kind {
+        NotFound,  // "File not found"
+        System,  // the system's text for systemError, or "I/O error N" where it has none
+        NotRegularFile,  // "not a regular file: PATH"
+        InputTooLarge,  // "Input too large: over the limit of LIMIT bytes"
+        FileTooLarge,  // "File too large: SIZE bytes, over the limit of LIMIT bytes"
+        ReadOnly,  // "PATH is read-only"
+        NoSuchFolder,  // "No such folder: PATH"
+        Described,  // a text the caller said itself, in the user's language
+    };
+    struct Values {
+        int systemError = 0;
+        // The file or folder the text names; a NotFound or System failure with one reads "PATH: TEXT".
+        std::string path{};
+        std::uintmax_t size = 0;
+        std::uintmax_t limit = 0;
+    };
+    FileError(Kind kind, Values values);
+    // A failure the caller has said in words already; namesPath when the text names its file.
+    explicit FileError(const std::string& described, bool namesPath = false);
+
+    Kind kind;
+    Values values;
     bool namesPath;  // the message says which file or folder it is about; a caller need not add it
 };
+
+// The English text of a failure, what() says.
+std::string englishText(FileError::Kind kind, const FileError::Values& values);
 
 // The bytes of the regular file at path, at most limit of them. A folder, a FIFO or a device is
 // refused at once ("not a regular file: PATH"), never waited on; a larger file is refused with its
@@ -34,8 +59,8 @@ int openRegularFile(const std::string& path);
 std::string readStream(int fd, std::size_t limit);
 
 // The failure for a system error number: "File not found" for ENOENT, else the system's text,
-// or "I/O error N" where it has none.
-FileError fileError(int error);
+// or "I/O error N" where it has none; with a path, the text starts with it.
+FileError fileError(int error, const std::string& path = {});
 
 // The low-level calls of a save, replaceable so that tests can make a write, the flush to disk or
 // the final rename fail.

@@ -24,7 +24,7 @@ bool FileLock::tryLock(const std::string& path)
 {
     unlock();
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, kLockFileMode);
-    if (fd < 0) throw FileError(path + ": " + fileError(errno).what(), true);
+    if (fd < 0) throw fileError(errno, path);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return false;

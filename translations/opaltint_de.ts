@@ -2,6 +2,220 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CopyReports</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln control characters</source>
+        <translation>
+            <numerusform>%Ln Steuerzeichen</numerusform>
+            <numerusform>%Ln Steuerzeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln undefined bytes</source>
+        <translation>
+            <numerusform>%Ln undefiniertes Byte</numerusform>
+            <numerusform>%Ln undefinierte Bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>control characters</source>
+        <translation>
+            <numerusform>ein Steuerzeichen</numerusform>
+            <numerusform>Steuerzeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>undefined bytes</source>
+        <translation>
+            <numerusform>ein undefiniertes Byte</numerusform>
+            <numerusform>undefinierte Bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln cells went out as blanks (%1)</source>
+        <translation>
+            <numerusform>%Ln Zelle ging als Leerzeichen hinaus (%1)</numerusform>
+            <numerusform>%Ln Zellen gingen als Leerzeichen hinaus (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a control character: the export sends a blank</source>
+        <translation>ein Steuerzeichen: der Export sendet ein Leerzeichen</translation>
+    </message>
+    <message>
+        <source>no character in Windows-1252: the export sends a blank</source>
+        <translation>kein Zeichen in Windows-1252: der Export sendet ein Leerzeichen</translation>
+    </message>
+    <message>
+        <source>a Latin-1 connection drops it; a UTF-8 connection shows it</source>
+        <translation>eine Latin-1-Verbindung verwirft es; eine UTF-8-Verbindung zeigt es</translation>
+    </message>
+    <message>
+        <source>a Latin-1 connection shows a look-alike or &apos;?&apos;; a UTF-8 connection shows it</source>
+        <translation>eine Latin-1-Verbindung zeigt ein ähnliches Zeichen oder „?“; eine UTF-8-Verbindung zeigt es</translation>
+    </message>
+    <message>
+        <source>a soft hyphen: a UTF-8 connection drops it; a Latin-1 connection shows it</source>
+        <translation>ein weicher Trennstrich: eine UTF-8-Verbindung verwirft ihn; eine Latin-1-Verbindung zeigt ihn</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln cells hold characters a Latin-1 connection cannot show</source>
+        <translation>
+            <numerusform>%Ln Zelle enthält ein Zeichen, das eine Latin-1-Verbindung nicht zeigen kann</numerusform>
+            <numerusform>%Ln Zellen enthalten Zeichen, die eine Latin-1-Verbindung nicht zeigen kann</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln cells hold soft hyphens, which a UTF-8 connection drops</source>
+        <translation>
+            <numerusform>%Ln Zelle enthält einen weichen Trennstrich, den eine UTF-8-Verbindung verwirft</numerusform>
+            <numerusform>%Ln Zellen enthalten weiche Trennstriche, die eine UTF-8-Verbindung verwirft</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %Ln characters</source>
+        <translation>
+            <numerusform>%Ln Zeichen kopiert</numerusform>
+            <numerusform>%Ln Zeichen kopiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>: longer than a line of %1; use File &gt; Copy in Parts</source>
+        <translation>: länger als eine Zeile von %1; nehmen Sie Datei &gt; In Teilen kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingErrors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist kein gültiger Zahlenwert</translation>
+    </message>
+    <message>
+        <source>Not an OpalTint file, or incorrect format.</source>
+        <translation>Keine OpalTint-Datei, oder das Format stimmt nicht.</translation>
+    </message>
+    <message>
+        <source>the first line is not &quot;%1&quot;</source>
+        <translation>die erste Zeile ist nicht „%1“</translation>
+    </message>
+    <message>
+        <source>the file ends before this line</source>
+        <translation>die Datei endet vor dieser Zeile</translation>
+    </message>
+    <message>
+        <source>the line ends after %1 of its %2 bytes</source>
+        <translation>die Zeile endet nach %1 ihrer %2 Bytes</translation>
+    </message>
+    <message>
+        <source>the line end is LF, not CR LF</source>
+        <translation>das Zeilenende ist LF, nicht CR LF</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; where a colour index digit (0-9, A-G) belongs</source>
+        <translation>„%1“, wo eine Ziffer für einen Farbindex (0-9, A-G) stehen muss</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Ein-/Ausgabefehler %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>not a regular file: %1</source>
+        <translation>keine gewöhnliche Datei: %1</translation>
+    </message>
+    <message>
+        <source>Input too large: over the limit of %1 bytes</source>
+        <translation>Eingabe zu groß: über der Grenze von %1 Bytes</translation>
+    </message>
+    <message>
+        <source>File too large: %1 bytes, over the limit of %2 bytes</source>
+        <translation>Datei zu groß: %1 Bytes, über der Grenze von %2 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>No such folder: %1</source>
+        <translation>Ordner nicht vorhanden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReports</name>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln characters replaced by look-alikes</source>
+        <translation>
+            <numerusform>%Ln Zeichen durch ein ähnliches ersetzt</numerusform>
+            <numerusform>%Ln Zeichen durch ähnliche ersetzt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln colour pairs changed</source>
+        <translation>
+            <numerusform>%Ln Farbpaar geändert</numerusform>
+            <numerusform>%Ln Farbpaare geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows beyond %1 left out</source>
+        <translation>
+            <numerusform>%Ln Zeile jenseits von %1 weggelassen</numerusform>
+            <numerusform>%Ln Zeilen jenseits von %1 weggelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln columns beyond %1 left out</source>
+        <translation>
+            <numerusform>%Ln Spalte jenseits von %1 weggelassen</numerusform>
+            <numerusform>%Ln Spalten jenseits von %1 weggelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln control codes ignored</source>
+        <translation>
+            <numerusform>%Ln Steuercode übergangen</numerusform>
+            <numerusform>%Ln Steuercodes übergangen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryFiles</name>
+    <message>
+        <source>%1 (line %2, column %3: %4)</source>
+        <translation>%1 (Zeile %2, Spalte %3: %4)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>cannot lock a recovery copy in %1</source>
+        <translation>in %1 lässt sich keine Wiederherstellungskopie sperren</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>%1 is not a regular file, so it is left alone: OpalTint starts with its defaults and keeps no settings this time.</source>
@@ -527,6 +741,10 @@
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
     </message>
+    <message>
+        <source>OpalTint Error</source>
+        <translation>OpalTint-Fehler</translation>
+    </message>
 </context>
 <context>
     <name>opaltint::ImportCommands</name>
@@ -621,6 +839,10 @@
     <message>
         <source>Drop</source>
         <translation>Ablegen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,220 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CopyReports</name>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln control characters</source>
+        <translation>
+            <numerusform>%Ln control character</numerusform>
+            <numerusform>%Ln control characters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln undefined bytes</source>
+        <translation>
+            <numerusform>%Ln undefined byte</numerusform>
+            <numerusform>%Ln undefined bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>control characters</source>
+        <translation>
+            <numerusform>a control character</numerusform>
+            <numerusform>control characters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>undefined bytes</source>
+        <translation>
+            <numerusform>an undefined byte</numerusform>
+            <numerusform>undefined bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln cells went out as blanks (%1)</source>
+        <translation>
+            <numerusform>%Ln cell went out as a blank (%1)</numerusform>
+            <numerusform>%Ln cells went out as blanks (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a control character: the export sends a blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no character in Windows-1252: the export sends a blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a Latin-1 connection drops it; a UTF-8 connection shows it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a Latin-1 connection shows a look-alike or &apos;?&apos;; a UTF-8 connection shows it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a soft hyphen: a UTF-8 connection drops it; a Latin-1 connection shows it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln cells hold characters a Latin-1 connection cannot show</source>
+        <translation>
+            <numerusform>%Ln cell holds a character a Latin-1 connection cannot show</numerusform>
+            <numerusform>%Ln cells hold characters a Latin-1 connection cannot show</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln cells hold soft hyphens, which a UTF-8 connection drops</source>
+        <translation>
+            <numerusform>%Ln cell holds a soft hyphen, which a UTF-8 connection drops</numerusform>
+            <numerusform>%Ln cells hold soft hyphens, which a UTF-8 connection drops</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %Ln characters</source>
+        <translation>
+            <numerusform>Copied %Ln character</numerusform>
+            <numerusform>Copied %Ln characters</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>: longer than a line of %1; use File &gt; Copy in Parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrawingErrors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not an OpalTint file, or incorrect format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first line is not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file ends before this line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line ends after %1 of its %2 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line end is LF, not CR LF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; where a colour index digit (0-9, A-G) belongs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>I/O error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input too large: over the limit of %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File too large: %1 bytes, over the limit of %2 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportReports</name>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln characters replaced by look-alikes</source>
+        <translation>
+            <numerusform>%Ln character replaced by a look-alike</numerusform>
+            <numerusform>%Ln characters replaced by look-alikes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln colour pairs changed</source>
+        <translation>
+            <numerusform>%Ln colour pair changed</numerusform>
+            <numerusform>%Ln colour pairs changed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows beyond %1 left out</source>
+        <translation>
+            <numerusform>%Ln row beyond %1 left out</numerusform>
+            <numerusform>%Ln rows beyond %1 left out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln columns beyond %1 left out</source>
+        <translation>
+            <numerusform>%Ln column beyond %1 left out</numerusform>
+            <numerusform>%Ln columns beyond %1 left out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln control codes ignored</source>
+        <translation>
+            <numerusform>%Ln control code ignored</numerusform>
+            <numerusform>%Ln control codes ignored</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryFiles</name>
+    <message>
+        <source>%1 (line %2, column %3: %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot lock a recovery copy in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>%1 is not a regular file, so it is left alone: OpalTint starts with its defaults and keeps no settings this time.</source>
@@ -527,6 +741,10 @@
         <source>Saved %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>OpalTint Error</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>opaltint::ImportCommands</name>
@@ -620,6 +838,10 @@
     </message>
     <message>
         <source>Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

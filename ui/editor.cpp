@@ -12,6 +12,7 @@
 
 #include "io/copy_report.h"
 #include "io/export_text.h"
+#include "messages/io_messages.h"
 #include "ui/application.h"
 #include "ui/block_commands.h"
 #include "ui/byte_text.h"
@@ -267,7 +268,7 @@ void Editor::showAbout()
 // the receiver will not show as they are.
 QString Editor::copyReportOf(const std::string& text) const
 {
-    return QString::fromStdString(copyReport(text, countCaveats(document_.grid()), CopyPartsWindow::lineLimit()));
+    return copyReportText(text, countCaveats(document_.grid()), CopyPartsWindow::lineLimit());
 }
 
 void Editor::showCopyInParts()

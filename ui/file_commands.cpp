@@ -23,6 +23,7 @@
 #include "io/drawing_file.h"
 #include "io/file_access.h"
 #include "io/file_fingerprint.h"
+#include "messages/io_messages.h"
 #include "ui/application.h"
 #include "ui/commands.h"
 #include "ui/draw_window.h"
@@ -71,21 +72,20 @@ void showRefusedLoad(const QString& path, const DrawingReadError& failure)
 {
     const bool format = failure.kind == DrawingReadError::Kind::Format;
     QMessageBox box(format ? QMessageBox::NoIcon : QMessageBox::Critical,
-                    format ? QStringLiteral("OpalTint Error") : QGuiApplication::applicationDisplayName(),
-                    format ? QString::fromUtf8(kNotADrawing) : QString::fromUtf8(failure.what()) + '.',
-                    QMessageBox::Ok);
+                    format ? FileCommands::tr("OpalTint Error") : QGuiApplication::applicationDisplayName(),
+                    drawingReadErrorText(failure) + (format ? QString() : QStringLiteral(".")), QMessageBox::Ok);
     box.setDetailedText(QStringLiteral("%1:%2:%3: %4")
                             .arg(path)
                             .arg(failure.line)
                             .arg(failure.column)
-                            .arg(QString::fromStdString(failure.reason)));
+                            .arg(drawingReadReasonText(failure)));
     execPlain(box);
 }
 
 // "File not found.", "Permission denied." and the like, with the file they are about as the details.
 void showFileError(const FileError& failure, const QString& path)
 {
-    showRunTimeError(QString::fromUtf8(failure.what()), QFileInfo(path).absoluteFilePath());
+    showRunTimeError(fileErrorText(failure), QFileInfo(path).absoluteFilePath());
 }
 
 }  // namespace
@@ -217,7 +217,7 @@ bool FileCommands::loadFrom(const std::string& localPath)
                               .arg(QFileInfo(path).fileName())
                               .arg(failure.line)
                               .arg(failure.column)
-                              .arg(QString::fromStdString(failure.reason)));
+                              .arg(drawingReadReasonText(failure)));
         showRefusedLoad(path, failure);
         return false;
     }

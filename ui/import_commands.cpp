@@ -17,6 +17,7 @@
 #include "io/export_terminal.h"
 #include "io/file_access.h"
 #include "io/import_ansi.h"
+#include "messages/io_messages.h"
 #include "render/cell_renderer.h"
 #include "render/image_file.h"
 #include "ui/application.h"
@@ -38,8 +39,8 @@ constexpr int kDoubleSize = 2;
 // "Imported art.ans" and, in brackets, what the import changed.
 QString importMessage(const QString& what, const ImportReport& report)
 {
-    const std::string changes = describeImport(report);
-    return changes.empty() ? what : QStringLiteral("%1 (%2)").arg(what, QString::fromStdString(changes));
+    const QString changes = importReportText(report);
+    return changes.isEmpty() ? what : ImportCommands::tr("%1 (%2)").arg(what, changes);
 }
 
 // The type that a typed name's extension asks for, as `render -o OUT` follows OUT's; the type
@@ -121,7 +122,8 @@ void ImportCommands::importImageFile(const QString& path)
     try {
         read = readImageFile(localPath(path));
     } catch (const FileError& failure) {
-        read.failure = failure.what();
+        refuse(tr("%1 cannot be imported: %2").arg(QFileInfo(path).fileName(), fileErrorText(failure)));
+        return;
     }
     if (!read.failure.empty()) {
         refuse(tr("%1 cannot be imported: %2").arg(QFileInfo(path).fileName(), QString::fromStdString(read.failure)));
@@ -152,6 +154,8 @@ void ImportCommands::importAnsiFile(const QString& path)
     try {
         const ImportedCells art = opaltint::importAnsi(readFile(localPath(path), kAnsiArtReadLimit));
         blocks_.floatBlock(art.block, tr("Import ANSI"), importMessage(tr("Imported %1").arg(name), art.report));
+    } catch (const FileError& failure) {
+        refuse(tr("%1 cannot be imported: %2").arg(name, fileErrorText(failure)));
     } catch (const std::exception& failure) {
         refuse(tr("%1 cannot be imported: %2").arg(name, QString::fromUtf8(failure.what())));
     }
@@ -202,7 +206,7 @@ bool ImportCommands::exportTo(const QString& path, ExportType type)
     try {
         replaceFile(localPath(path), bytes);
     } catch (const FileError& failure) {
-        refuse(tr("The picture cannot be exported: %1").arg(QString::fromUtf8(failure.what())));
+        refuse(tr("The picture cannot be exported: %1").arg(fileErrorText(failure)));
         return false;
     }
     draw_.showMessage(tr("Exported the picture to %1").arg(QFileInfo(path).fileName()));

@@ -12,6 +12,7 @@
 #include "document/recovery_files.h"
 #include "document/recovery_keeper.h"
 #include "io/file_access.h"
+#include "messages/io_messages.h"
 #include "ui/application.h"
 #include "ui/draw_window.h"
 #include "ui/file_commands.h"
@@ -68,7 +69,7 @@ void RecoveryPrompt::offerLeftCopy(LeftRecoveryCopy& copy)
         // The work is in this editor's own copy before the old one goes.
         keeper_.writeNow();
     } catch (const FileError& failure) {
-        draw_.showMessage(copyNotWritten(QString::fromUtf8(failure.what())));
+        draw_.showMessage(copyNotWritten(fileErrorText(failure)));
         return;
     }
     copy.discard();

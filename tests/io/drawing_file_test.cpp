@@ -38,7 +38,7 @@ DrawingReadError readError(const std::string& bytes)
         return e;
     }
     ADD_FAILURE() << "the file loaded";
-    return DrawingReadError(DrawingReadError::Kind::Format, "", 0, 0, "");
+    return DrawingReadError(DrawingReadError::Cause::WrongHeader, 0, 0);
 }
 
 }  // namespace

@@ -36,12 +36,17 @@ protected:
     }
 };
 
-TEST_F(InLanguage, GermanNamesTheMenusAndSaysThePluralsInGerman)
+TEST_F(InLanguage, GermanNamesTheMenusAndSaysThePluralsAndTheFailuresInGerman)
 {
     speak(QLocale(QLocale::German, QLocale::Germany));
     editor_ = makeEditor();
     EXPECT_EQ(menuTitles(), QStringList({"&Datei", "&Bearbeiten", "&Ansicht", "&Werkzeuge", "&Hilfe"}));
     EXPECT_EQ(keptMessage(), "1 Zelle blieb, wie sie war: hell auf hell lässt sich nicht senden");
+    editor().document().undoStack()->setClean();  // no question before the open
+    const QTemporaryDir folder;
+    const auto seen = answerNextMessageBox();
+    editor().fileCommands().openFile(folder.filePath("missing.drw"));
+    EXPECT_EQ(seen->text, "Datei nicht gefunden.");
 }
 
 TEST_F(InLanguage, TheCLocaleSpeaksEnglishWithItsPlurals)

@@ -1,0 +1,35 @@
+// What io/ reports as kinds and values (failures of files and drawings, what a copy or an import
+// did), said in the user's language. In English each text is io's own English, byte for byte.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <string_view>
+
+#include "io/character_caveats.h"
+#include "io/drawing_file.h"
+#include "io/file_access.h"
+#include "io/import_report.h"
+
+namespace opaltint {
+
+// "File not found", "not a regular file: PATH" and the rest of FileError's kinds.
+QString fileErrorText(const FileError& failure);
+
+// The failure a drawing that does not load is shown with: "Not an OpalTint file, or incorrect
+// format." or "'X' is not a valid integer value"; and its reason, for people checking files.
+QString drawingReadErrorText(const DrawingReadError& failure);
+QString drawingReadReasonText(const DrawingReadError& failure);
+
+// A character caveat in a few words ("a control character: the export sends a blank"); empty for None.
+QString caveatReasonText(CharacterCaveat caveat);
+
+// The status bar's sentence after Copy to Clip, as copyReport (io/copy_report.h) words it.
+QString caveatReportText(const CaveatCount& caveats);
+QString copyReportText(std::string_view text, const CaveatCount& caveats, std::size_t lineLimit);
+
+// What an import changed, as describeImport (io/import_report.h) words it; empty when nothing.
+QString importReportText(const ImportReport& report);
+
+}  // namespace opaltint

@@ -1,0 +1,131 @@
+// io's failures and reports in words: under the C locale exactly io's own English, and in German
+// in German, with its plurals and its numbers.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <cerrno>
+#include <functional>
+
+#include "io/copy_report.h"
+#include "messages/io_messages.h"
+#include "messages/translation.h"
+#include "model/grid.h"
+
+namespace {
+
+using namespace opaltint;
+
+std::string toStd(const QString& text) { return text.toStdString(); }
+
+DrawingReadError readError(std::string bytes)
+{
+    try {
+        readDrawing(bytes);
+    } catch (const DrawingReadError& e) {
+        return e;
+    }
+    ADD_FAILURE() << "the file loaded";
+    return DrawingReadError(DrawingReadError::Cause::WrongHeader, 0, 0);
+}
+
+// A drawing whose byte at offset is that character instead.
+std::string drawingWith(std::size_t offset, char ch)
+{
+    std::string bytes = writeDrawing(Grid());
+    bytes[offset] = ch;
+    return bytes;
+}
+
+constexpr std::size_t kFirstRow = 21;  // the header and its CR LF
+constexpr std::size_t kLineWithEnd = 242;
+
+TEST(IoMessages, UnderTheCLocaleEveryFailureReadsAsIoWroteIt)
+{
+    const FileError files[] = {
+        fileError(ENOENT),
+        fileError(ENOENT, "dir/p.drw"),
+        fileError(EACCES),
+        fileError(EISDIR, "lock"),
+        fileError(99999),
+        FileError(FileError::Kind::NotRegularFile, {.path = "fifo"}),
+        FileError(FileError::Kind::InputTooLarge, {.limit = 1048576}),
+        FileError(FileError::Kind::FileTooLarge, {.size = 2000000, .limit = 1048576}),
+        FileError(FileError::Kind::ReadOnly, {.path = "p.drw"}),
+        FileError(FileError::Kind::NoSuchFolder, {.path = "gone"}),
+        FileError("cannot lock a recovery copy in here", true),
+    };
+    for (const FileError& failure : files) EXPECT_EQ(toStd(fileErrorText(failure)), failure.what());
+
+    const std::string drawing = writeDrawing(Grid());
+    const DrawingReadError drawings[] = {
+        readError("OpalTint Format 1.0 \r\n"),
+        readError(drawing.substr(0, kFirstRow + kLineWithEnd * 39)),
+        readError(drawing.substr(0, kFirstRow + 100)),
+        readError("OpalTint Format 1.0\n" + drawing.substr(kFirstRow)),
+        readError(drawingWith(kFirstRow + kLineWithEnd * 20 + 30, 'H')),
+        readError(drawingWith(kFirstRow + 1, '\0')),
+        readError(drawingWith(kFirstRow, char(0xE9))),
+    };
+    for (const DrawingReadError& failure : drawings) {
+        EXPECT_EQ(toStd(drawingReadErrorText(failure)), failure.what());
+        EXPECT_EQ(toStd(drawingReadReasonText(failure)), failure.reason);
+    }
+
+    for (int caveat = int(CharacterCaveat::None); caveat <= int(CharacterCaveat::DroppedOnUtf8); ++caveat)
+        EXPECT_EQ(toStd(caveatReasonText(CharacterCaveat(caveat))), caveatReason(CharacterCaveat(caveat)));
+}
+
+TEST(IoMessages, UnderTheCLocaleEveryReportReadsAsIoWroteIt)
+{
+    struct CopyCase {
+        std::size_t characters;
+        CaveatCount caveats;
+    };
+    const CopyCase copies[] = {
+        {1, {}},
+        {2, {.controls = 1}},
+        {1175, {.controls = 2, .undefined = 1}},
+        {3621, {.controls = 1, .undefined = 1}},
+        {10, {.undefined = 1}},
+        {10, {.undefined = 3, .droppedOnLatin1 = 1}},
+        {28342, {.replacedOnLatin1 = 4, .droppedOnUtf8 = 1}},
+        {8000, {.controls = 1, .droppedOnLatin1 = 1, .replacedOnLatin1 = 1, .droppedOnUtf8 = 2}},
+    };
+    for (const CopyCase& c : copies) {
+        const std::string text(c.characters, 'x');
+        EXPECT_EQ(toStd(copyReportText(text, c.caveats, kDefaultLineLimit)), copyReport(text, c.caveats));
+        EXPECT_EQ(toStd(caveatReportText(c.caveats)), caveatReport(c.caveats));
+    }
+    const ImportReport imports[] = {
+        {},
+        {.lookAlikes = 1, .colorPairsChanged = 1, .rowsCut = 1, .columnsCut = 1, .codesIgnored = 1},
+        {.lookAlikes = 1312, .colorPairsChanged = 14, .rowsCut = 6, .columnsCut = 2, .codesIgnored = 3},
+        {.colorPairsChanged = 2, .codesIgnored = 1},
+    };
+    for (const ImportReport& report : imports) EXPECT_EQ(toStd(importReportText(report)), describeImport(report));
+}
+
+// German for the life of a test, and the C locale again after it.
+class InGerman : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(installTranslations(*QCoreApplication::instance(), QLocale(QLocale::German, QLocale::Germany)));
+    }
+    void TearDown() override { installTranslations(*QCoreApplication::instance(), QLocale::c()); }
+};
+
+TEST_F(InGerman, FailuresAndReportsAreSaidInGermanWithGermanNumbers)
+{
+    EXPECT_EQ(fileErrorText(fileError(ENOENT, "p.drw")), "p.drw: Datei nicht gefunden");
+    EXPECT_EQ(drawingReadErrorText(readError(drawingWith(kFirstRow, 'H'))), "„H“ ist kein gültiger Zahlenwert");
+    EXPECT_EQ(copyReportText(std::string(1, 'x'), {.controls = 1}, kDefaultLineLimit),
+              "1 Zeichen kopiert; 1 Zelle ging als Leerzeichen hinaus (ein Steuerzeichen)");
+    EXPECT_EQ(copyReportText(std::string(28342, 'x'), {}, kDefaultLineLimit),
+              "28.342 Zeichen kopiert: länger als eine Zeile von 7.800; nehmen Sie Datei > In Teilen kopieren");
+    EXPECT_EQ(importReportText({.lookAlikes = 1, .rowsCut = 6}),
+              "1 Zeichen durch ein ähnliches ersetzt, 6 Zeilen jenseits von 40 weggelassen");
+}
+
+}  // namespace
