@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include "model/brush.h"
-#include "model/charset.h"
 #include "render/cell_renderer.h"
 #include "render/shared_look.h"
 #include "tools/character_name.h"
@@ -34,13 +33,6 @@ QFont glyphFont(const QFont& drawingFont)
 }
 
 }  // namespace
-
-QString slotGlyph(unsigned char byte)
-{
-    const char32_t c = unicodeFromByte(byte);
-    const QString glyph = QString::fromUcs4(&c, 1);
-    return glyph.at(0).isPrint() && c != U' ' ? glyph : QString();
-}
 
 CharacterSetsBar::CharacterSetsBar(KeptCharacterSets& sets, const SharedLook& look, CommandTable& commands,
                                    std::function<void(unsigned char)> type, QWidget* parent)

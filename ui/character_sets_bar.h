@@ -46,7 +46,4 @@ private:
     QAction* next_ = nullptr;
 };
 
-// A slot's character as the bar and the menu show it: itself, or nothing where it has no glyph.
-QString slotGlyph(unsigned char byte);
-
 }  // namespace opaltint

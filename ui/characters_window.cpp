@@ -258,8 +258,8 @@ CharactersWindow::CharactersWindow(SharedBrush& brush, const SharedLook& look, K
                         .arg(markSpan(CharacterTable::kBlankMark), markSpan(CharacterTable::kLatin1Mark),
                              markSpan(CharacterTable::kUtf8Mark)));
 
-    auto* slotsHint = new QLabel(tr("Right-click a character to put it in a slot of the character set on the "
-                                    "drawing window's bar, where Alt+1..Alt+0 type the slots."),
+    auto* slotsHint = new QLabel(tr("Right-click a character to put it in a slot of the current character set: "
+                                    "Alt+1..Alt+0 type the slots, and View > Character Sets Bar shows them."),
                                  this);
     slotsHint->setObjectName(QStringLiteral("slotsHint"));
     slotsHint->setWordWrap(true);

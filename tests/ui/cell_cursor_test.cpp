@@ -88,17 +88,18 @@ TEST_F(CellCursorTest, ShiftAndTheArrowsSelectTheBlockTheBlockCommandsUse)
     for (int column = 1; column <= 6; ++column)
         for (int row = 1; row <= 4; ++row) picture.at(column, row) = {3, 1, 'o'};
     setPicture(picture);
+    const int stepsBefore = undoSteps();
     key(Qt::Key_Right);
     key(Qt::Key_Right);  // at 2, 1
     for (const Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) shiftKey(k);
     EXPECT_TRUE(action("selectToolAction")->isChecked());
+    EXPECT_EQ(undoSteps(), stepsBefore);  // selecting changes no cell
     EXPECT_EQ(selection(), (CellRect{2, 1, 4, 2}));
     EXPECT_EQ(cursorCells(), (std::vector<CellPosition>{{4, 2}}));
     // Back over the start: the block turns round the cell where the selecting began.
     for (int i = 0; i < 3; ++i) shiftKey(Qt::Key_Left);
     EXPECT_EQ(selection(), (CellRect{1, 1, 2, 2}));
 
-    const int stepsBefore = undoSteps();
     action("deleteAction")->trigger();
     EXPECT_EQ(undoSteps(), stepsBefore + 1);
     for (const CellPosition cell : std::vector<CellPosition>{{1, 1}, {2, 1}, {1, 2}, {2, 2}})
