@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "document/shared_brush.h"
 #include "model/brush.h"
 #include "render/cell_renderer.h"
 #include "render/shared_look.h"
@@ -34,9 +35,9 @@ QFont glyphFont(const QFont& drawingFont)
 
 }  // namespace
 
-CharacterSetsBar::CharacterSetsBar(KeptCharacterSets& sets, const SharedLook& look, CommandTable& commands,
-                                   std::function<void(unsigned char)> type, QWidget* parent)
-    : QToolBar(tr("Character Sets"), parent), sets_(sets), look_(look), type_(std::move(type))
+CharacterSetsBar::CharacterSetsBar(KeptCharacterSets& sets, const SharedBrush& brush, const SharedLook& look,
+                                   CommandTable& commands, std::function<void(unsigned char)> type, QWidget* parent)
+    : QToolBar(tr("Character Sets"), parent), sets_(sets), brush_(brush), look_(look), type_(std::move(type))
 {
     setObjectName(QStringLiteral("characterSetsBar"));
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -74,6 +75,9 @@ CharacterSetsBar::CharacterSetsBar(KeptCharacterSets& sets, const SharedLook& lo
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setAutoRaise(true);
         connect(button, &QToolButton::clicked, slotActions_[std::size_t(slot)], &QAction::trigger);
+        button->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(button, &QWidget::customContextMenuRequested, this,
+                [this, slot, button](QPoint at) { offerToPutBrushCharacter(slot, button->mapToGlobal(at)); });
         addWidget(button);
         slots_[std::size_t(slot)] = button;
     }
@@ -138,6 +142,16 @@ void CharacterSetsBar::addCommands(CommandTable& commands)
         QSettings().setValue(kShownKey, !isHidden());
         commands.refresh();
     });
+}
+
+void CharacterSetsBar::offerToPutBrushCharacter(int slot, QPoint at)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("slotMenu"));
+    const unsigned char byte = brush_.get().character();
+    connect(menu.addAction(tr("Put the Brush Character %1 Here").arg(characterName(byte))), &QAction::triggered, this,
+            [this, slot, byte] { sets_.putInSlot(slot, byte); });
+    menu.exec(at);
 }
 
 // Drawn again at the device pixels of a new screen.

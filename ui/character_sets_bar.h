@@ -17,13 +17,15 @@ namespace opaltint {
 
 class CommandTable;
 class KeptCharacterSets;
+class SharedBrush;
 class SharedLook;
 
 class CharacterSetsBar : public QToolBar {
     Q_OBJECT
 public:
-    // type does what typing a character does; the commands go in Edit > Character Sets.
-    CharacterSetsBar(KeptCharacterSets& sets, const SharedLook& look, CommandTable& commands,
+    // type does what typing a character does; the commands go in Edit > Character Sets. A slot's
+    // menu puts the brush character in it.
+    CharacterSetsBar(KeptCharacterSets& sets, const SharedBrush& brush, const SharedLook& look, CommandTable& commands,
                      std::function<void(unsigned char)> type, QWidget* parent = nullptr);
 
     QToolButton* slotButton(int slot) const { return slots_[std::size_t(slot)]; }
@@ -35,8 +37,10 @@ private:
     void addCommands(CommandTable& commands);
     void showSets();
     void showDrawingFont();
+    void offerToPutBrushCharacter(int slot, QPoint at);
 
     KeptCharacterSets& sets_;
+    const SharedBrush& brush_;
     const SharedLook& look_;
     std::function<void(unsigned char)> type_;
     QLabel* setName_;

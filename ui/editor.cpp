@@ -78,7 +78,7 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
     imports->addCommands(*commands_);
     characterSets_ = std::make_unique<KeptCharacterSets>();
     auto* setsBar = new CharacterSetsBar(
-        *characterSets_, look_, *commands_, [canvas](unsigned char byte) { canvas->type(byte); }, drawWindow_.get());
+        *characterSets_, brush_, look_, *commands_, [canvas](unsigned char byte) { canvas->type(byte); }, drawWindow_.get());
     cellCursor_ = new CellCursor(tools_, drawWindow_.get());
     canvas->setCellCursor(cellCursor_);
     connect(cellCursor_, &CellCursor::moved, drawWindow_.get(), [this, canvas](CellPosition cell) {

@@ -25,26 +25,32 @@ protected:
     {
         return bar()->slotButton(slot)->icon().pixmap(bar()->iconSize()).toImage();
     }
+    // Chooses the entry of the next popup menu whose text starts so.
+    std::shared_ptr<bool> chooseInNextMenu(const QString& start)
+    {
+        auto chosen = std::make_shared<bool>(false);
+        QTimer::singleShot(0, [chosen, start] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* entry : menu->actions())
+                if (entry->text().startsWith(start)) {
+                    *chosen = true;
+                    entry->trigger();
+                }
+            menu->close();
+        });
+        return chosen;
+    }
     // Chooses "Put in Slot N" from the Characters window's menu on a byte.
     void putInSlot(unsigned char byte, int keyDigit)
     {
         action("charactersAction")->trigger();
         auto* table = child<opaltint::CharacterTable>("characterTable");
-        bool chosen = false;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            for (QAction* entry : menu->actions())
-                if (entry->text().startsWith(QStringLiteral("Put in Slot &%1 ").arg(keyDigit))) {
-                    chosen = true;
-                    entry->trigger();
-                }
-            menu->close();
-        });
+        const auto chosen = chooseInNextMenu(QStringLiteral("Put in Slot &%1 ").arg(keyDigit));
         const QPoint at = table->boxOf(byte).center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, table->mapToGlobal(at));
         QApplication::sendEvent(table, &event);
-        EXPECT_TRUE(chosen);
+        EXPECT_TRUE(*chosen);
     }
 };
 
@@ -101,6 +107,19 @@ TEST_F(CharacterSetsTest, AltAndTheArrowsSwitchSetsAndTheBarAndMenuShowTheSet)
         chord(Qt::Key_Right);
         return slotImage(7);
     }());
+
+    // A slot's menu on the bar puts the brush character in it.
+    setCharacter('Z');
+    const auto chosen = chooseInNextMenu(QStringLiteral("Put the Brush Character 'Z' Here"));
+    emit bar()->slotButton(4)->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_TRUE(*chosen);
+    // The offscreen platform leaves the activation with the closed menu.
+    draw()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(draw()));
+    setCharacter('#');
+    chord(Qt::Key_5);
+    EXPECT_EQ(brush().character(), 'Z');
+    EXPECT_EQ(action("typeSlot5Action")->text(), "Type Slot &5: 'Z'");
 }
 
 TEST_F(CharacterSetsTest, ASlotPutFromTheCharactersWindowIsKeptOverARestart)
