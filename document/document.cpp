@@ -145,7 +145,7 @@ void Document::shareName(const QString& name)
     if (name != editName_) editName_ = name;
 }
 
-void Document::clearDrawing() { replacePicture(Grid{}, QStringLiteral("Clear Drawing")); }
+void Document::clearDrawing() { replacePicture(Grid{}, tr("Clear Drawing")); }
 
 void Document::open(const QString& path) { openLocal(localPath(path)); }
 
@@ -155,7 +155,7 @@ void Document::openLocal(const std::string& chosenPath)
     // Read and checked whole before anything changes.
     const std::string bytes = readFile(path, kDrawingFileReadLimit);
     const Grid loaded = readDrawing(bytes);
-    replacePicture(loaded, QStringLiteral("Load"));
+    replacePicture(loaded, tr("Load"));
     undoStack_.setClean();
     // Of the bytes read, so that a change made while they were read shows at the next save.
     fileFingerprint_ = fingerprintFile(path, bytes);
@@ -202,7 +202,7 @@ void Document::recover(const Grid& picture, const QString& path, const std::opti
 void Document::recoverLocal(const Grid& picture, const std::string& path,
                             const std::optional<FileFingerprint>& fileAsItWas)
 {
-    replacePicture(picture, QStringLiteral("Recover"));
+    replacePicture(picture, tr("Recover"));
     undoStack_.resetClean();  // no step of this history is saved
     fileFingerprint_ = fileAsItWas;
     setFilePath(absoluteLocalPath(path));
@@ -210,7 +210,7 @@ void Document::recoverLocal(const Grid& picture, const std::string& path,
 
 void Document::startNew()
 {
-    replacePicture(Grid{}, QStringLiteral("New"));
+    replacePicture(Grid{}, tr("New"));
     undoStack_.setClean();
     fileFingerprint_.reset();
     setFilePath({});

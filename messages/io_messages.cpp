@@ -119,6 +119,18 @@ QString drawingReadReasonText(const DrawingReadError& failure)
         .arg(QString::fromStdString(failure.character));
 }
 
+QString lineLimitErrorText(const LineLimitError& failure)
+{
+    const QString command = failure.commandSize > 0
+        ? CopyReports::tr(" and %1 for the command").arg(grouped(failure.commandSize))
+        : QString();
+    return CopyReports::tr("Row %1 needs %2 bytes on its own%3, more than a line of %4")
+        .arg(failure.row)
+        .arg(grouped(failure.rowSize), command, grouped(failure.lineLimit));
+}
+
+QString sanityCheckFailedText() { return CopyReports::tr("Sanity Check Failed."); }
+
 QString caveatReasonText(CharacterCaveat caveat)
 {
     switch (caveat) {

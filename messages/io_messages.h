@@ -9,6 +9,7 @@
 
 #include "io/character_caveats.h"
 #include "io/drawing_file.h"
+#include "io/export_parts.h"
 #include "io/file_access.h"
 #include "io/import_report.h"
 
@@ -21,6 +22,14 @@ QString fileErrorText(const FileError& failure);
 // format." or "'X' is not a valid integer value"; and its reason, for people checking files.
 QString drawingReadErrorText(const DrawingReadError& failure);
 QString drawingReadReasonText(const DrawingReadError& failure);
+
+// The export's refusal of a picture that pairs a bright foreground with a bright background:
+// "Sanity Check Failed." (kSanityCheckFailed in io/export_text.h).
+QString sanityCheckFailedText();
+
+// A line limit smaller than a row: "Row 3 needs 8,200 bytes on its own and 14 for the command,
+// more than a line of 7,800".
+QString lineLimitErrorText(const LineLimitError& failure);
 
 // A character caveat in a few words ("a control character: the export sends a blank"); empty for None.
 QString caveatReasonText(CharacterCaveat caveat);

@@ -12,7 +12,7 @@ class FillTool : public Tool {
 public:
     using Tool::Tool;
 
-    QString name() const override { return QStringLiteral("Fill"); }
+    QString name() const override { return tr("Fill"); }
     void press(CellPosition cell, Qt::MouseButton button) override;
 };
 

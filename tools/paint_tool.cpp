@@ -10,7 +10,7 @@ namespace opaltint {
 
 QString paintedCellReport(CellPosition cell, int foreground, int background)
 {
-    return QStringLiteral("Drew pixel at %1, %2 with FG %3 and BG %4")
+    return PaintTool::tr("Drew pixel at %1, %2 with FG %3 and BG %4")
         .arg(cell.column)
         .arg(cell.row)
         .arg(foreground)

@@ -12,7 +12,7 @@ class PaintTool : public Tool {
 public:
     using Tool::Tool;
 
-    QString name() const override { return QStringLiteral("Paint"); }
+    QString name() const override { return tr("Paint"); }
     void press(CellPosition cell, Qt::MouseButton button) override;
     void move(CellPosition cell) override;
     void release(CellPosition cell) override;

@@ -38,7 +38,7 @@ PickedBrush pickedBrush(const Brush& brush, Cell cell)
 QString pickReport(const PickedBrush& picked)
 {
     const Brush& brush = picked.brush;
-    QString report = QStringLiteral("Picked %1 with FG %2 and BG %3")
+    QString report = PickTool::tr("Picked %1 with FG %2 and BG %3")
                          .arg(characterName(brush.character()))
                          .arg(brush.foreground())
                          .arg(brush.background());
@@ -46,12 +46,12 @@ QString pickReport(const PickedBrush& picked)
     case PickedBrush::LeftOut::Nothing:
         break;
     case PickedBrush::LeftOut::BrightForeground:
-        report += QStringLiteral("; left out FG %1, a bright foreground on the bright BG %2")
+        report += PickTool::tr("; left out FG %1, a bright foreground on the bright BG %2")
                       .arg(picked.leftOutIndex)
                       .arg(brush.background());
         break;
     case PickedBrush::LeftOut::BrightBackground:
-        report += QStringLiteral("; left out BG %1, a bright background under the bright FG %2")
+        report += PickTool::tr("; left out BG %1, a bright background under the bright FG %2")
                       .arg(picked.leftOutIndex)
                       .arg(brush.foreground());
         break;

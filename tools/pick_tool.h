@@ -29,7 +29,7 @@ class PickTool : public Tool {
 public:
     using Tool::Tool;
 
-    QString name() const override { return QStringLiteral("Pick"); }
+    QString name() const override { return tr("Pick"); }
     void press(CellPosition cell, Qt::MouseButton button) override;
 };
 

@@ -12,7 +12,6 @@
 namespace opaltint {
 namespace {
 
-const QString kDefaultStepName = QStringLiteral("Paste");
 constexpr int kDashLength = 3;
 
 QRect cellsOf(CellRect rect) { return QRect(QPoint(rect.left, rect.top), QPoint(rect.right, rect.bottom)); }
@@ -59,7 +58,7 @@ void SelectTool::release(CellPosition cell)
 {
     move(cell);
     if (drag_ == Drag::Marking && selection_) {
-        context_.showMessage(QStringLiteral("Selected %1 x %2 cells at %3, %4")
+        context_.showMessage(tr("Selected %1 x %2 cells at %3, %4")
                                  .arg(selection_->width())
                                  .arg(selection_->height())
                                  .arg(selection_->left)
@@ -155,7 +154,7 @@ void SelectTool::startFloating(Block block, const QString& stepName)
     putDown();
     const std::optional<CellRect> before = shownRect();
     const CellPosition topLeft = selection_ ? CellPosition{selection_->left, selection_->top} : CellPosition{1, 1};
-    floating_ = Floating{std::move(block), topLeft, stepName.isEmpty() ? kDefaultStepName : stepName};
+    floating_ = Floating{std::move(block), topLeft, stepName.isEmpty() ? tr("Paste") : stepName};
     imageStale_ = true;
     changedFrom(before);
 }
@@ -207,9 +206,9 @@ void SelectTool::flip(void (Block::*turn)(), const QString& stepName)
                               context_.brush.get().backIndex(), stepName);
 }
 
-void SelectTool::flipHorizontal() { flip(&Block::flipHorizontal, QStringLiteral("Flip Horizontal")); }
+void SelectTool::flipHorizontal() { flip(&Block::flipHorizontal, tr("Flip Horizontal")); }
 
-void SelectTool::flipVertical() { flip(&Block::flipVertical, QStringLiteral("Flip Vertical")); }
+void SelectTool::flipVertical() { flip(&Block::flipVertical, tr("Flip Vertical")); }
 
 void SelectTool::setBlanks(Blanks blanks)
 {

@@ -19,7 +19,7 @@ class SelectTool : public Tool {
 public:
     explicit SelectTool(ToolContext& context);
 
-    QString name() const override { return QStringLiteral("Select"); }
+    QString name() const override { return tr("Select"); }
     void press(CellPosition cell, Qt::MouseButton button) override;
     void move(CellPosition cell) override;
     void release(CellPosition cell) override;

@@ -107,14 +107,14 @@ CellPosition farCorner(CellPosition to) { return clampedToGrid(to); }
 ShapeTool makeLineTool(ToolContext& context)
 {
     return ShapeTool(
-        context, QStringLiteral("Line"), &lineCells,
+        context, ShapeTool::tr("Line"), &lineCells,
         [](CellPosition, CellPosition, std::span<const CellPosition> cells) { return lineCharacters(cells); });
 }
 
 ShapeTool makeRectangleTool(ToolContext& context)
 {
     return ShapeTool(
-        context, QStringLiteral("Rectangle"),
+        context, ShapeTool::tr("Rectangle"),
         [](CellPosition from, CellPosition to) { return rectangleOutline(from, farCorner(to)); },
         [](CellPosition from, CellPosition to, std::span<const CellPosition> cells) {
             const CellRect rect = CellRect::spanning(from, farCorner(to));
@@ -127,19 +127,19 @@ ShapeTool makeRectangleTool(ToolContext& context)
 
 ShapeTool makeFilledRectangleTool(ToolContext& context)
 {
-    return ShapeTool(context, QStringLiteral("Filled Rectangle"),
+    return ShapeTool(context, ShapeTool::tr("Filled Rectangle"),
                      [](CellPosition from, CellPosition to) { return rectangleArea(from, farCorner(to)); });
 }
 
 ShapeTool makeEllipseTool(ToolContext& context)
 {
-    return ShapeTool(context, QStringLiteral("Ellipse"),
+    return ShapeTool(context, ShapeTool::tr("Ellipse"),
                      [](CellPosition from, CellPosition to) { return ellipseOutline(from, farCorner(to)); });
 }
 
 ShapeTool makeFilledEllipseTool(ToolContext& context)
 {
-    return ShapeTool(context, QStringLiteral("Filled Ellipse"),
+    return ShapeTool(context, ShapeTool::tr("Filled Ellipse"),
                      [](CellPosition from, CellPosition to) { return ellipseArea(from, farCorner(to)); });
 }
 

@@ -33,7 +33,7 @@ bool TextTool::key(const QKeyEvent& event)
     }
     if (!caret_) {
         // Nothing to type into yet: the key is taken all the same, so that it does not change the brush.
-        if (!event.text().isEmpty()) context_.showMessage(QStringLiteral("Click a cell to type there"));
+        if (!event.text().isEmpty()) context_.showMessage(tr("Click a cell to type there"));
         return !event.text().isEmpty();
     }
     const CellPosition at = *caret_;

@@ -14,7 +14,7 @@ class TextTool : public Tool {
 public:
     using Tool::Tool;
 
-    QString name() const override { return QStringLiteral("Text"); }
+    QString name() const override { return tr("Text"); }
     void press(CellPosition cell, Qt::MouseButton button) override;
     // Characters, the arrows, Home, End, Enter, Backspace; Escape hands back to Paint.
     bool key(const QKeyEvent& event) override;

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CharacterNames</name>
+    <message>
+        <source>char %1</source>
+        <translation>Zeichen %1</translation>
+    </message>
+</context>
+<context>
     <name>CopyReports</name>
     <message>
         <source>%1, %2</source>
@@ -90,6 +97,18 @@
     <message>
         <source>: longer than a line of %1; use File &gt; Copy in Parts</source>
         <translation>: länger als eine Zeile von %1; nehmen Sie Datei &gt; In Teilen kopieren</translation>
+    </message>
+    <message>
+        <source> and %1 for the command</source>
+        <translation> und %1 für den Befehl</translation>
+    </message>
+    <message>
+        <source>Row %1 needs %2 bytes on its own%3, more than a line of %4</source>
+        <translation>Zeile %1 braucht allein %2 Bytes%3, mehr als eine Zeile von %4</translation>
+    </message>
+    <message>
+        <source>Sanity Check Failed.</source>
+        <translation>Plausibilitätsprüfung fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -364,11 +383,11 @@
     </message>
     <message>
         <source>Copied %1 cells</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zellen kopiert</translation>
     </message>
     <message>
         <source>Copied %1 cells, with no text form: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zellen kopiert, ohne Textform: %2</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -388,7 +407,7 @@
     </message>
     <message>
         <source>Pasted %1 cells</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zellen eingefügt</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -420,11 +439,69 @@
     </message>
     <message>
         <source>Pasted %1 cells of text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zellen Text eingefügt</translation>
     </message>
     <message>
         <source>, cut to %1 x %2</source>
         <translation>, auf %1 x %2 beschnitten</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::CharacterSetsBar</name>
+    <message>
+        <source>Character Sets</source>
+        <translation>Zeichensätze</translation>
+    </message>
+    <message>
+        <source>Set %1: %2</source>
+        <translation>Satz %1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Set</source>
+        <translation>&amp;Vorheriger Satz</translation>
+    </message>
+    <message>
+        <source>&amp;Next Set</source>
+        <translation>&amp;Nächster Satz</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Type Slot &amp;%1</source>
+        <translation>Platz &amp;%1 tippen</translation>
+    </message>
+    <message>
+        <source>Type Slot &amp;%1: %2</source>
+        <translation>Platz &amp;%1 tippen: %2</translation>
+    </message>
+    <message>
+        <source>Character &amp;Sets</source>
+        <translation>Zeichen&amp;sätze</translation>
+    </message>
+    <message>
+        <source>Character &amp;Sets Bar</source>
+        <translation>Leiste der Zeichen&amp;sätze</translation>
+    </message>
+    <message>
+        <source>%1 types %2</source>
+        <translation>%1 tippt %2</translation>
+    </message>
+    <message>
+        <source>Slot %1: %2</source>
+        <translation>Platz %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::CharacterTable</name>
+    <message>
+        <source>Set %1: %2</source>
+        <translation>Satz %1: %2</translation>
+    </message>
+    <message>
+        <source>Put in Slot &amp;%1 (now %2)</source>
+        <translation>Auf Platz &amp;%1 legen (jetzt %2)</translation>
     </message>
 </context>
 <context>
@@ -440,6 +517,14 @@
     <message>
         <source>Brush character: %1</source>
         <translation>Pinselzeichen: %1</translation>
+    </message>
+    <message>
+        <source>Byte %1 (0x%2)</source>
+        <translation>Byte %1 (0x%2)</translation>
+    </message>
+    <message>
+        <source>Right-click a character to put it in a slot of the character set on the drawing window&apos;s bar, where Alt+1..Alt+0 type the slots.</source>
+        <translation>Ein Rechtsklick auf ein Zeichen legt es auf einen Platz des Zeichensatzes in der Leiste des Zeichenfensters, wo Alt+1..Alt+0 die Plätze tippen.</translation>
     </message>
 </context>
 <context>
@@ -552,10 +637,6 @@
         <translation>Das ganze Bild passt in eine Zeile: %1 von %2 Bytes.</translation>
     </message>
     <message>
-        <source>%1 parts of whole rows, each at most %2 bytes: send them one after another.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
@@ -565,15 +646,51 @@
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <source>rows %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n parts of whole rows, each at most %1 bytes: send them one after another.</source>
+        <translation>
+            <numerusform>%n Teil aus ganzen Zeilen, jeder höchstens %1 Bytes: senden Sie sie nacheinander.</numerusform>
+            <numerusform>%n Teile aus ganzen Zeilen, jeder höchstens %1 Bytes: senden Sie sie nacheinander.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied part %1 of %2, %3: %Ln characters</source>
+        <translation>
+            <numerusform>Teil %1 von %2 kopiert, %3: %Ln Zeichen</numerusform>
+            <numerusform>Teil %1 von %2 kopiert, %3: %Ln Zeichen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::Document</name>
+    <message>
+        <source>Clear Drawing</source>
+        <translation>Zeichnung leeren</translation>
     </message>
     <message>
-        <source>Copied part %1 of %2, %3: %4 characters</source>
-        <translation type="unfinished"></translation>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::DrawWindow</name>
+    <message>
+        <source>Cell %1, %2: %3 FG %4 BG %5</source>
+        <translation>Zelle %1, %2: %3 VG %4 HG %5</translation>
     </message>
 </context>
 <context>
@@ -667,16 +784,20 @@
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <source>Any other key typed in the picture becomes the brush character.</source>
-        <translation>Jede andere im Bild getippte Taste wird zum Pinselzeichen.</translation>
-    </message>
-    <message>
         <source>About OpalTint</source>
         <translation>Über OpalTint</translation>
     </message>
     <message>
         <source>&lt;b&gt;OpalTint %1&lt;/b&gt;&lt;p&gt;An editor for colour text pictures: 80 x 40 character cells, saved as drawing files and copied as percent-code text.&lt;/p&gt;&lt;p&gt;OpalTint is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY.&lt;/p&gt;</source>
         <translation>&lt;b&gt;OpalTint %1&lt;/b&gt;&lt;p&gt;Ein Editor für farbige Textbilder: 80 x 40 Zeichenzellen, als Zeichnungsdateien gespeichert und als Prozentcode-Text kopiert.&lt;/p&gt;&lt;p&gt;OpalTint ist freie Software: Sie können es unter den Bedingungen der GNU General Public License, wie von der Free Software Foundation veröffentlicht, weitergeben und/oder ändern, entweder gemäß Version 3 der Lizenz oder (nach Ihrer Wahl) jeder späteren Version. Es kommt OHNE JEDE GEWÄHRLEISTUNG.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Arrows move the cell cursor, Enter paints, Shift+arrows select, Escape hides it</source>
+        <translation>Pfeiltasten bewegen den Zellcursor, Eingabe malt, Umschalt+Pfeile wählen aus, Escape blendet ihn aus</translation>
+    </message>
+    <message>
+        <source>With Paint or Select, the arrow keys move the cell cursor, Enter paints its cell with Paint, and Shift and the arrows select a block. Any other key typed in the picture becomes the brush character.</source>
+        <translation>Mit Malen oder Auswählen bewegen die Pfeiltasten den Zellcursor, Eingabe malt mit Malen dessen Zelle, und Umschalt mit den Pfeilen wählt einen Block aus. Jede andere im Bild getippte Taste wird zum Pinselzeichen.</translation>
     </message>
 </context>
 <context>
@@ -744,6 +865,25 @@
     <message>
         <source>OpalTint Error</source>
         <translation>OpalTint-Fehler</translation>
+    </message>
+    <message>
+        <source>OpalTint files (*.drw)</source>
+        <translation>OpalTint-Dateien (*.drw)</translation>
+    </message>
+    <message>
+        <source>Open OpalTint File...</source>
+        <translation>OpalTint-Datei öffnen...</translation>
+    </message>
+    <message>
+        <source>Save OpalTint File..</source>
+        <translation>OpalTint-Datei speichern..</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::FillTool</name>
+    <message>
+        <source>Fill</source>
+        <translation>Füllen</translation>
     </message>
 </context>
 <context>
@@ -906,6 +1046,96 @@
         <source>This font makes cells %1 pixels high. Choose one whose cells are %2 to %3 pixels high.</source>
         <translation>Diese Schrift macht Zellen %1 Pixel hoch. Wählen Sie eine, deren Zellen %2 bis %3 Pixel hoch sind.</translation>
     </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Foreground</source>
+        <translation>Vordergrund</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Schrift:</translation>
+    </message>
+    <message>
+        <source>sample text</source>
+        <translation>Beispieltext</translation>
+    </message>
+    <message>
+        <source>Inverse (off)</source>
+        <translation>Invers (aus)</translation>
+    </message>
+    <message>
+        <source>BackColor:</source>
+        <translation>Rückfarbe:</translation>
+    </message>
+    <message>
+        <source>Set to BG color</source>
+        <translation>Auf HG-Farbe</translation>
+    </message>
+    <message>
+        <source>FG</source>
+        <translation>VG</translation>
+    </message>
+    <message>
+        <source>BG</source>
+        <translation>HG</translation>
+    </message>
+    <message>
+        <source>Copy to Clip</source>
+        <translation>In Ablage</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Laden...</translation>
+    </message>
+    <message>
+        <source>Clear Drawing</source>
+        <translation>Zeichnung leeren</translation>
+    </message>
+    <message>
+        <source>Inverse (on)</source>
+        <translation>Invers (an)</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::PaintTool</name>
+    <message>
+        <source>Drew pixel at %1, %2 with FG %3 and BG %4</source>
+        <translation>Zelle %1, %2 gemalt mit VG %3 und HG %4</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>Malen</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::PickTool</name>
+    <message>
+        <source>Picked %1 with FG %2 and BG %3</source>
+        <translation>%1 mit VG %2 und HG %3 aufgenommen</translation>
+    </message>
+    <message>
+        <source>; left out FG %1, a bright foreground on the bright BG %2</source>
+        <translation>; VG %1 ausgelassen, ein heller Vordergrund auf dem hellen HG %2</translation>
+    </message>
+    <message>
+        <source>; left out BG %1, a bright background under the bright FG %2</source>
+        <translation>; HG %1 ausgelassen, ein heller Hintergrund unter dem hellen VG %2</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>Aufnehmen</translation>
+    </message>
 </context>
 <context>
     <name>opaltint::ProblemsWindow</name>
@@ -918,16 +1148,15 @@
         <translation>Keine: Ein Spieler sieht das Bild wie gezeichnet, und es passt in die Zeilen von %1.</translation>
     </message>
     <message>
-        <source>1 problem</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 problems</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 for %2. A click selects the cells.</source>
         <translation>%1 für %2. Ein Klick wählt die Zellen aus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems</source>
+        <translation>
+            <numerusform>%n Problem</numerusform>
+            <numerusform>%n Probleme</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -955,6 +1184,61 @@
     <message>
         <source>&amp;Recover</source>
         <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>unbenannt</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy HH:mm</source>
+        <comment>the date and time of a recovery copy</comment>
+        <translation>d. MMM yyyy HH:mm</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::SelectTool</name>
+    <message>
+        <source>Selected %1 x %2 cells at %3, %4</source>
+        <translation>%1 x %2 Zellen bei %3, %4 ausgewählt</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Waagrecht spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Senkrecht spiegeln</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::ShapeTool</name>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Filled Rectangle</source>
+        <translation>Gefülltes Rechteck</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Filled Ellipse</source>
+        <translation>Gefüllte Ellipse</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1274,17 @@
     <message>
         <source>%1; the tools draw nothing. View &gt; As Drawn to draw again</source>
         <translation>%1; die Werkzeuge zeichnen nichts. Ansicht &gt; Wie gezeichnet, um wieder zu zeichnen</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::TextTool</name>
+    <message>
+        <source>Click a cell to type there</source>
+        <translation>Klicken Sie in eine Zelle, um dort zu tippen</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CharacterNames</name>
+    <message>
+        <source>char %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CopyReports</name>
     <message>
         <source>%1, %2</source>
@@ -89,6 +96,18 @@
     </message>
     <message>
         <source>: longer than a line of %1; use File &gt; Copy in Parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and %1 for the command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1 needs %2 bytes on its own%3, more than a line of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sanity Check Failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -428,6 +447,64 @@
     </message>
 </context>
 <context>
+    <name>opaltint::CharacterSetsBar</name>
+    <message>
+        <source>Character Sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Previous Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type Slot &amp;%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type Slot &amp;%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character &amp;Sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character &amp;Sets Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 types %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::CharacterTable</name>
+    <message>
+        <source>Set %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put in Slot &amp;%1 (now %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>opaltint::CharactersWindow</name>
     <message>
         <source>Characters</source>
@@ -439,6 +516,14 @@
     </message>
     <message>
         <source>Brush character: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Byte %1 (0x%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right-click a character to put it in a slot of the character set on the drawing window&apos;s bar, where Alt+1..Alt+0 type the slots.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -552,10 +637,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 parts of whole rows, each at most %2 bytes: send them one after another.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation type="unfinished"></translation>
     </message>
@@ -571,8 +652,44 @@
         <source>rows %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n parts of whole rows, each at most %1 bytes: send them one after another.</source>
+        <translation>
+            <numerusform>%n part of whole rows, each at most %1 bytes: send them one after another.</numerusform>
+            <numerusform>%n parts of whole rows, each at most %1 bytes: send them one after another.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied part %1 of %2, %3: %Ln characters</source>
+        <translation>
+            <numerusform>Copied part %1 of %2, %3: %Ln character</numerusform>
+            <numerusform>Copied part %1 of %2, %3: %Ln characters</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::Document</name>
     <message>
-        <source>Copied part %1 of %2, %3: %4 characters</source>
+        <source>Clear Drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::DrawWindow</name>
+    <message>
+        <source>Cell %1, %2: %3 FG %4 BG %5</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -667,15 +784,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Any other key typed in the picture becomes the brush character.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>About OpalTint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;b&gt;OpalTint %1&lt;/b&gt;&lt;p&gt;An editor for colour text pictures: 80 x 40 character cells, saved as drawing files and copied as percent-code text.&lt;/p&gt;&lt;p&gt;OpalTint is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrows move the cell cursor, Enter paints, Shift+arrows select, Escape hides it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With Paint or Select, the arrow keys move the cell cursor, Enter paints its cell with Paint, and Shift and the arrows select a block. Any other key typed in the picture becomes the brush character.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -743,6 +864,25 @@
     </message>
     <message>
         <source>OpalTint Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpalTint files (*.drw)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open OpalTint File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save OpalTint File..</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::FillTool</name>
+    <message>
+        <source>Fill</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -906,6 +1046,96 @@
         <source>This font makes cells %1 pixels high. Choose one whose cells are %2 to %3 pixels high.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foreground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sample text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverse (off)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BackColor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set to BG color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to Clip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverse (on)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::PaintTool</name>
+    <message>
+        <source>Drew pixel at %1, %2 with FG %3 and BG %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::PickTool</name>
+    <message>
+        <source>Picked %1 with FG %2 and BG %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; left out FG %1, a bright foreground on the bright BG %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; left out BG %1, a bright background under the bright FG %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>opaltint::ProblemsWindow</name>
@@ -918,16 +1148,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 problem</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 problems</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 for %2. A click selects the cells.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems</source>
+        <translation>
+            <numerusform>%n problem</numerusform>
+            <numerusform>%n problems</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -954,6 +1183,61 @@
     </message>
     <message>
         <source>&amp;Recover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d MMM yyyy HH:mm</source>
+        <comment>the date and time of a recovery copy</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::SelectTool</name>
+    <message>
+        <source>Selected %1 x %2 cells at %3, %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::ShapeTool</name>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filled Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filled Ellipse</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -989,6 +1273,17 @@
     </message>
     <message>
         <source>%1; the tools draw nothing. View &gt; As Drawn to draw again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::TextTool</name>
+    <message>
+        <source>Click a cell to type there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -12,6 +12,7 @@
 #include "io/export_text.h"
 #include "io/import_text.h"
 #include "io/paste_text.h"
+#include "messages/io_messages.h"
 #include "model/charset.h"
 #include "tools/select_tool.h"
 #include "tools/tool_box.h"
@@ -111,9 +112,8 @@ void BlockCommands::copy()
     const bool withText = data->hasText();
     QGuiApplication::clipboard()->setMimeData(data);
     context_.showMessage(
-        withText
-            ? tr("Copied %1 cells").arg(sizeOf(*block))
-            : tr("Copied %1 cells, with no text form: %2").arg(sizeOf(*block), QString::fromUtf8(kSanityCheckFailed)));
+        withText ? tr("Copied %1 cells").arg(sizeOf(*block))
+                 : tr("Copied %1 cells, with no text form: %2").arg(sizeOf(*block), sanityCheckFailedText()));
 }
 
 void BlockCommands::cut()

@@ -18,6 +18,7 @@
 #include <limits>
 
 #include "document/shared_brush.h"
+#include "messages/io_messages.h"
 #include "model/brush.h"
 #include "model/charset.h"
 #include "render/shared_look.h"
@@ -81,10 +82,10 @@ QString describeByte(unsigned char byte)
 {
     const char32_t c = unicodeFromByte(byte);
     const QString character = QString::fromUcs4(&c, 1);
-    QString text = QStringLiteral("Byte %1 (0x%2)").arg(byte).arg(hex(byte, 2));
+    QString text = CharactersWindow::tr("Byte %1 (0x%2)").arg(byte).arg(hex(byte, 2));
     if (character.at(0).isPrint() && c != U' ') text += QStringLiteral(": ") + character;
     text += QStringLiteral(", U+%1").arg(hex(unsigned(c), 4));
-    const QString reason = QString::fromUtf8(caveatReason(caveatOf(byte)));
+    const QString reason = caveatReasonText(caveatOf(byte));
     if (!reason.isEmpty()) text += QLatin1Char('\n') + reason.at(0).toUpper() + reason.mid(1);
     return text;
 }
@@ -240,8 +241,7 @@ void CharacterTable::pick(int byte)
     brush_.change([ch](Brush& b) { b.setCharacter(ch); });
 }
 
-CharactersWindow::CharactersWindow(SharedBrush& brush, const SharedLook& look, KeptCharacterSets& sets,
-                                   QWidget* parent)
+CharactersWindow::CharactersWindow(SharedBrush& brush, const SharedLook& look, KeptCharacterSets& sets, QWidget* parent)
     : QWidget(parent, Qt::Tool), brush_(brush)
 {
     setObjectName(QStringLiteral("charactersWindow"));

@@ -21,7 +21,7 @@
 #include "document/document.h"
 #include "document/shared_brush.h"
 #include "io/export_text.h"
-#include "io/grouped_number.h"
+#include "messages/io_messages.h"
 #include "model/charset.h"
 #include "ui/byte_text.h"
 
@@ -32,7 +32,7 @@ constexpr QSize kStartSize{480, 440};
 
 enum Column { PartColumn, RowsColumn, BytesColumn, CopyColumn, ColumnCount };
 
-QString grouped(std::size_t n) { return QString::fromStdString(opaltint::groupedNumber(n)); }
+QString grouped(std::size_t n) { return QLocale().toString(qulonglong(n)); }
 
 QString rowsText(const opaltint::ExportPart& part)
 {
@@ -73,7 +73,6 @@ CopyPartsWindow::CopyPartsWindow(const opaltint::Document& document, const opalt
 
     lineLimitBox_ = new QSpinBox(this);
     lineLimitBox_->setObjectName(QStringLiteral("lineLimitBox"));
-    lineLimitBox_->setLocale(QLocale(QLocale::English));
     lineLimitBox_->setGroupSeparatorShown(true);
     lineLimitBox_->setRange(kSmallestLineLimit, kLargestLineLimit);
     lineLimitBox_->setSuffix(tr(" bytes"));
@@ -250,7 +249,7 @@ void CopyPartsWindow::refresh()
     try {
         auto parts = opaltint::exportParts(document_.grid(), brush_.get().backIndex(), limit, profile.commandTemplate);
         if (!parts) {
-            summary_->setText(QString::fromUtf8(opaltint::kSanityCheckFailed));
+            summary_->setText(sanityCheckFailedText());
         } else {
             parts_ = std::move(*parts);
             summary_->setText(
@@ -258,12 +257,12 @@ void CopyPartsWindow::refresh()
                     ? tr("The whole picture fits one line: %1 of %2 bytes.")
                           .arg(grouped(parts_.front().size + opaltint::commandSize(profile.commandTemplate, 1)),
                                grouped(limit))
-                    : tr("%1 parts of whole rows, each at most %2 bytes: send them one after another.")
-                          .arg(parts_.size())
+                    : tr("%n parts of whole rows, each at most %1 bytes: send them one after another.", nullptr,
+                         int(parts_.size()))
                           .arg(grouped(limit)));
         }
     } catch (const opaltint::LineLimitError& tooSmall) {
-        summary_->setText(QString::fromUtf8(tooSmall.what()) + QLatin1Char('.'));
+        summary_->setText(lineLimitErrorText(tooSmall) + QLatin1Char('.'));
     }
     showParts();
 }
@@ -295,10 +294,10 @@ void CopyPartsWindow::copyPart(std::size_t index)
     QGuiApplication::clipboard()->setText(line);
     const QString rows =
         part.firstRow == part.lastRow ? tr("row %1").arg(part.firstRow) : tr("rows %1").arg(rowsText(part));
-    emit partCopied(tr("Copied part %1 of %2, %3: %4 characters")
+    emit partCopied(tr("Copied part %1 of %2, %3: %Ln characters", nullptr, int(line.size()))
                         .arg(index + 1)
                         .arg(parts_.size())
-                        .arg(rows, grouped(std::size_t(line.size()))));
+                        .arg(rows));
 }
 
 }  // namespace opaltint

@@ -32,7 +32,7 @@ constexpr int kMessageMilliseconds = 10000;
 // "Cell 12, 5: 'A' FG 8 BG 1"
 QString cellReport(CellPosition at, const Cell& cell)
 {
-    return QStringLiteral("Cell %1, %2: %3 FG %4 BG %5")
+    return DrawWindow::tr("Cell %1, %2: %3 FG %4 BG %5")
         .arg(at.column)
         .arg(at.row)
         .arg(characterName(cell.ch))

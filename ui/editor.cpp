@@ -83,7 +83,8 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
     canvas->setCellCursor(cellCursor_);
     connect(cellCursor_, &CellCursor::moved, drawWindow_.get(), [this, canvas](CellPosition cell) {
         const QRect shown = canvas->cellRect(cell);
-        drawWindow_->pictureArea()->ensureVisible(shown.center().x(), shown.center().y(), shown.width(), shown.height());
+        drawWindow_->pictureArea()->ensureVisible(shown.center().x(), shown.center().y(), shown.width(),
+                                                  shown.height());
     });
     connect(cellCursor_, &CellCursor::shownFirst, drawWindow_.get(), [this] {
         drawWindow_->showMessage(tr("Arrows move the cell cursor, Enter paints, Shift+arrows select, Escape hides it"));
@@ -224,7 +225,7 @@ void Editor::copyToClipboard()
 {
     const auto text = exportText(document_.grid(), brush_.get().backIndex());
     if (!text) {
-        showMessageBox(QString::fromUtf8(kSanityCheckFailed), QStringLiteral("Opaltint"));
+        showMessageBox(sanityCheckFailedText(), QStringLiteral("Opaltint"));
         return;
     }
     QGuiApplication::clipboard()->setText(textOfBytes(*text));
@@ -244,9 +245,10 @@ void Editor::showShortcuts()
     }
     QMessageBox box(QMessageBox::NoIcon, tr("Keyboard Shortcuts"),
                     QStringLiteral("<table cellspacing=6>%1</table><p>%2</p>")
-                        .arg(rows, tr("With Paint or Select, the arrow keys move the cell cursor, Enter paints its "
-                                      "cell with Paint, and Shift and the arrows select a block. Any other key "
-                                      "typed in the picture becomes the brush character.")),
+                        .arg(rows,
+                             tr("With Paint or Select, the arrow keys move the cell cursor, Enter paints its "
+                                "cell with Paint, and Shift and the arrows select a block. Any other key "
+                                "typed in the picture becomes the brush character.")),
                     QMessageBox::Ok, drawWindow_.get());
     box.setObjectName(QStringLiteral("shortcutsBox"));
     box.exec();

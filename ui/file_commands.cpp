@@ -33,7 +33,6 @@ namespace opaltint {
 
 namespace {
 
-const QString kDrawingFilter = QStringLiteral("OpalTint files (*.drw)");
 const QString kDrawingSuffix = QStringLiteral("drw");
 const QString kRecentFilesKey = QStringLiteral("recentFiles");
 constexpr int kRecentFilesKept = 8;
@@ -41,7 +40,7 @@ constexpr int kRecentFilesKept = 8;
 QFileDialog* fileDialog(QWidget* parent, const QString& name, const QString& title, QFileDialog::AcceptMode mode)
 {
     auto* dialog = new QFileDialog(parent, title);
-    setUpFileDialog(*dialog, mode, {kDrawingFilter});
+    setUpFileDialog(*dialog, mode, {FileCommands::tr("OpalTint files (*.drw)")});
     dialog->setObjectName(name);
     dialog->setDefaultSuffix(kDrawingSuffix);
     return dialog;
@@ -232,7 +231,7 @@ bool FileCommands::loadFrom(const std::string& localPath)
 QFileDialog* FileCommands::openDialog()
 {
     if (openDialog_ == nullptr) {
-        openDialog_ = fileDialog(&dialogParent_, QStringLiteral("openDialog"), QStringLiteral("Open OpalTint File..."),
+        openDialog_ = fileDialog(&dialogParent_, QStringLiteral("openDialog"), tr("Open OpalTint File..."),
                                  QFileDialog::AcceptOpen);
         openDialog_->setFileMode(QFileDialog::AnyFile);
         if (!dialogFolder_.isEmpty()) openDialog_->setDirectory(dialogFolder_);
@@ -243,7 +242,7 @@ QFileDialog* FileCommands::openDialog()
 QFileDialog* FileCommands::saveDialog()
 {
     if (saveDialog_ == nullptr) {
-        saveDialog_ = fileDialog(&dialogParent_, QStringLiteral("saveDialog"), QStringLiteral("Save OpalTint File.."),
+        saveDialog_ = fileDialog(&dialogParent_, QStringLiteral("saveDialog"), tr("Save OpalTint File.."),
                                  QFileDialog::AcceptSave);
         if (!dialogFolder_.isEmpty()) saveDialog_->setDirectory(dialogFolder_);
     }

@@ -57,8 +57,6 @@ struct ControlPlaces {
     QRect statusLine{24, 240, 233, 25};
 };
 constexpr ControlPlaces kPlaces;
-const QString kInverseOn = QStringLiteral("Inverse (on)");
-const QString kInverseOff = QStringLiteral("Inverse (off)");
 
 QFont pixelFont(const QString& family, int pixels, QFont::StyleHint hint)
 {
@@ -106,7 +104,7 @@ public:
 OptionsWindow::OptionsWindow(SharedBrush& brush, SharedLook& look, QWidget* parent)
     : QWidget(parent), brush_(brush), look_(look)
 {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setFont(windowFont());
     setAttribute(Qt::WA_QuitOnClose, false);  // closing only hides it; the drawing window rules
     move(kPosition);
@@ -145,8 +143,8 @@ OptionsWindow::OptionsWindow(SharedBrush& brush, SharedLook& look, QWidget* pare
              16, foregroundColor);
     brushBackgroundSwatch_ =
         new Swatch(this, QStringLiteral("brushBackgroundSwatch"), 0, kPlaces.brushBackgroundSwatch, Qt::black);
-    label(QStringLiteral("foregroundHeading"), QStringLiteral("Foreground"), kPlaces.foregroundHeading);
-    label(QStringLiteral("backgroundHeading"), QStringLiteral("Background"), kPlaces.backgroundHeading);
+    label(QStringLiteral("foregroundHeading"), tr("Foreground"), kPlaces.foregroundHeading);
+    label(QStringLiteral("backgroundHeading"), tr("Background"), kPlaces.backgroundHeading);
     swatches(backgroundSwatches_, QStringLiteral("backgroundSwatch"), kBackgroundTop, &OptionsWindow::pickBackground, 1,
              8, backgroundColor);
     brushForegroundSwatch_ =
@@ -163,34 +161,34 @@ OptionsWindow::OptionsWindow(SharedBrush& brush, SharedLook& look, QWidget* pare
     connect(characterBox_, &QLineEdit::textChanged, this, [this] { keepOneCharacter(); });
     characterBox_->installEventFilter(this);
 
-    auto* fontButton = button(QStringLiteral("fontButton"), QStringLiteral("Font:"), kPlaces.fontButton,
-                              std::mem_fn(&OptionsWindow::chooseFont));
-    fontSample_ = label(QStringLiteral("fontSample"), QStringLiteral("sample text"), kPlaces.fontSample);
+    auto* fontButton =
+        button(QStringLiteral("fontButton"), tr("Font:"), kPlaces.fontButton, std::mem_fn(&OptionsWindow::chooseFont));
+    fontSample_ = label(QStringLiteral("fontSample"), tr("sample text"), kPlaces.fontSample);
     fontSample_->setFont(pixelFont(QStringLiteral("Courier"), 13, QFont::TypeWriter));
     fontSample_->adjustSize();
 
-    inverseButton_ = button(QStringLiteral("inverseButton"), kInverseOff, kPlaces.inverseButton,
+    inverseButton_ = button(QStringLiteral("inverseButton"), tr("Inverse (off)"), kPlaces.inverseButton,
                             std::mem_fn(&OptionsWindow::toggleInverse));
     brightRowMark_ = label(QStringLiteral("brightRowMark"), QStringLiteral("(highlighted)"),
                            {kPlaces.brightRowMarkLeft, kBrightRowMarkNormalTop});
     swatches(backgroundSwatches_, QStringLiteral("backgroundSwatch"), kBackgroundTop, &OptionsWindow::pickBackground, 9,
              16, backgroundColor);
-    label(QStringLiteral("backColorCaption"), QStringLiteral("BackColor:"), kPlaces.backColorCaption);
-    auto* setBackButton = button(QStringLiteral("setBackButton"), QStringLiteral("Set to BG color"),
-                                 kPlaces.setBackButton, std::mem_fn(&OptionsWindow::setBackToBrushBackground));
-    label(QStringLiteral("foregroundCaption"), QStringLiteral("FG"), kPlaces.foregroundCaption);
-    label(QStringLiteral("backgroundCaption"), QStringLiteral("BG"), kPlaces.backgroundCaption);
-    auto* copyButton = button(QStringLiteral("copyToClipButton"), QStringLiteral("Copy to Clip"),
-                              kPlaces.copyToClipButton, [](OptionsWindow* w) { emit w->copyToClipRequested(); });
+    label(QStringLiteral("backColorCaption"), tr("BackColor:"), kPlaces.backColorCaption);
+    auto* setBackButton = button(QStringLiteral("setBackButton"), tr("Set to BG color"), kPlaces.setBackButton,
+                                 std::mem_fn(&OptionsWindow::setBackToBrushBackground));
+    label(QStringLiteral("foregroundCaption"), tr("FG"), kPlaces.foregroundCaption);
+    label(QStringLiteral("backgroundCaption"), tr("BG"), kPlaces.backgroundCaption);
+    auto* copyButton = button(QStringLiteral("copyToClipButton"), tr("Copy to Clip"), kPlaces.copyToClipButton,
+                              [](OptionsWindow* w) { emit w->copyToClipRequested(); });
     statusLine_ = new QLabel(QStringLiteral("status"), this);
     statusLine_->setObjectName(QStringLiteral("statusLine"));
     statusLine_->setGeometry(kPlaces.statusLine);
     statusLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* saveButton = button(QStringLiteral("saveButton"), QStringLiteral("Save..."), kPlaces.saveButton,
+    auto* saveButton = button(QStringLiteral("saveButton"), tr("Save..."), kPlaces.saveButton,
                               [](OptionsWindow* w) { emit w->saveRequested(); });
-    auto* loadButton = button(QStringLiteral("loadButton"), QStringLiteral("Load..."), kPlaces.loadButton,
+    auto* loadButton = button(QStringLiteral("loadButton"), tr("Load..."), kPlaces.loadButton,
                               [](OptionsWindow* w) { emit w->loadRequested(); });
-    auto* clearButton = button(QStringLiteral("clearButton"), QStringLiteral("Clear Drawing"), kPlaces.clearButton,
+    auto* clearButton = button(QStringLiteral("clearButton"), tr("Clear Drawing"), kPlaces.clearButton,
                                [](OptionsWindow* w) { emit w->clearRequested(); });
 
     setTabOrder(characterBox_, fontButton);
@@ -215,7 +213,7 @@ void OptionsWindow::showBrush()
     const Brush& brush = brush_.get();
     brushForegroundSwatch_->setColor(toQColor(foregroundColor(brush.foreground())));
     brushBackgroundSwatch_->setColor(toQColor(backgroundColor(brush.background())));
-    inverseButton_->setText(brush.inverse() ? kInverseOn : kInverseOff);
+    inverseButton_->setText(brush.inverse() ? tr("Inverse (on)") : tr("Inverse (off)"));
     for (int n = kFirstIndex; n <= kLastIndex; ++n) {
         foregroundSwatches_[n - 1]->setVisible(brush.offersForeground(n));
         backgroundSwatches_[n - 1]->setVisible(brush.offersBackground(n));

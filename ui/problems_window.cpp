@@ -69,7 +69,7 @@ void ProblemsWindow::refresh()
     if (problems_.empty()) {
         summary_->setText(tr("None: a player sees the picture as drawn, and it fits the lines of %1.").arg(server));
     } else {
-        const QString count = problems_.size() == 1 ? tr("1 problem") : tr("%1 problems").arg(problems_.size());
+        const QString count = tr("%n problems", nullptr, int(problems_.size()));
         summary_->setText(tr("%1 for %2. A click selects the cells.").arg(count, server));
     }
 }

@@ -39,9 +39,9 @@ void RecoveryPrompt::offerRecovery()
 // stays unless the user discards it.
 void RecoveryPrompt::offerLeftCopy(LeftRecoveryCopy& copy)
 {
-    const QString name = copy.filePath().isEmpty() ? QStringLiteral("untitled") : QFileInfo(copy.filePath()).fileName();
-    const QString when =
-        QLocale(QLocale::English).toString(copy.writtenAt().toLocalTime(), QStringLiteral("d MMM yyyy HH:mm"));
+    const QString name = copy.filePath().isEmpty() ? tr("untitled") : QFileInfo(copy.filePath()).fileName();
+    const QString when = QLocale().toString(copy.writtenAt().toLocalTime(),
+                                            tr("d MMM yyyy HH:mm", "the date and time of a recovery copy"));
     QMessageBox box(QMessageBox::Question, kProgramName,
                     tr("OpalTint found unsaved changes from %1 (%2).").arg(when, name), QMessageBox::NoButton, &draw_);
     box.setObjectName(QStringLiteral("recoveryQuestion"));

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "io/copy_report.h"
+#include "io/export_text.h"
 #include "messages/io_messages.h"
 #include "messages/translation.h"
 #include "model/grid.h"
@@ -72,6 +73,9 @@ TEST(IoMessages, UnderTheCLocaleEveryFailureReadsAsIoWroteIt)
         EXPECT_EQ(toStd(drawingReadReasonText(failure)), failure.reason);
     }
 
+    EXPECT_EQ(toStd(sanityCheckFailedText()), kSanityCheckFailed);
+    for (const LineLimitError& failure : {LineLimitError(3, 8200, 14, 7800), LineLimitError(40, 999, 0, 998)})
+        EXPECT_EQ(toStd(lineLimitErrorText(failure)), failure.what());
     for (int caveat = int(CharacterCaveat::None); caveat <= int(CharacterCaveat::DroppedOnUtf8); ++caveat)
         EXPECT_EQ(toStd(caveatReasonText(CharacterCaveat(caveat))), caveatReason(CharacterCaveat(caveat)));
 }
