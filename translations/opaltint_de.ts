@@ -523,8 +523,8 @@
         <translation>Byte %1 (0x%2)</translation>
     </message>
     <message>
-        <source>Right-click a character to put it in a slot of the character set on the drawing window&apos;s bar, where Alt+1..Alt+0 type the slots.</source>
-        <translation>Ein Rechtsklick auf ein Zeichen legt es auf einen Platz des Zeichensatzes in der Leiste des Zeichenfensters, wo Alt+1..Alt+0 die Plätze tippen.</translation>
+        <source>Right-click a character to put it in a slot of the current character set: Alt+1..Alt+0 type the slots, and View &gt; Character Sets Bar shows them.</source>
+        <translation>Ein Rechtsklick auf ein Zeichen legt es auf einen Platz des aktuellen Zeichensatzes: Alt+1..Alt+0 tippen die Plätze, und Ansicht &gt; Leiste der Zeichensätze zeigt sie.</translation>
     </message>
 </context>
 <context>

@@ -523,7 +523,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Right-click a character to put it in a slot of the character set on the drawing window&apos;s bar, where Alt+1..Alt+0 type the slots.</source>
+        <source>Right-click a character to put it in a slot of the current character set: Alt+1..Alt+0 type the slots, and View &gt; Character Sets Bar shows them.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
