@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 
@@ -89,19 +91,177 @@ const std::array<LookAlike, 256>& cp437Shown()
     return table;
 }
 
-// Where the colours of the cells written next come from.
-struct Pen {
-    int fg = kDefaultForeground;  // terminal colour 0..15
-    int bg = kDefaultBackground;
-    bool bold = false;  // brightens the colours 0..7 of the foreground
-    bool blink = false;  // taken as iCE colour: brightens the background
-    bool inverse = false;
-    // The colour came from a 256 or true colour code that the 16 lack, until the next one is set.
-    bool fgApproximate = false;
-    bool bgApproximate = false;
+// The pen that colours the cells written next, as bits: each SGR code then changes it by one mask
+// and one set of bits from a table, with no test of its own.
+using PenBits = std::uint32_t;
+constexpr int kFgShift = 0;  // the terminal colour 0..15 of the foreground
+constexpr int kBgShift = 4;
+constexpr PenBits kColorBits = 0xF;
+constexpr PenBits kBold = 1U << 8;  // brightens the colours 0..7 of the foreground
+constexpr PenBits kBlink = 1U << 9;  // taken as iCE colour: brightens the background
+constexpr PenBits kInverse = 1U << 10;
+constexpr PenBits kShownBits = (1U << 11) - 1;  // all that decides the colours of a cell
+// The colour came from a 256 or true colour code that the 16 lack, until the next one is set.
+constexpr PenBits kFgApproximate = 1U << 11;
+constexpr PenBits kBgApproximate = 1U << 12;
+constexpr PenBits kResetPen = PenBits(kDefaultForeground) << kFgShift | PenBits(kDefaultBackground) << kBgShift;
+constexpr PenBits kKeepAll = ~PenBits(0);
 
-    int foreground() const { return fg < kAnsiBright && bold ? fg + kAnsiBright : fg; }
-    int background() const { return bg < kAnsiBright && blink ? bg + kAnsiBright : bg; }
+constexpr int penForeground(PenBits pen)
+{
+    const int fg = int((pen >> kFgShift) & kColorBits);
+    return fg < kAnsiBright && (pen & kBold) != 0 ? fg + kAnsiBright : fg;
+}
+
+constexpr int penBackground(PenBits pen)
+{
+    const int bg = int((pen >> kBgShift) & kColorBits);
+    return bg < kAnsiBright && (pen & kBlink) != 0 ? bg + kAnsiBright : bg;
+}
+
+// What an SGR code does to the pen: pen & keep | set, or (Extended) reads the colour after it.
+struct SgrCode {
+    enum Kind : std::uint8_t { Known, Extended, Unknown };
+    PenBits keep = kKeepAll;
+    PenBits set = 0;
+    Kind kind = Unknown;  // underline, italics and the like: a picture has none
+};
+
+constexpr int kExtendedFg = 38;
+constexpr int kExtendedBg = 48;
+constexpr int kSgrCodes = 108;  // 0..107: up to the last bright background
+
+constexpr std::array<SgrCode, kSgrCodes> kSgr = [] {
+    std::array<SgrCode, kSgrCodes> t{};
+    constexpr int kForeground = 30, kBackground = 40, kBrightForeground = 90, kBrightBackground = 100;
+    constexpr int kDefaultFg = 39, kDefaultBg = 49;
+    constexpr int kReset = 0, kBoldOn = 1, kBoldOff = 22, kBlinkOn = 5, kFastBlinkOn = 6, kBlinkOff = 25;
+    constexpr int kInverseOn = 7, kInverseOff = 27;
+    const PenBits newFg = ~(kColorBits << kFgShift | kFgApproximate);
+    const PenBits newBg = ~(kColorBits << kBgShift | kBgApproximate);
+    t[kReset] = {0, kResetPen, SgrCode::Known};
+    t[kBoldOn] = {kKeepAll, kBold, SgrCode::Known};
+    t[kBoldOff] = {~kBold, 0, SgrCode::Known};
+    t[kBlinkOn] = t[kFastBlinkOn] = {kKeepAll, kBlink, SgrCode::Known};
+    t[kBlinkOff] = {~kBlink, 0, SgrCode::Known};
+    t[kInverseOn] = {kKeepAll, kInverse, SgrCode::Known};
+    t[kInverseOff] = {~kInverse, 0, SgrCode::Known};
+    for (PenBits i = 0; i < PenBits(kAnsiBright); ++i) {
+        t[kForeground + i] = {newFg, i << kFgShift, SgrCode::Known};
+        t[kBackground + i] = {newBg, i << kBgShift, SgrCode::Known};
+        t[kBrightForeground + i] = {newFg, (i + kAnsiBright) << kFgShift, SgrCode::Known};
+        t[kBrightBackground + i] = {newBg, (i + kAnsiBright) << kBgShift, SgrCode::Known};
+    }
+    t[kDefaultFg] = {newFg, PenBits(kDefaultForeground) << kFgShift, SgrCode::Known};
+    t[kDefaultBg] = {newBg, PenBits(kDefaultBackground) << kBgShift, SgrCode::Known};
+    t[kExtendedFg].kind = t[kExtendedBg].kind = SgrCode::Extended;
+    return t;
+}();
+
+// The palette indices a pen writes in and whether the pair is bright on bright; the background and
+// that test by whether the cell is a block of ink (whose blank takes the foreground's colour as
+// background), so that a cell picks them without a branch.
+struct PenColors {
+    std::int8_t fg = 0;
+    std::array<std::int8_t, 2> bg{};
+    std::array<bool, 2> brightPair{};
+};
+
+constexpr std::array<PenColors, kShownBits + 1> kPenColors = [] {
+    std::array<PenColors, kShownBits + 1> t{};
+    for (PenBits pen = 0; pen <= kShownBits; ++pen) {
+        int fgAnsi = penForeground(pen), bgAnsi = penBackground(pen);
+        if ((pen & kInverse) != 0) std::swap(fgAnsi, bgAnsi);
+        PenColors& c = t[pen];
+        c.fg = std::int8_t(foregroundFromAnsi(fgAnsi));
+        c.bg = {std::int8_t(backgroundFromAnsi(bgAnsi)), std::int8_t(backgroundFromAnsi(fgAnsi))};
+        for (std::size_t ink = 0; ink < c.bg.size(); ++ink)
+            c.brightPair[ink] = inBrightForegroundRow(c.fg) && inBrightBackgroundRow(c.bg[ink]);
+    }
+    return t;
+}();
+
+// What an SGR sequence does to the pen as a whole: pen & keep | set, and whether it knew every code.
+struct GraphicsEffect {
+    PenBits keep = kKeepAll;
+    PenBits set = 0;
+    bool known = true;
+
+    void then(PenBits nextKeep, PenBits nextSet)
+    {
+        keep &= nextKeep;
+        set = (set & nextKeep) | nextSet;
+    }
+};
+
+// The SGR sequences already read, by their bytes: art repeats a few dozen sequences thousands of
+// times, and the same bytes always do the same to the pen, so each is parsed once.
+class GraphicsMemo {
+public:
+    // The bytes from the one after "ESC[" to the first 'm', when that lies within the next 16.
+    struct Key {
+        std::uint64_t low = 0;
+        std::uint64_t high = 0;
+        std::size_t length = 0;  // with the 'm'; 0 for no key
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+
+    static Key keyAt(std::string_view text, std::size_t at)
+    {
+        constexpr std::size_t kWord = sizeof(std::uint64_t);
+        // Eight bytes at a time, in the order of the text only where the low byte comes first.
+        if constexpr (std::endian::native != std::endian::little) return {};
+        if (text.size() - at < 2 * kWord) return {};
+        Key key;
+        std::memcpy(&key.low, text.data() + at, kWord);
+        std::memcpy(&key.high, text.data() + at + kWord, kWord);
+        if (const int m = firstM(key.low); m >= 0) {
+            key.length = std::size_t(m) + 1;
+            key.low &= firstBytes(key.length);
+            key.high = 0;
+        } else if (const int m = firstM(key.high); m >= 0) {
+            key.length = kWord + std::size_t(m) + 1;
+            key.high &= firstBytes(std::size_t(m) + 1);
+        }
+        return key;
+    }
+
+    const GraphicsEffect* find(const Key& key) const
+    {
+        const Entry& entry = entries_[slot(key)];
+        return entry.key == key ? &entry.effect : nullptr;
+    }
+
+    void add(const Key& key, const GraphicsEffect& effect) { entries_[slot(key)] = {key, effect}; }
+
+private:
+    struct Entry {
+        Key key;
+        GraphicsEffect effect;
+    };
+    static constexpr int kSlotBits = 8;
+
+    // The position of the first 'm' in the eight bytes, or -1: the lowest byte that XOR makes 0.
+    static int firstM(std::uint64_t bytes)
+    {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighBits = 0x8080808080808080ULL;
+        const std::uint64_t x = bytes ^ (kOnes * 'm');
+        const std::uint64_t zeros = (x - kOnes) & ~x & kHighBits;
+        return zeros == 0 ? -1 : std::countr_zero(zeros) / 8;
+    }
+
+    static std::uint64_t firstBytes(std::size_t count)
+    {
+        return count >= sizeof(std::uint64_t) ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * count)) - 1;
+    }
+
+    static std::size_t slot(const Key& key)
+    {
+        constexpr std::uint64_t kMixLow = 0x9E3779B97F4A7C15ULL, kMixHigh = 0xC2B2AE3D27D4EB4FULL;
+        return std::size_t((key.low * kMixLow ^ key.high * kMixHigh ^ key.length) >> (64 - kSlotBits));
+    }
+
+    std::array<Entry, std::size_t(1) << kSlotBits> entries_{};  // an empty key has length 0
 };
 
 class Player {
@@ -110,7 +270,10 @@ public:
 
     void play(std::string_view text, bool cp437)
     {
-        const std::array<LookAlike, 256>& cp437Table = cp437Shown();
+        if (cp437) {
+            playCp437(text);
+            return;
+        }
         for (std::size_t at = 0; at < text.size();) {
             const auto byte = static_cast<unsigned char>(text[at]);
             if (byte == kEscape) {
@@ -118,11 +281,6 @@ public:
                 continue;
             }
             char32_t c = byte;
-            if (cp437) {
-                ++at;
-                if (byte >= ' ' || !control(byte, true)) write(cp437Table[byte], byte == 0);
-                continue;
-            }
             if (const auto decoded = decodeUtf8(text, at)) {
                 c = *decoded;
             } else {
@@ -137,13 +295,36 @@ public:
         }
     }
 
+    // Each byte a character of code page 437: the printable ones first, as art is mostly made of them.
+    void playCp437(std::string_view text)
+    {
+        const std::array<LookAlike, 256>& shown = cp437Shown();
+        for (std::size_t at = 0; at < text.size();) {
+            const auto byte = static_cast<unsigned char>(text[at]);
+            if (byte >= ' ') {
+                write(shown[byte], false);
+                ++at;
+            } else if (byte == kEscape) {
+                at = escape(text, at + 1);
+            } else {
+                ++at;
+                if (!control(byte, true)) write(shown[byte], byte == 0);
+            }
+        }
+    }
+
     ImportedCells finish(int width)
     {
         if (lowestRow_ == 0) throw ImportRefused("it holds no characters");
         report_.rowsCut = std::max(0, lowestRow_ - kRows);
         report_.columnsCut = std::max(0, widest_ - kColumns);
         const int columns = std::clamp(std::max(width, widest_), 1, kColumns);
-        return {Block(grid_, columns, std::min(lowestRow_, kRows)), report_};
+        const int rows = std::min(lowestRow_, kRows);
+        if (columns == kColumns && rows == kRows) return {std::move(grid_), report_};
+        Block picture(columns, rows);
+        for (int row = 1; row <= rows; ++row)
+            for (int column = 1; column <= columns; ++column) picture.at(column, row) = grid_.at(column, row);
+        return {std::move(picture), report_};
     }
 
 private:
@@ -184,7 +365,7 @@ private:
     void write(const LookAlike& shown, bool nul)
     {
         if (pendingWrap_) moveTo(1, row_ + 1);
-        if (!shown.exact && !nul) ++report_.lookAlikes;
+        report_.lookAlikes += int(!shown.exact) & int(!nul);
         put(shown);
         if (column_ >= wrapWidth_) {
             pendingWrap_ = true;
@@ -198,40 +379,43 @@ private:
         lowestRow_ = std::max(lowestRow_, row_);
         widest_ = std::max(widest_, column_);
         if (!Grid::contains(column_, row_)) return;
-        if (penChanged_) penColors();
-        Cell cell{penCell_.fg, penCell_.bg, shown.byte};
-        if (shown.cover == BlockCover::Ink) cell.bg = inkBackground_;
-        bool changed = pen_.fgApproximate || pen_.bgApproximate;
+        const PenColors& colors = kPenColors[pen_ & kShownBits];
+        const std::size_t ink = shown.cover == BlockCover::Ink;
         // A bright character on a bright background cannot be sent: the character goes normal.
-        if (cell.ch != ' ' && inBrightForegroundRow(cell.fg) && inBrightBackgroundRow(cell.bg)) {
-            cell.fg += kRowLength;
-            changed = true;
-        }
-        if (changed) ++report_.colorPairsChanged;
-        grid_.at(column_, row_) = cell;
-    }
-
-    // The palette indices of the pen, worked out once for all the cells it writes.
-    void penColors()
-    {
-        int fgAnsi = pen_.foreground(), bgAnsi = pen_.background();
-        if (pen_.inverse) std::swap(fgAnsi, bgAnsi);
-        penCell_ = {foregroundFromAnsi(fgAnsi), backgroundFromAnsi(bgAnsi), ' '};
-        inkBackground_ = backgroundFromAnsi(fgAnsi);
-        penChanged_ = false;
+        const bool unsendable = colors.brightPair[ink] && shown.byte != ' ';
+        grid_.at(column_, row_) = {colors.fg + (unsendable ? kRowLength : 0), colors.bg[ink], shown.byte};
+        report_.colorPairsChanged += int(unsendable || (pen_ & (kFgApproximate | kBgApproximate)) != 0);
     }
 
     // The sequence after an ESC; returns where the text goes on.
     std::size_t escape(std::string_view text, std::size_t at)
     {
+        if (at < text.size() && text[at] == '[') {
+            const std::size_t start = at + 1;
+            const GraphicsMemo::Key key = GraphicsMemo::keyAt(text, start);
+            if (key.length > 0) {
+                if (const GraphicsEffect* effect = memo_.find(key)) {
+                    apply(*effect);
+                    return start + key.length;
+                }
+            }
+            return controlSequence(text, start, key);
+        }
         if (at >= text.size()) return at;
         if (text[at] == ']') return skipOperatingSystemCommand(text, at + 1);
-        if (text[at] != '[') {
-            // ESC, intermediate bytes and one final byte, such as a choice of character set:
-            // nothing a picture shows
-            while (at < text.size() && text[at] >= 0x20 && text[at] <= 0x2F) ++at;
-            return std::min(at + 1, text.size());
-        }
+        // ESC, intermediate bytes and one final byte, such as a choice of character set: nothing
+        // a picture shows
+        while (at < text.size() && text[at] >= 0x20 && text[at] <= 0x2F) ++at;
+        return std::min(at + 1, text.size());
+    }
+
+    // A control sequence from start (after "ESC[") read byte by byte; an SGR sequence goes into
+    // the memo under key. Returns where the text goes on. Out of line, so that the memo's few
+    // steps stay in the loop over the text.
+    [[gnu::noinline]] std::size_t controlSequence(std::string_view text, std::size_t start,
+                                                  const GraphicsMemo::Key& key)
+    {
+        std::size_t at = start - 1;
         std::array<int, kMostParameters> parameters;
         std::size_t count = 0;
         int value = 0;  // the number being read, kept out of the array until it ends
@@ -256,8 +440,14 @@ private:
                 privateMarker = true;
             } else if (byte >= 0x40 && byte <= 0x7E) {
                 if (any) endNumber();
-                if (privateMarker || !sequence(char(byte), std::span<const int>(parameters.data(), count)))
-                    ++report_.codesIgnored;
+                const std::span<const int> p(parameters.data(), count);
+                if (byte == 'm' && !privateMarker) {
+                    const GraphicsEffect effect = graphics(p);
+                    apply(effect);
+                    if (key.length == at + 1 - start) memo_.add(key, effect);
+                    return at + 1;
+                }
+                if (privateMarker || !sequence(char(byte), p)) ++report_.codesIgnored;
                 return at + 1;
             } else {
                 ++report_.codesIgnored;  // broken off: the byte counts as text again
@@ -282,8 +472,6 @@ private:
     {
         const auto arg = [&](std::size_t i, int otherwise) { return i < p.size() && p[i] > 0 ? p[i] : otherwise; };
         switch (final) {
-        case 'm':
-            return graphics(p);
         case 'A':
             moveTo(column_, row_ - arg(0, 1));
             return true;
@@ -311,7 +499,7 @@ private:
             return true;
         case 'J':
             if (arg(0, 0) != 2) return false;
-            grid_.clear();
+            grid_ = Block(kColumns, kRows);
             lowestRow_ = widest_ = 0;  // what was cleared is no part of the picture's size
             moveTo(1, 1);
             return true;
@@ -332,89 +520,47 @@ private:
         lowestRow_ = std::max(lowestRow_, row_);
         widest_ = std::max(widest_, margin);
         if (!Grid::contains(column_, row_)) return;
-        if (penChanged_) penColors();
-        for (int column = column_; column <= margin; ++column) grid_.at(column, row_) = penCell_;
+        const PenColors& colors = kPenColors[pen_ & kShownBits];
+        for (int column = column_; column <= margin; ++column) grid_.at(column, row_) = {colors.fg, colors.bg[0], ' '};
     }
 
-    bool graphics(std::span<const int> p)
+    void apply(const GraphicsEffect& effect)
     {
-        penChanged_ = true;
+        pen_ = (pen_ & effect.keep) | effect.set;
+        if (!effect.known) ++report_.codesIgnored;
+    }
+
+    // What the codes of an SGR sequence do to any pen.
+    static GraphicsEffect graphics(std::span<const int> p)
+    {
+        GraphicsEffect effect;
         if (p.empty()) {
-            pen_ = Pen{};
-            return true;
+            effect.then(0, kResetPen);
+            return effect;
         }
-        bool known = true;
-        constexpr int kForeground = 30, kBackground = 40, kBrightForeground = 90, kBrightBackground = 100;
-        constexpr unsigned kLastOfEight = 7;
         for (std::size_t i = 0; i < p.size(); ++i) {
             const int code = p[i];
-            // The colours first, as tests of ranges: art sets them far more often than anything else.
-            if (unsigned(code - kForeground) <= kLastOfEight) {
-                pen_.fg = code - kForeground;
-                pen_.fgApproximate = false;
+            if (unsigned(code) >= unsigned(kSgrCodes)) {
+                effect.known = false;
                 continue;
             }
-            if (unsigned(code - kBackground) <= kLastOfEight) {
-                pen_.bg = code - kBackground;
-                pen_.bgApproximate = false;
-                continue;
-            }
-            if (code == 0) {
-                pen_ = Pen{};
-                continue;
-            }
-            if (code == 1) {
-                pen_.bold = true;
-                continue;
-            }
-            switch (code) {
-            case 22:
-                pen_.bold = false;
-                continue;
-            case 5:
-            case 6:
-                pen_.blink = true;
-                continue;
-            case 25:
-                pen_.blink = false;
-                continue;
-            case 7:
-                pen_.inverse = true;
-                continue;
-            case 27:
-                pen_.inverse = false;
-                continue;
-            case 39:
-                pen_.fg = kDefaultForeground;
-                pen_.fgApproximate = false;
-                continue;
-            case 49:
-                pen_.bg = kDefaultBackground;
-                pen_.bgApproximate = false;
-                continue;
-            case 38:
-            case 48: {
+            const SgrCode& action = kSgr[std::size_t(code)];
+            if (action.kind == SgrCode::Extended) {
                 bool exact = true;
                 const auto color = extendedColor(p, i, exact);
-                if (!color) return false;
-                (code == 38 ? pen_.fg : pen_.bg) = *color;
-                (code == 38 ? pen_.fgApproximate : pen_.bgApproximate) = !exact;
+                if (!color) {
+                    effect.known = false;
+                    return effect;
+                }
+                const int shift = code == kExtendedFg ? kFgShift : kBgShift;
+                const PenBits approximate = code == kExtendedFg ? kFgApproximate : kBgApproximate;
+                effect.then(~(kColorBits << shift | approximate), PenBits(*color) << shift | (exact ? 0 : approximate));
                 continue;
             }
-            default:
-                break;
-            }
-            if (unsigned(code - kBrightForeground) <= kLastOfEight) {
-                pen_.fg = code - kBrightForeground + kAnsiBright;
-                pen_.fgApproximate = false;
-            } else if (unsigned(code - kBrightBackground) <= kLastOfEight) {
-                pen_.bg = code - kBrightBackground + kAnsiBright;
-                pen_.bgApproximate = false;
-            } else {
-                known = false;  // underline, italics and the like: a picture has none
-            }
+            effect.then(action.keep, action.set);
+            effect.known = effect.known && action.kind == SgrCode::Known;
         }
-        return known;
+        return effect;
     }
 
     // "38;5;N" or "38;2;R;G;B" from p[i], and whether the 16 hold it exactly; moves i to the last
@@ -439,11 +585,9 @@ private:
     }
 
     int wrapWidth_;
-    Grid grid_;
-    Pen pen_;
-    bool penChanged_ = true;
-    Cell penCell_{};
-    int inkBackground_ = 1;
+    Block grid_{kColumns, kRows};  // the whole picture, handed on as it is when the art fills it
+    PenBits pen_ = kResetPen;
+    GraphicsMemo memo_;
     int column_ = 1;
     int row_ = 1;
     bool pendingWrap_ = false;  // the last column is written: the next character starts a new row

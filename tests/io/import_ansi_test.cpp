@@ -203,6 +203,33 @@ TEST(ImportAnsi, PlaysColoursCharactersAndMovesIntoCells)
     }
 }
 
+// Art repeats its colour codes, which are then read once and remembered: a code met again, after
+// any other pen, does what it does when read fresh.
+TEST(ImportAnsi, ColourCodesMetAgainDoWhatTheyDidTheFirstTime)
+{
+    const std::string pens[] = {"31", "1;33;101", "7;32;44", "38;2;250;10;10", "5;46"};
+    const std::string codes[] = {"1", "0", "", "22;34", "38;5;196", "48;2;10;10;250", "4", "?25", "39;49;27", "107"};
+    std::string art;
+    std::vector<Cell> expected;
+    ImportReport expectedReport;
+    for (const std::string& pen : pens) {
+        for (const std::string& code : codes) {
+            const std::string cell = "\x1b[0m\x1b[" + pen + "m\x1b[" + code + "mX";
+            const ImportedCells fresh = importAnsi(cell, AnsiText::Cp437);  // too short to be remembered
+            expected.push_back(fresh.block.at(1, 1));
+            expectedReport.colorPairsChanged += fresh.report.colorPairsChanged;
+            expectedReport.codesIgnored += fresh.report.codesIgnored;
+            art += cell;
+        }
+    }
+    art += "\x1b]" + repeat("-", 16) + "\x07";  // no part of the picture: the last codes are remembered too
+    const ImportedCells imported = importAnsi(art, AnsiText::Cp437);
+    ASSERT_EQ(imported.block.width(), int(expected.size()));  // one row
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(imported.block.at(int(i) + 1, 1), expected[i]) << i;
+    EXPECT_EQ(imported.report.colorPairsChanged, expectedReport.colorPairsChanged);
+    EXPECT_EQ(imported.report.codesIgnored, expectedReport.codesIgnored);
+}
+
 TEST(ImportAnsi, RefusesTextWithoutCharacters)
 {
     for (const std::string& bytes : {std::string(), std::string("\x1b[0m\r\n\x1b[5B"), sauce(80)}) {
