@@ -5,12 +5,18 @@
 #include "tests/ui/gui_test.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QUrl>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <sys/stat.h>
+#include <vector>
 
 #include "io/drawing_file.h"
 #include "io/export_terminal.h"
@@ -115,6 +121,59 @@ TEST_F(Imports, ImportImageDialogPreviewsEachChoiceAndImportsWhatItShows)
     EXPECT_EQ(dialog.preview()->pixmap().size(), QSize(cell.width() * 16, cell.height() * 4));
     dialog.fitButton()->setChecked(true);
     EXPECT_EQ(dialog.imported().block.width(), 80);
+}
+
+// The preview converts on another thread: while a conversion runs, the settings take every key,
+// and the changes made meanwhile are converted once, at their last settings.
+TEST_F(Imports, ImportImagePreviewFollowsTheSettingsWithoutHoldingThemUp)
+{
+    constexpr auto kLongest = std::chrono::seconds(10);  // only a broken dialog waits this long
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<int> converted;  // the width of each conversion, in the order they started
+    bool released = false;
+    const auto convert = [&](const opaltint::RgbaPixels& pixels, const opaltint::ImageOptions& options) {
+        std::unique_lock lock(mutex);
+        converted.push_back(options.columns);
+        changed.notify_all();
+        if (converted.size() > 1) changed.wait_for(lock, kLongest, [&] { return released; });  // held
+        lock.unlock();
+        return opaltint::importImage(pixels, options);
+    };
+    const auto cellsImage = [this](const opaltint::Block& block) { return canvas()->cellsImage(block); };
+    const QSize cell = canvas()->cellsImage(opaltint::Block(1, 1)).size();
+    const auto previewColumns = [&](opaltint::ImportImageDialog& dialog) {
+        return dialog.preview()->pixmap().width() / cell.width();
+    };
+    const auto waitFor = [](const std::function<bool()>& done) {
+        QDeadlineTimer deadline(kLongest);
+        while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    };
+
+    opaltint::ImportImageDialog dialog(stripes(), 0.5, cellsImage, nullptr, convert);
+    EXPECT_EQ(previewColumns(dialog), 80);  // opened with its preview
+    dialog.widthBox()->setValue(10);
+    ASSERT_TRUE(waitFor([&] {
+        std::lock_guard lock(mutex);
+        return converted.size() == 2;
+    }));
+    for (int width = 11; width <= 20; ++width) {
+        dialog.widthBox()->setValue(width);  // a conversion is held: the GUI thread goes on all the same
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(previewColumns(dialog), 80);
+    {
+        std::lock_guard lock(mutex);
+        released = true;
+    }
+    changed.notify_all();
+    ASSERT_TRUE(waitFor([&] { return previewColumns(dialog) == 20; }));
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(converted, (std::vector<int>{80, 10, 20}));  // the widths in between never
+    }
+    EXPECT_EQ(dialog.imported().block.width(), 20);
 }
 
 TEST_F(Imports, ImportImageFloatsTheDialogsCellsOrRefusesAFileNoReaderTakes)
