@@ -254,29 +254,39 @@ const Canvas::CellEdges& Canvas::cellEdges() const
     edges.deviceCellSize = geometry.deviceCellSize();
     edges.devicePixelRatio = geometry.devicePixelRatio();
     edges.zoom = geometry.zoom();
+    edges.apart = true;
     for (int column = 1; column <= kColumns; ++column) {
-        const QRect cell = cellRect({column, 1});
-        edges.left[std::size_t(column - 1)] = cell.left();
-        edges.right[std::size_t(column - 1)] = cell.right();
+        const QRect cell = geometry.cellUpdateRect(column, 1);
+        const auto i = std::size_t(column - 1);
+        edges.left[i] = cell.left();
+        edges.right[i] = cell.right();
+        if (i > 0 && edges.left[i] <= edges.right[i - 1]) edges.apart = false;
     }
     for (int row = 1; row <= kRows; ++row) {
-        const QRect cell = cellRect({1, row});
-        edges.top[std::size_t(row - 1)] = cell.top();
-        edges.bottom[std::size_t(row - 1)] = cell.bottom();
+        const QRect cell = geometry.cellUpdateRect(1, row);
+        const auto i = std::size_t(row - 1);
+        edges.top[i] = cell.top();
+        edges.bottom[i] = cell.bottom();
+        if (i > 0 && edges.top[i] <= edges.bottom[i - 1]) edges.apart = false;
     }
     return edges;
 }
 
-// The cells' rectangles keep their bands and order as pixels, so they make a region in one go.
+// The cells' rectangles keep their bands and order as pixels, so they make a region in one go,
+// unless neighbours share points (a device pixel ratio or zoom with fractions): then they are united.
 void Canvas::updateCells(const QRegion& cells)
 {
     const CellEdges& edges = cellEdges();
-    std::vector<QRect> pixels;
-    pixels.reserve(std::size_t(cells.rectCount()));
+    const PictureGeometry geometry = pictureGeometry();
+    std::vector<QRect>& pixels = updateRects_;
+    pixels.clear();
+    bool apart = edges.apart;
     for (const QRect& run : cells) {
         // A floating block and its outline can reach beyond the grid; they are rare.
         if (!Grid::contains(run.left(), run.top()) || !Grid::contains(run.right(), run.bottom())) {
-            pixels.push_back(cellRect({run.left(), run.top()}) | cellRect({run.right(), run.bottom()}));
+            pixels.push_back(geometry.cellUpdateRect(run.left(), run.top()) |
+                             geometry.cellUpdateRect(run.right(), run.bottom()));
+            apart = false;
             continue;
         }
         const auto at = [](int index) { return std::size_t(index - 1); };
@@ -284,7 +294,11 @@ void Canvas::updateCells(const QRegion& cells)
                                QPoint(edges.right[at(run.right())], edges.bottom[at(run.bottom())])));
     }
     QRegion region;
-    region.setRects(pixels.data(), int(pixels.size()));
+    if (apart) {
+        region.setRects(pixels.data(), int(pixels.size()));
+    } else {
+        for (const QRect& rect : pixels) region += rect;
+    }
     update(region);
 }
 
@@ -460,9 +474,11 @@ void Canvas::showPointerAt(std::optional<QPointF> at)
     std::optional<CellPosition> cell = at ? cellAt(*at) : std::nullopt;
     if (cell && !Grid::contains(cell->column, cell->row)) cell.reset();
     if (cell == pointerCell_) return;
-    if (pointerCell_) update(cellRect(*pointerCell_));
+    // Every point that shows a device pixel of the outline, which the points of a click need not reach.
+    const PictureGeometry geometry = pictureGeometry();
+    if (pointerCell_) update(geometry.cellUpdateRect(pointerCell_->column, pointerCell_->row));
     pointerCell_ = cell;
-    if (pointerCell_) update(cellRect(*pointerCell_));
+    if (pointerCell_) update(geometry.cellUpdateRect(pointerCell_->column, pointerCell_->row));
     emit pointerCellChanged();
 }
 

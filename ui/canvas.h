@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "io/player_preview.h"
 #include "model/cell_change.h"
@@ -132,12 +133,14 @@ private:
     void followPointer();  // where the pointer now is, after the picture moved under it
     void endGesture(CellPosition cell);
     void updateCells(const QRegion& cells);
-    // Where each column's and each row's cells lie in widget points (cellRect), kept for the
-    // geometry they were worked out at: a preview's update is many runs of cells, each a look-up.
+    // The widget points each column's and each row's cells are shown in, rounded outward
+    // (cellUpdateRect), kept for the geometry they were worked out at: a preview's update is many
+    // runs of cells, each a look-up.
     struct CellEdges {
         QSize deviceCellSize;
         qreal devicePixelRatio = 0;
         int zoom = 0;
+        bool apart = true;  // no two neighbours share a point
         std::array<int, kColumns> left;
         std::array<int, kColumns> right;
         std::array<int, kRows> top;
@@ -169,6 +172,7 @@ private:
     QImage overlayCellImage_;
     std::optional<Cell> overlayCellLook_;
     mutable CellEdges cellEdges_;
+    std::vector<QRect> updateRects_;  // kept from update to update, so that a preview allocates nothing
 };
 
 }  // namespace opaltint

@@ -1,8 +1,10 @@
 // The picture at the screen's device pixels. These tests run at the ratio of the test screen: 1,
-// and 2 in the run with QT_SCALE_FACTOR=2, which also sets OPALTINT_TEST_RATIO to the ratio it expects.
+// and 2 and 1.5 in the runs with QT_SCALE_FACTOR set, which also set OPALTINT_TEST_RATIO to the
+// ratio they expect.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/gui_test.h"
 
+#include <QBackingStore>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -39,6 +41,21 @@ protected:
         action("actualSizeAction")->trigger();
     }
     qreal ratio() { return canvas()->devicePixelRatioF(); }
+    // The drawing window's pixels as its last paints left them, after the pending ones.
+    QImage windowPixels()
+    {
+        QCoreApplication::processEvents();
+        QPaintDevice* device = draw()->backingStore()->paintDevice();
+        if (device == nullptr || device->devType() != QInternal::Image) return {};
+        // A copy of its own: the image shares the pixels that later paints change.
+        return static_cast<QImage*>(device)->copy().convertToFormat(opaltint::CellRenderer::kFormat);
+    }
+    // What a paint of the whole canvas shows.
+    QImage repaintedWindowPixels()
+    {
+        canvas()->repaint();
+        return windowPixels();
+    }
 };
 
 TEST_F(DevicePixels, TheBackBufferHasTheScreensRatioAndItsCellsInDevicePixels)
@@ -91,6 +108,34 @@ TEST_F(DevicePixels, APaintedCellIsTheCellClickedAndLooksAsTheRendererDrawsIt)
     for (const auto& [column, row] : {std::pair{1, 1}, {80, 40}, {41, 7}}) expected.at(column, row) = {3, 2, '/'};
     EXPECT_EQ(grid(), expected);
     EXPECT_EQ(backBuffer(), referencePicture());
+}
+
+// The parts of the window painted again when an overlay moves cover all of what it drew, at a
+// ratio with fractions too: what the window then shows is what a paint of all of it shows.
+TEST_F(DevicePixels, MovedOverlaysLeaveNoPiecesBehind)
+{
+    const auto cellPoint = [this](opaltint::CellPosition cell) { return canvas()->cellRect(cell).center(); };
+    const QImage atStart = windowPixels();
+    ASSERT_FALSE(atStart.isNull());
+    moveTo(cellPoint({1, 3}), Qt::NoButton);
+    ASSERT_NE(windowPixels(), atStart);  // the pixels are the window's as painted
+    // The outline of the cell under the pointer, from cell to cell along a row and a diagonal.
+    for (int step = 1; step <= 9; ++step) moveTo(cellPoint({step, 3}), Qt::NoButton);
+    for (int step = 1; step <= 9; ++step) moveTo(cellPoint({10 + step, 3 + step}), Qt::NoButton);
+    const QImage afterPointer = windowPixels();
+    EXPECT_EQ(afterPointer, repaintedWindowPixels());
+    // A line's preview swung from end to end, then dropped.
+    action("lineToolAction")->trigger();
+    pressAt(cellPoint({3, 20}));
+    for (const opaltint::CellPosition end : {opaltint::CellPosition{30, 25}, {12, 33}, {31, 26}, {7, 21}}) {
+        moveTo(cellPoint(end));
+        const QImage afterMove = windowPixels();
+        EXPECT_EQ(afterMove, repaintedWindowPixels()) << end.column << "," << end.row;
+    }
+    QTest::keyClick(canvas(), Qt::Key_Escape);
+    const QImage afterDrop = windowPixels();
+    EXPECT_EQ(afterDrop, repaintedWindowPixels());
+    releaseAt(cellPoint({7, 21}));
 }
 
 // Run with a second screen of another ratio (OPALTINT_TEST_SECOND_SCREEN_RATIO).
