@@ -28,8 +28,9 @@ namespace {
 
 constexpr int kWordBits = 64;
 
-// The first column from `from` on whose bit in the row is `value`, or kColumns + 1.
-int nextColumn(const std::array<std::uint64_t, 2>& row, int from, bool value)
+}  // namespace
+
+int CellMarks::nextColumn(const Row& row, int from, bool value)
 {
     for (int column = from; column <= kColumns;) {
         const int bit = (column - 1) % kWordBits;
@@ -40,8 +41,6 @@ int nextColumn(const std::array<std::uint64_t, 2>& row, int from, bool value)
     }
     return kColumns + 1;
 }
-
-}  // namespace
 
 void CellMarks::mark(CellPosition cell)
 {
@@ -57,27 +56,14 @@ CellMarks& CellMarks::operator|=(const CellMarks& other)
     return *this;
 }
 
-QRegion CellMarks::region() const
+bool CellMarks::empty() const
 {
-    std::vector<QRect> runs;
-    for (int row = 1; row <= kRows; ++row) {
-        const std::array<std::uint64_t, 2>& bits = rows_[std::size_t(row - 1)];
-        if ((bits[0] | bits[1]) == 0) continue;
-        for (int first = nextColumn(bits, 1, true); first <= kColumns; first = nextColumn(bits, first, true)) {
-            const int end = nextColumn(bits, first, false);
-            runs.push_back(QRect(first, row, end - first, 1));
-            first = end;
-        }
-    }
-    QRegion region;
-    region.setRects(runs.data(), int(runs.size()));
-    return region;
+    return std::all_of(rows_.begin(), rows_.end(), [](const Row& row) { return (row[0] | row[1]) == 0; });
 }
 
 void Tool::overlayChangedAt(const CellMarks& cells)
 {
-    const QRegion region = cells.region();
-    if (!region.isEmpty()) emit overlayChanged(region);
+    if (!cells.empty()) emit overlayCellsChanged(cells);
 }
 
 namespace {

@@ -63,18 +63,34 @@ public:
 // A two-tone outline just inside a cell's rectangle, seen on every colour: white within black.
 void drawCellOutline(QPainter& painter, QRect cell);
 
-// Cells of the grid marked row by row and read off as one region of row runs (the banded
-// rectangles a region is made of), so that the canvas repaints just these cells with one update.
+// Cells of the grid marked row by row and read off as runs of cells in a row, in the order of the
+// banded rectangles a region is made of, so that the canvas repaints just these cells with one update.
 // No sort: a shape's preview can be hundreds of cells.
 class CellMarks {
 public:
     void mark(CellPosition cell);  // a cell outside the grid is left out
     CellMarks& operator|=(const CellMarks& other);
-    QRegion region() const;  // in grid cells
+    bool empty() const;
+    // Calls run(row, first, last) for each run of marked cells, row by row, left to right.
+    template <typename Run> void forEachRun(Run run) const
+    {
+        for (int row = 1; row <= kRows; ++row) {
+            const Row& bits = rows_[std::size_t(row - 1)];
+            if ((bits[0] | bits[1]) == 0) continue;
+            for (int first = nextColumn(bits, 1, true); first <= kColumns;) {
+                const int end = nextColumn(bits, first, false);
+                run(row, first, end - 1);
+                first = nextColumn(bits, end, true);
+            }
+        }
+    }
 
 private:
     static_assert(kColumns <= 128, "a row must fit two words");
-    std::array<std::array<std::uint64_t, 2>, kRows> rows_{};
+    using Row = std::array<std::uint64_t, 2>;
+    // The first column from `from` on whose bit in the row is `value`, or kColumns + 1.
+    static int nextColumn(const Row& row, int from, bool value);
+    std::array<Row, kRows> rows_{};
 };
 
 class Tool : public QObject {
@@ -99,6 +115,8 @@ public:
 signals:
     // Cells whose overlay changed and must be repainted, in grid cells.
     void overlayChanged(const QRegion& cells);
+    // The same for cells marked one by one, as a preview's hundreds of cells are.
+    void overlayCellsChanged(const opaltint::CellMarks& cells);
     // The tool hands over to the tool the editor starts with.
     void leaveRequested();
 

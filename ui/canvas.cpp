@@ -217,7 +217,10 @@ void Canvas::setTool(Tool* tool)
     // A gesture in progress ended with the tool; the rest of it goes to no one.
     gestureButton_ = Qt::NoButton;
     tool_ = tool;
-    if (tool_) connect(tool_, &Tool::overlayChanged, this, &Canvas::updateCells);
+    if (tool_) {
+        connect(tool_, &Tool::overlayChanged, this, &Canvas::updateCells);
+        connect(tool_, &Tool::overlayCellsChanged, this, &Canvas::updateMarkedCells);
+    }
     update();
 }
 
@@ -272,32 +275,74 @@ const Canvas::CellEdges& Canvas::cellEdges() const
     return edges;
 }
 
-// The cells' rectangles keep their bands and order as pixels, so they make a region in one go,
-// unless neighbours share points (a device pixel ratio or zoom with fractions): then they are united.
 void Canvas::updateCells(const QRegion& cells)
 {
     const CellEdges& edges = cellEdges();
     const PictureGeometry geometry = pictureGeometry();
-    std::vector<QRect>& pixels = updateRects_;
-    pixels.clear();
+    updateRects_.clear();
     bool apart = edges.apart;
     for (const QRect& run : cells) {
         // A floating block and its outline can reach beyond the grid; they are rare.
         if (!Grid::contains(run.left(), run.top()) || !Grid::contains(run.right(), run.bottom())) {
-            pixels.push_back(geometry.cellUpdateRect(run.left(), run.top()) |
-                             geometry.cellUpdateRect(run.right(), run.bottom()));
+            updateRects_.push_back(geometry.cellUpdateRect(run.left(), run.top()) |
+                                   geometry.cellUpdateRect(run.right(), run.bottom()));
             apart = false;
             continue;
         }
         const auto at = [](int index) { return std::size_t(index - 1); };
-        pixels.push_back(QRect(QPoint(edges.left[at(run.left())], edges.top[at(run.top())]),
-                               QPoint(edges.right[at(run.right())], edges.bottom[at(run.bottom())])));
+        updateRects_.push_back(QRect(QPoint(edges.left[at(run.left())], edges.top[at(run.top())]),
+                                     QPoint(edges.right[at(run.right())], edges.bottom[at(run.bottom())])));
     }
+    updateRects(apart);
+}
+
+// Rows with the same runs as the row above join its band, as a region keeps its rectangles: an
+// update of cells that already wait for a repaint is then found equal at once.
+void Canvas::updateMarkedCells(const CellMarks& cells)
+{
+    const CellEdges& edges = cellEdges();
+    std::vector<QRect>& rects = updateRects_;
+    rects.clear();
+    std::size_t band = 0;  // where the band above starts
+    std::size_t row = 0;  // where the row being read starts
+    const auto joinBand = [&] {
+        const std::size_t runs = rects.size() - row;
+        const bool same = row - band == runs && rects[band].bottom() + 1 == rects[row].top() &&
+            std::equal(rects.begin() + std::ptrdiff_t(band), rects.begin() + std::ptrdiff_t(row),
+                       rects.begin() + std::ptrdiff_t(row), [](const QRect& above, const QRect& below) {
+                           return above.left() == below.left() && above.right() == below.right();
+                       });
+        if (!same) {
+            band = row;
+            return;
+        }
+        for (std::size_t i = band; i < row; ++i) rects[i].setBottom(rects[row].bottom());
+        rects.resize(row);
+    };
+    int lastRow = 0;
+    cells.forEachRun([&](int cellRow, int first, int last) {
+        if (cellRow != lastRow) {
+            if (lastRow != 0) joinBand();
+            row = rects.size();
+            lastRow = cellRow;
+        }
+        const auto at = [](int index) { return std::size_t(index - 1); };
+        rects.push_back(QRect(QPoint(edges.left[at(first)], edges.top[at(cellRow)]),
+                              QPoint(edges.right[at(last)], edges.bottom[at(cellRow)])));
+    });
+    if (lastRow != 0) joinBand();
+    updateRects(edges.apart);
+}
+
+// The cells' rectangles keep their bands and order as pixels, so they make a region in one go,
+// unless neighbours share points (a device pixel ratio or zoom with fractions): then they are united.
+void Canvas::updateRects(bool apart)
+{
     QRegion region;
     if (apart) {
-        region.setRects(pixels.data(), int(pixels.size()));
+        region.setRects(updateRects_.data(), int(updateRects_.size()));
     } else {
-        for (const QRect& rect : pixels) region += rect;
+        for (const QRect& rect : updateRects_) region += rect;
     }
     update(region);
 }

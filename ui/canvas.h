@@ -23,6 +23,7 @@
 
 namespace opaltint {
 
+class CellMarks;
 class CommandTable;
 
 class Block;
@@ -133,6 +134,8 @@ private:
     void followPointer();  // where the pointer now is, after the picture moved under it
     void endGesture(CellPosition cell);
     void updateCells(const QRegion& cells);
+    void updateMarkedCells(const CellMarks& cells);
+    void updateRects(bool apart);  // updateRects_ as one region
     // The widget points each column's and each row's cells are shown in, rounded outward
     // (cellUpdateRect), kept for the geometry they were worked out at: a preview's update is many
     // runs of cells, each a look-up.

@@ -124,18 +124,22 @@ TEST_F(DevicePixels, MovedOverlaysLeaveNoPiecesBehind)
     for (int step = 1; step <= 9; ++step) moveTo(cellPoint({10 + step, 3 + step}), Qt::NoButton);
     const QImage afterPointer = windowPixels();
     EXPECT_EQ(afterPointer, repaintedWindowPixels());
-    // A line's preview swung from end to end, then dropped.
-    action("lineToolAction")->trigger();
-    pressAt(cellPoint({3, 20}));
-    for (const opaltint::CellPosition end : {opaltint::CellPosition{30, 25}, {12, 33}, {31, 26}, {7, 21}}) {
-        moveTo(cellPoint(end));
-        const QImage afterMove = windowPixels();
-        EXPECT_EQ(afterMove, repaintedWindowPixels()) << end.column << "," << end.row;
+    // A line's and an ellipse's preview swung from end to end, then dropped.
+    for (const char* tool : {"lineToolAction", "ellipseToolAction"}) {
+        SCOPED_TRACE(tool);
+        action(tool)->trigger();
+        pressAt(cellPoint({3, 20}));
+        for (const opaltint::CellPosition end :
+             {opaltint::CellPosition{30, 25}, {12, 33}, {60, 38}, {31, 4}, {7, 21}}) {
+            moveTo(cellPoint(end));
+            const QImage afterMove = windowPixels();
+            EXPECT_EQ(afterMove, repaintedWindowPixels()) << end.column << "," << end.row;
+        }
+        QTest::keyClick(canvas(), Qt::Key_Escape);
+        const QImage afterDrop = windowPixels();
+        EXPECT_EQ(afterDrop, repaintedWindowPixels());
+        releaseAt(cellPoint({7, 21}));
     }
-    QTest::keyClick(canvas(), Qt::Key_Escape);
-    const QImage afterDrop = windowPixels();
-    EXPECT_EQ(afterDrop, repaintedWindowPixels());
-    releaseAt(cellPoint({7, 21}));
 }
 
 // Run with a second screen of another ratio (OPALTINT_TEST_SECOND_SCREEN_RATIO).
