@@ -64,19 +64,26 @@ export DISPLAY=":$display"
 
 unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 if [ -n "$window_manager" ]; then
-  # Its settings and its session folder in this run's folder, never the user's.
-  XDG_CONFIG_HOME=$scratch/wm-config XDG_CACHE_HOME=$scratch/wm-cache HOME=$scratch \
-    openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-  manager=$!
   # A window manager names its check window on the root window once it has taken the screen.
   owned=
-  for _ in $(seq 200); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-      owned=yes
-      break
-    fi
-    if ! kill -0 "$manager" 2>/dev/null; then break; fi
-    sleep 0.05
+  for _ in 1 2 3; do
+    # Its settings and its session folder in this run's folder, never the user's.
+    XDG_CONFIG_HOME=$scratch/wm-config XDG_CACHE_HOME=$scratch/wm-cache HOME=$scratch \
+      openbox --sm-disable >>"$scratch/openbox.log" 2>&1 &
+    manager=$!
+    for _ in $(seq 200); do
+      if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        owned=yes
+        break
+      fi
+      # One that gave up (a server not yet taking connections) is started again.
+      if ! kill -0 "$manager" 2>/dev/null; then break; fi
+      sleep 0.05
+    done
+    [ -n "$owned" ] && break
+    wait "$manager" 2>/dev/null || true
+    manager=
+    sleep 0.2
   done
   if [ -z "$owned" ]; then
     echo "run-under-xvfb: openbox did not take the screen within 10 s:" >&2
