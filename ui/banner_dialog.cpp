@@ -65,6 +65,7 @@ void BannerDialog::update()
     } else {
         preview_->setText(text_->text().isEmpty() ? QString() : failure_);
     }
+    growToShowPreview(*this, *preview_);
 }
 
 }  // namespace opaltint

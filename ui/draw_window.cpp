@@ -198,12 +198,7 @@ void DrawWindow::showDrawingFont()
 void DrawWindow::growToShowPicture()
 {
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
-    const QSize wanted = size().expandedTo(chromeSize() + canvas_->pictureSize());
-    if (wanted == size()) return;
-    const QMargins frame = frameAround(*this);
-    const QRect room = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), wanted.grownBy(frame));
-    resize(wanted.boundedTo(room.size().shrunkBy(frame)).expandedTo(size()));
-    moveFrameTo(*this, pulledInside(QRect(framePosition(*this), size().grownBy(frame)), room).topLeft());
+    growWithinScreen(*this, chromeSize() + canvas_->pictureSize());
 }
 
 // Closing the drawing window ends the program, once unsaved work has been dealt with.

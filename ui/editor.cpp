@@ -29,6 +29,7 @@
 #include "ui/options_window.h"
 #include "ui/problems_window.h"
 #include "ui/recovery_prompt.h"
+#include "ui/shortcuts_dialog.h"
 #include "ui/show_as.h"
 #include "ui/tool_commands.h"
 #include "ui/window_places.h"
@@ -243,14 +244,11 @@ void Editor::showShortcuts()
         for (const QKeySequence& k : row.keys) keys << k.toString(QKeySequence::NativeText);
         rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(row.text.toHtmlEscaped(), keys.join(", "));
     }
-    QMessageBox box(QMessageBox::NoIcon, tr("Keyboard Shortcuts"),
-                    QStringLiteral("<table cellspacing=6>%1</table><p>%2</p>")
-                        .arg(rows,
-                             tr("With Paint or Select, the arrow keys move the cell cursor, Enter paints its "
-                                "cell with Paint, and Shift and the arrows select a block. Any other key "
-                                "typed in the picture becomes the brush character.")),
-                    QMessageBox::Ok, drawWindow_.get());
-    box.setObjectName(QStringLiteral("shortcutsBox"));
+    ShortcutsDialog box(QStringLiteral("<table cellspacing=6>%1</table><p>%2</p>")
+                            .arg(rows, tr("With Paint or Select, the arrow keys move the cell cursor, Enter paints its "
+                                          "cell with Paint, and Shift and the arrows select a block. Any other key "
+                                          "typed in the picture becomes the brush character.")),
+                        drawWindow_.get());
     box.exec();
 }
 

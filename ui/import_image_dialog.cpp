@@ -123,6 +123,7 @@ void ImportImageDialog::showCells(ImportedCells cells, int generation)
     imported_ = std::move(cells);
     shownGeneration_ = generation;
     preview_->setPixmap(QPixmap::fromImage(cellsImage_(imported_->block)));
+    growToShowPreview(*this, *preview_);
 }
 
 const ImportedCells& ImportImageDialog::imported()

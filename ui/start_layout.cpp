@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/start_layout.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -38,6 +40,31 @@ QMargins frameAround(const QWidget& window)
 {
     const QWindow* handle = window.windowHandle();
     return handle ? handle->frameMargins() : QMargins();
+}
+
+QSize roomOnScreenOf(const QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen->availableGeometry().size().shrunkBy(frameAround(window));
+}
+
+void growWithinScreen(QWidget& window, QSize wanted)
+{
+    const QSize grown = window.size().expandedTo(wanted.boundedTo(roomOnScreenOf(window)));
+    if (grown == window.size()) return;
+    window.resize(grown);
+    // Before it shows, the window system (or a dialog's own placing) puts it on the screen.
+    if (window.isVisible()) pullInsideScreen(window);
+}
+
+void pullInsideScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QMargins frame = frameAround(window);
+    const QRect inside =
+        pulledInside(QRect(framePosition(window), window.size().grownBy(frame)), screen->availableGeometry());
+    if (inside.size() != window.size().grownBy(frame)) window.resize(inside.size().shrunkBy(frame));
+    moveFrameTo(window, inside.topLeft());
 }
 
 QPoint framePosition(const QWidget& window)

@@ -61,6 +61,17 @@ void moveFrameTo(QWidget& window, QPoint at);
 // Where a span of length starting near at goes to lie within first..last, as far as it can.
 int clampedTo(int at, int length, int first, int last);
 
+// The most that a window beside this one may be inside its frame to show whole on this one's
+// screen: the window system's frames are alike.
+QSize roomOnScreenOf(const QWidget& window);
+
+// Moves a shown window where its whole frame lies on its screen, made smaller where it is larger.
+void pullInsideScreen(QWidget& window);
+
+// Grows a window towards wanted (inside its frame) as far as its screen has room, and, once it
+// shows, moves it where its whole frame lies on that screen. It never shrinks.
+void growWithinScreen(QWidget& window, QSize wanted);
+
 // A frame moved the least to lie inside room, and made smaller where it is larger than room.
 QRect pulledInside(QRect frame, QRect room);
 

@@ -263,7 +263,8 @@ TEST_F(EditorCore, TheMenusTheToolBarAndTheShortcutsBoxReadTopToBottom)
                   "editMenu: &Undo | &Redo | - | Cu&t | &Copy | &Paste | Paste Te&xt | &Delete | - | "
                   "Select &All | - | Flip Hori&zontal | Flip &Vertical | Transparent &Blanks | - | "
                   "C&lear Drawing | - | Probl&ems... | C&haracters... | Character &Sets",
-                  "viewMenu: Options &Window | Character &Sets Bar | - | Zoom &In | Zoom &Out | &Actual Size | &Fit to Window | - | "
+                  "viewMenu: Options &Window | Character &Sets Bar | - | Zoom &In | Zoom &Out | &Actual Size | &Fit to "
+                  "Window | - | "
                   "No &Grid | Grid of Every &Cell | Grid of Every &5 Cells | Grid of Every 1&0 Cells | - | "
                   "As &Drawn | As a &Latin-1 Player Sees It | As a &UTF-8 Player Sees It | Wi&thout Colours",
                   "toolsMenu: &Paint | &Text | &Line | &Rectangle | &Filled Rectangle | &Ellipse | "
@@ -277,16 +278,14 @@ TEST_F(EditorCore, TheMenusTheToolBarAndTheShortcutsBoxReadTopToBottom)
               "&Paint | &Text | &Line | &Rectangle | &Filled Rectangle | &Ellipse | Fille&d Ellipse | F&ill | Pic&k | "
               "&Select | - | &Mirror");
 
-    auto seen = answerNextMessageBox();
-    action("shortcutsAction")->trigger();
+    const QString shortcuts = shortcutsShownBy([this] { action("shortcutsAction")->trigger(); });
     QStringList rows;
-    for (const QString& row : seen->text.split("<tr><td>").mid(1)) rows << row.section("</td>", 0, 0);
+    for (const QString& row : shortcuts.split("<tr><td>").mid(1)) rows << row.section("</td>", 0, 0);
     EXPECT_EQ(rows,
-              (QStringList{"New",   "Open...",    "Save",      "Save As...",       "Copy to Clip", "Quit",
-                           "Undo",  "Redo",       "Zoom In",   "Zoom Out",         "Actual Size",  "Paint",
-                           "Text",  "Line",       "Rectangle", "Filled Rectangle", "Ellipse",      "Filled Ellipse",
-                           "Fill",  "Pick",       "Select",    "Mirror",           "Cut",          "Copy",
-                           "Paste", "Paste Text", "Delete",    "Select All",
+              (QStringList{"New", "Open...", "Save", "Save As...", "Copy to Clip", "Quit", "Undo", "Redo", "Zoom In",
+                           "Zoom Out", "Actual Size", "Paint", "Text", "Line", "Rectangle", "Filled Rectangle",
+                           "Ellipse", "Filled Ellipse", "Fill", "Pick", "Select", "Mirror", "Cut", "Copy", "Paste",
+                           "Paste Text", "Delete", "Select All",
                            // the slots of the first set at start, Shading, named as the status bar names them
                            "Previous Set", "Next Set", "Type Slot 1: char 32", "Type Slot 2: '.'", "Type Slot 3: ':'",
                            "Type Slot 4: '-'", "Type Slot 5: '='", "Type Slot 6: '+'", "Type Slot 7: '*'",

@@ -32,6 +32,7 @@
 #include "ui/editor.h"
 #include "ui/file_commands.h"
 #include "ui/options_window.h"
+#include "ui/shortcuts_dialog.h"
 #include "ui/swatch.h"
 
 // The windows under test, by the names the tests have always used.
@@ -93,6 +94,19 @@ inline std::shared_ptr<SeenMessage> answerNextMessageBox()
         box->button(QMessageBox::Ok)->click();
     });
     return seen;
+}
+
+// What the Keyboard Shortcuts window shows once trigger has opened it; it is closed with OK.
+inline QString shortcutsShownBy(const std::function<void()>& trigger)
+{
+    QString shown;
+    onModal<opaltint::ShortcutsDialog>([&shown](QWidget* modal) {
+        auto* box = qobject_cast<opaltint::ShortcutsDialog*>(modal);
+        shown = box->text();
+        box->okButton()->click();
+    });
+    trigger();
+    return shown;
 }
 
 struct SeenQuestion {

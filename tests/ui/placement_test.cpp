@@ -1,5 +1,6 @@
-// Where the two windows open: the start layout on screens of many sizes, the windows as shown on
-// the test screen (a run each at 1600 x 1300 and 1366 x 768), and the places kept for the next start.
+// Where the windows open: the start layout on screens of many sizes, the windows as shown on the
+// test screen (a run each at 1600 x 1300, 1366 x 768 and 1024 x 600), the places kept for the next
+// start, and the dialogs that could grow past a small screen.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/gui_test.h"
 
@@ -7,6 +8,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "ui/banner_dialog.h"
+#include "ui/shortcuts_dialog.h"
 #include "ui/start_layout.h"
 
 namespace {
@@ -176,14 +179,14 @@ TEST_F(Placement, LaterStartsComeBackWhereTheWindowsWereLeft)
     const QPoint drawAt = optionsAt + QPoint(0, options()->frameGeometry().height() + 10);
     options()->move(optionsAt);
     draw()->move(drawAt);
-    draw()->resize(420, 300);
+    draw()->resize(420, 220);  // low enough to show whole below the options window at 1024 x 600
     draw()->setZoom(200);
     closeTheDrawingWindow();
 
     startAgain();
     EXPECT_EQ(options()->pos(), optionsAt);
     EXPECT_EQ(draw()->pos(), drawAt);
-    EXPECT_EQ(draw()->size(), QSize(420, 300));
+    EXPECT_EQ(draw()->size(), QSize(420, 220));
     EXPECT_EQ(draw()->zoom(), 200);
 }
 
@@ -231,5 +234,52 @@ TEST_F(Placement, ASavedSizeOrZoomTheWindowCannotShowIsNotTaken)
         startAgain();
         EXPECT_EQ(draw()->size(), c.taken ? c.size : fresh);
         EXPECT_EQ(draw()->zoom(), c.taken ? c.zoom.toInt() : freshZoom);
+    }
+}
+
+// The Keyboard Shortcuts window shows whole on the screen, its OK button included, and its table
+// scrolls inside it wherever the screen is smaller than the table.
+TEST_F(Placement, TheKeyboardShortcutsWindowFitsTheScreen)
+{
+    bool shown = false;
+    onModal<opaltint::ShortcutsDialog>([&](QWidget* modal) {
+        auto* box = qobject_cast<opaltint::ShortcutsDialog*>(modal);
+        shown = true;
+        QCoreApplication::processEvents();  // where the dialog was moved to once shown
+        EXPECT_TRUE(room().contains(box->frameGeometry()));
+        QPushButton* ok = box->okButton();
+        EXPECT_TRUE(room().contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+        const QScrollArea* table = box->tableArea();
+        EXPECT_GE(table->viewport()->height() + table->verticalScrollBar()->maximum(),
+                  table->widget()->minimumSizeHint().height());
+        ok->click();
+    });
+    action("shortcutsAction")->trigger();
+    EXPECT_TRUE(shown);
+}
+
+// The Banner Text window grows with its banner only as far as the screen has room, and moves where
+// it must to stay on it; the preview scrolls to the rest.
+TEST_F(Placement, TheBannerTextWindowStaysOnTheScreenAsTheTextGrows)
+{
+    opaltint::BannerDialog dialog(
+        opaltint::Cell{3, 2, 'x'}, [this](const opaltint::Block& block) { return canvas()->cellsImage(block); },
+        draw());
+    dialog.show();
+    // Against the screen's right edge, where growing to the right would take it off the screen.
+    dialog.move(room().right() + 1 - dialog.frameGeometry().width(), room().top());
+    QCoreApplication::processEvents();
+    QString text;
+    for (const int letters : {4, 30, 120}) {
+        text = QString("Banner ").repeated(letters).left(letters);
+        dialog.textBox()->setText(text);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(testing::Message() << letters << " letters");
+        ASSERT_TRUE(dialog.banner().has_value());
+        EXPECT_TRUE(room().contains(dialog.frameGeometry()));
+        const auto* area = qobject_cast<QScrollArea*>(dialog.preview()->parentWidget()->parentWidget());
+        ASSERT_NE(area, nullptr);
+        EXPECT_GE(area->viewport()->width() + area->horizontalScrollBar()->maximum(),
+                  dialog.preview()->pixmap().deviceIndependentSize().width());
     }
 }

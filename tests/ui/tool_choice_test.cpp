@@ -215,11 +215,10 @@ TEST_F(ToolChoice, MirrorShowsEachAxisItPaintsAbout)
 
 TEST_F(ToolChoice, TheKeysShowInTheKeyboardShortcutsBox)
 {
-    auto seen = answerNextMessageBox();
-    action(QStringLiteral("shortcutsAction"))->trigger();
-    ASSERT_TRUE(seen->shown);
+    const QString shortcuts = shortcutsShownBy([this] { action(QStringLiteral("shortcutsAction"))->trigger(); });
+    ASSERT_FALSE(shortcuts.isEmpty());
     for (const char* row : {"<td>Paint</td><td>F2</td>", "<td>Pick</td><td>F8</td>", "<td>Mirror</td><td>F9</td>"})
-        EXPECT_TRUE(seen->text.contains(QLatin1String(row))) << row;
+        EXPECT_TRUE(shortcuts.contains(QLatin1String(row))) << row;
 }
 
 // The desktop's icon theme, where it has an icon for a tool, gives it; the program's own fills in.
