@@ -55,6 +55,27 @@ public:
         return true;
     }
 
+    // Moves to the next colour the mode offers (steps > 0) or the one before, round the palette.
+    constexpr void stepForeground(int steps) { foreground_ = stepped(foreground_, steps, &Brush::offersForeground); }
+    constexpr void stepBackground(int steps) { background_ = stepped(background_, steps, &Brush::offersBackground); }
+
+    // Swapping gives the foreground the background's colour and the background the foreground's.
+    // The mode must offer both: normal mode has no bright background for a bright foreground to
+    // become, inverse mode no bright foreground for a bright background.
+    constexpr bool canSwapColors() const
+    {
+        return offersForeground(sameColorInOtherPalette(background_)) &&
+            offersBackground(sameColorInOtherPalette(foreground_));
+    }
+    constexpr bool swapColors()
+    {
+        if (!canSwapColors()) return false;
+        const int foreground = sameColorInOtherPalette(background_);
+        background_ = sameColorInOtherPalette(foreground_);
+        foreground_ = foreground;
+        return true;
+    }
+
     constexpr void setCharacter(unsigned char ch) { character_ = ch; }
 
     // "Set to BG color": the receiver's own background becomes the brush background.
@@ -72,6 +93,16 @@ public:
     friend constexpr bool operator==(const Brush&, const Brush&) = default;
 
 private:
+    constexpr int stepped(int index, int steps, bool (Brush::*offers)(int) const) const
+    {
+        const int direction = steps < 0 ? -1 : 1;
+        for (int left = steps < 0 ? -steps : steps; left > 0;) {
+            index = (index - kFirstIndex + direction + kLastIndex) % kLastIndex + kFirstIndex;
+            if ((this->*offers)(index)) --left;
+        }
+        return index;
+    }
+
     int foreground_ = kStartFGIndex;
     int background_ = kStartBGIndex;
     int backIndex_ = kStartBackIndex;

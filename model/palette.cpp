@@ -26,14 +26,22 @@ constexpr std::array<Rgb, kLastIndex> kForeground{{
     {192, 192, 192},  // 16 silver
 }};
 
+constexpr std::array<std::string_view, kLastIndex> kForegroundNames{
+    "gray",  "blue", "lime",  "aqua", "red",    "fuchsia", "yellow", "white",
+    "black", "navy", "green", "teal", "maroon", "purple",  "olive",  "silver",
+};
+
 }  // namespace
 
 Rgb foregroundColor(std::int64_t index) { return kForeground[clampIndex(index) - 1]; }
 
-Rgb backgroundColor(std::int64_t index)
+Rgb backgroundColor(std::int64_t index) { return kForeground[sameColorInOtherPalette(clampIndex(index)) - 1]; }
+
+std::string_view foregroundColorName(std::int64_t index) { return kForegroundNames[clampIndex(index) - 1]; }
+
+std::string_view backgroundColorName(std::int64_t index)
 {
-    const int i = clampIndex(index);
-    return kForeground[(i > kRowLength ? i - kRowLength : i + kRowLength) - 1];
+    return kForegroundNames[sameColorInOtherPalette(clampIndex(index)) - 1];
 }
 
 }  // namespace opaltint

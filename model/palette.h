@@ -38,6 +38,16 @@ constexpr int clampStoredIndex(std::int64_t index)
 Rgb foregroundColor(std::int64_t index);
 Rgb backgroundColor(std::int64_t index);
 
+// The colours' names, as "lime" or "navy"; the background palette's are its rows swapped.
+std::string_view foregroundColorName(std::int64_t index);
+std::string_view backgroundColorName(std::int64_t index);
+
+// The index of the other palette that shows the same colour: the index 8 rows away.
+constexpr int sameColorInOtherPalette(int index)
+{
+    return index > kRowLength ? index - kRowLength : index + kRowLength;
+}
+
 // 1..8 for indices 1..16: the index itself, or the index minus 8.
 constexpr int rowPosition(int index) { return index > kRowLength ? index - kRowLength : index; }
 

@@ -83,7 +83,7 @@ TEST(Brush, RandomActionsKeepIndicesInRangeAndNeverPairBrightOnBright)
     std::mt19937 random(11);
     Brush brush;
     for (int step = 0; step < 20000; ++step) {
-        switch (random() % 4) {
+        switch (random() % 7) {
         case 0:
             brush.pickForeground(int(random() % 18));
             break;
@@ -92,6 +92,15 @@ TEST(Brush, RandomActionsKeepIndicesInRangeAndNeverPairBrightOnBright)
             break;
         case 2:
             brush.toggleInverse();
+            break;
+        case 3:
+            brush.stepForeground(int(random() % 40) - 20);
+            break;
+        case 4:
+            brush.stepBackground(int(random() % 40) - 20);
+            break;
+        case 5:
+            brush.swapColors();
             break;
         default:
             brush.takeBackgroundAsBackIndex();
@@ -105,5 +114,67 @@ TEST(Brush, RandomActionsKeepIndicesInRangeAndNeverPairBrightOnBright)
         ASSERT_EQ(brush.inverse() ? inBrightForegroundRow(brush.foreground())
                                   : inBrightBackgroundRow(brush.background()),
                   false);
+    }
+}
+
+// Steps go round the colours the mode offers, skipping the rest.
+TEST(Brush, StepsGoRoundTheOfferedColours)
+{
+    struct Case {
+        bool inverse;
+        int fg, bg;
+        int fgSteps, bgSteps;
+        int fgAfter, bgAfter;
+    };
+    const Case cases[] = {
+        {false, 8, 1, 1, 1, 9, 2},  // on from the bright row to the normal one
+        {false, 16, 8, 1, 1, 1, 1},  // round the end
+        {false, 1, 1, -1, -1, 16, 8},  // and back round the start
+        {false, 3, 2, 16, 8, 3, 2},  // a whole round comes back
+        {true, 9, 1, -1, -1, 16, 16},  // inverse mode skips the bright foregrounds
+        {true, 16, 16, 1, 1, 9, 1},   {false, 5, 4, 0, 0, 5, 4},
+    };
+    for (const Case& c : cases) {
+        Brush brush;
+        if (c.inverse) brush.toggleInverse();
+        ASSERT_TRUE(brush.pickForeground(c.fg));
+        ASSERT_TRUE(brush.pickBackground(c.bg));
+        brush.stepForeground(c.fgSteps);
+        brush.stepBackground(c.bgSteps);
+        EXPECT_EQ(brush.foreground(), c.fgAfter) << c.inverse << " " << c.fg << " " << c.fgSteps;
+        EXPECT_EQ(brush.background(), c.bgAfter) << c.inverse << " " << c.bg << " " << c.bgSteps;
+    }
+}
+
+// A swap trades the colours, not the indices, and only where the mode offers both.
+TEST(Brush, SwapTradesColoursWhereTheModeOffersThem)
+{
+    struct Case {
+        bool inverse;
+        int fg, bg;
+        bool swaps;
+    };
+    const Case cases[] = {
+        {false, 16, 1, true},  // silver on black: black on silver
+        {false, 12, 4, true},  {false, 8, 1, false},  // white has no background in the normal row
+        {true, 12, 4, true},   {true, 9, 12, false},  // aqua has no foreground in the normal row
+        {true, 10, 16, false},
+    };
+    for (const Case& c : cases) {
+        Brush brush;
+        if (c.inverse) brush.toggleInverse();
+        ASSERT_TRUE(brush.pickForeground(c.fg));
+        ASSERT_TRUE(brush.pickBackground(c.bg));
+        const Brush before = brush;
+        EXPECT_EQ(brush.canSwapColors(), c.swaps) << c.fg << "/" << c.bg;
+        EXPECT_EQ(brush.swapColors(), c.swaps);
+        if (!c.swaps) {
+            EXPECT_EQ(brush, before);
+            continue;
+        }
+        EXPECT_EQ(foregroundColor(brush.foreground()), backgroundColor(c.bg));
+        EXPECT_EQ(backgroundColor(brush.background()), foregroundColor(c.fg));
+        EXPECT_TRUE(brush.swapColors());
+        EXPECT_EQ(brush, before);
     }
 }

@@ -24,6 +24,16 @@ TEST(Palette, BackgroundIsForegroundWithRowsSwapped)
     }
 }
 
+TEST(Palette, NamesFollowTheColours)
+{
+    EXPECT_EQ(foregroundColorName(3), "lime");
+    EXPECT_EQ(backgroundColorName(3), "green");
+    EXPECT_EQ(foregroundColorName(16), "silver");
+    EXPECT_EQ(backgroundColorName(9), "gray");
+    for (int i = 1; i <= 16; ++i)
+        EXPECT_EQ(backgroundColorName(i), foregroundColorName(sameColorInOtherPalette(i))) << i;
+}
+
 TEST(Palette, LettersFollowRowPosition)
 {
     const char* letters = "xbgcrmyw";
