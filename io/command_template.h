@@ -13,8 +13,18 @@ inline constexpr std::string_view kTextField = "{text}";  // the part's percent 
 inline constexpr std::string_view kPartNumberField = "{n}";  // the part's number, from 1
 
 // Why a command template (UTF-8) cannot carry the parts: it lacks {text}, has it twice, breaks
-// the line, or holds a character the server, which reads Windows-1252, cannot take. Nothing when
-// it can.
+// the line, or holds a character the server, which reads Windows-1252, cannot take.
+struct TemplateFault {
+    enum class Kind { NoText, TextTwice, MoreThanOneLine, NotWindows1252 };
+    Kind kind;
+    std::size_t byte = 0;  // NotWindows1252: where the character starts
+};
+
+// The template's fault; nothing when it can carry the parts.
+std::optional<TemplateFault> findTemplateFault(std::string_view commandTemplate);
+
+// The fault in English ("The command has no {text}, ..."), as the windows say it under the C locale.
+std::string englishText(const TemplateFault& fault);
 std::optional<std::string> templateFault(std::string_view commandTemplate);
 
 // The bytes the command of part n adds to its text, as UTF-8: the template without {text}, with

@@ -10,6 +10,41 @@
 #include "model/palette.h"
 
 namespace opaltint {
+
+std::string ImportError::englishReason(Cause cause, const std::string& code, int row, int column)
+{
+    switch (cause) {
+    case Cause::MustBeEscaped:
+        return "'" + code + "' must be escaped as '\\" + code + "'";
+    case Cause::BackslashEscapes:
+        return "'\\' escapes only [ \\ ] { }";
+    case Cause::ExpectedPercent:
+        return "expected \"%%\"";
+    case Cause::EndsInsideCode:
+        return "the text ends inside a code";
+    case Cause::UnknownCode:
+        return "unknown code \"" + code + "\"";
+    case Cause::BackslashEscapesInRepeat:
+        return "'\\' escapes only [ \\ ] { } , ( ) in a repeat form";
+    case Cause::ExpectedInRepeat:
+        return "expected \"" + code + "\" in a repeat form";
+    case Cause::BracketStarts:
+        return "'[' starts \"[x(\" or \"[y(\", or is escaped as '\\['";
+    case Cause::EndsInsideRepeat:
+        return "the text ends inside a repeat form";
+    case Cause::LeadingZero:
+        return "a repeat form's count has a leading zero";
+    case Cause::CountFromOne:
+        return "a repeat form needs a count from 1";
+    case Cause::BelowRow:
+        return "a cell below row " + std::to_string(row);
+    case Cause::BeyondColumn:
+        return "a cell beyond column " + std::to_string(column) + " in row " + std::to_string(row);
+    case Cause::LineBreak:
+        break;
+    }
+    return "the receiver ends the command there";
+}
 namespace {
 
 constexpr int kUnsetForeground = 16;
@@ -62,7 +97,7 @@ public:
             } else if (c == '[') {
                 repeat(start);
             } else if (c == ']' || c == '{' || c == '}') {
-                throw ImportError(std::string("'") + c + "' must be escaped as '\\" + c + "'", start);
+                throw ImportError(ImportError::Cause::MustBeEscaped, start, std::string(1, c));
             } else {
                 const unsigned char ch = escapedChar(start);
                 put(ch, 1, start);
@@ -97,12 +132,13 @@ private:
         const char c = text_[pos_];
         if (c == '\\') {
             if (pos_ + 1 >= text_.size() || !takesBackslash(static_cast<unsigned char>(text_[pos_ + 1])))
-                throw ImportError("'\\' escapes only [ \\ ] { }", start);
+                throw ImportError(ImportError::Cause::BackslashEscapes, start);
             pos_ += 2;
             return static_cast<unsigned char>(text_[pos_ - 1]);
         }
         if (c == '%') {
-            if (pos_ + 1 >= text_.size() || text_[pos_ + 1] != '%') throw ImportError("expected \"%%\"", start);
+            if (pos_ + 1 >= text_.size() || text_[pos_ + 1] != '%')
+                throw ImportError(ImportError::Cause::ExpectedPercent, start);
             pos_ += 2;
             return '%';
         }
@@ -112,7 +148,7 @@ private:
 
     void percent(std::size_t start)
     {
-        if (pos_ + 1 >= text_.size()) throw ImportError("the text ends inside a code", start);
+        if (pos_ + 1 >= text_.size()) throw ImportError(ImportError::Cause::EndsInsideCode, start);
         const char kind = text_[pos_ + 1];
         if (kind == '%') {
             put(escapedChar(start), 1, start);
@@ -125,11 +161,11 @@ private:
             ++rowEnds_;
             column_ = 1;
         } else if (kind == 'c') {
-            if (pos_ + 2 >= text_.size()) throw ImportError("the text ends inside a code", start);
+            if (pos_ + 2 >= text_.size()) throw ImportError(ImportError::Cause::EndsInsideCode, start);
             colorCode(text_[pos_ + 2], start);
             pos_ += 3;
         } else {
-            throw ImportError("unknown code \"%" + std::string(1, kind) + "\"", start);
+            throw ImportError(ImportError::Cause::UnknownCode, start, "%" + std::string(1, kind));
         }
     }
 
@@ -150,7 +186,7 @@ private:
             reset();
         } else {
             const int position = kLetterPositions[static_cast<unsigned char>(code)];
-            if (position == 0) throw ImportError("unknown code \"%c" + std::string(1, code) + "\"", start);
+            if (position == 0) throw ImportError(ImportError::Cause::UnknownCode, start, "%c" + std::string(1, code));
             const bool upper = code >= 'A' && code <= 'Z';
             if (state_.inverse) {
                 (upper ? state_.fg : state_.bg) = position + kRowLength;
@@ -169,7 +205,7 @@ private:
         if (text_[pos_] != '\\' || pos_ + 1 >= text_.size()) return escapedChar(start);
         const auto next = static_cast<unsigned char>(text_[pos_ + 1]);
         if (!takesBackslash(next) && !takesBackslashInRepeat(next))
-            throw ImportError("'\\' escapes only [ \\ ] { } , ( ) in a repeat form", start);
+            throw ImportError(ImportError::Cause::BackslashEscapesInRepeat, start);
         pos_ += 2;
         return next;
     }
@@ -179,17 +215,17 @@ private:
     {
         auto expect = [&](std::string_view what) {
             if (text_.substr(pos_, what.size()) != what)
-                throw ImportError("expected \"" + std::string(what) + "\" in a repeat form", pos_);
+                throw ImportError(ImportError::Cause::ExpectedInRepeat, pos_, std::string(what));
             pos_ += what.size();
         };
         ++pos_;
         if (pos_ + 1 >= text_.size() || (text_[pos_] != 'x' && text_[pos_] != 'y') || text_[pos_ + 1] != '(')
-            throw ImportError("'[' starts \"[x(\" or \"[y(\", or is escaped as '\\['", start);
+            throw ImportError(ImportError::Cause::BracketStarts, start);
         const bool blanks = text_[pos_] == 'x';
         pos_ += 2;
         unsigned char ch = ' ';
         if (!blanks) {
-            if (pos_ >= text_.size()) throw ImportError("the text ends inside a repeat form", start);
+            if (pos_ >= text_.size()) throw ImportError(ImportError::Cause::EndsInsideRepeat, start);
             ch = repeatedChar();
             expect(",");
         }
@@ -198,9 +234,8 @@ private:
         for (; pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_])); ++pos_) {
             if (count <= kColumns) count = count * 10 + (text_[pos_] - '0');  // past 80 it fails anyway
         }
-        if (pos_ - digits > 1 && text_[digits] == '0')
-            throw ImportError("a repeat form's count has a leading zero", digits);
-        if (pos_ == digits || count < 1) throw ImportError("a repeat form needs a count from 1", digits);
+        if (pos_ - digits > 1 && text_[digits] == '0') throw ImportError(ImportError::Cause::LeadingZero, digits);
+        if (pos_ == digits || count < 1) throw ImportError(ImportError::Cause::CountFromOne, digits);
         expect(")]");
         put(ch, static_cast<int>(count), start);
     }
@@ -212,10 +247,9 @@ private:
             if (shown == kDropped) return;  // the screen never gets it: nothing takes its cells
             ch = static_cast<unsigned char>(shown);
         }
-        if (row_ > target_.rows) throw ImportError("a cell below row " + std::to_string(target_.rows), start);
+        if (row_ > target_.rows) throw ImportError(ImportError::Cause::BelowRow, start, {}, target_.rows);
         if (column_ + count - 1 > kColumns)
-            throw ImportError("a cell beyond column " + std::to_string(kColumns) + " in row " + std::to_string(row_),
-                              start);
+            throw ImportError(ImportError::Cause::BeyondColumn, start, {}, row_, kColumns);
         const std::size_t first = std::size_t(Grid::indexOf(column_, row_));
         for (int i = 0; i < count; ++i) target_.cells[first + i] = {state_.fg, state_.bg, ch};
         if (target_.underInverse) std::fill_n(target_.underInverse + first, count, state_.inverse);

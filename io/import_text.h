@@ -14,34 +14,53 @@
 
 namespace opaltint {
 
-// Text that is not percent code, or that reaches beyond the grid; offset counts bytes from 0.
+// Text that is not percent code, or that reaches beyond the grid; offset counts bytes from 0. The
+// cause and its values are what the windows and the command-line tool say in words; reason and
+// what() are the English texts ("byte 12: unknown code "%q"").
 class ImportError : public std::runtime_error {
 public:
-    ImportError(const std::string& reason, std::size_t offset) : ImportError(reason, offset, false) {}
+    enum class Cause {
+        MustBeEscaped,  // "'C' must be escaped as '\\C'" (C in code)
+        BackslashEscapes,  // "'\\' escapes only [ \\ ] { }"
+        ExpectedPercent,  // "expected "%%""
+        EndsInsideCode,  // "the text ends inside a code"
+        UnknownCode,  // "unknown code "CODE""
+        BackslashEscapesInRepeat,  // "'\\' escapes only [ \\ ] { } , ( ) in a repeat form"
+        ExpectedInRepeat,  // "expected "CODE" in a repeat form"
+        BracketStarts,  // "'[' starts "[x(" or "[y(", or is escaped as '\\['"
+        EndsInsideRepeat,  // "the text ends inside a repeat form"
+        LeadingZero,  // "a repeat form's count has a leading zero"
+        CountFromOne,  // "a repeat form needs a count from 1"
+        BelowRow,  // "a cell below row ROW"
+        BeyondColumn,  // "a cell beyond column COLUMN in row ROW"
+        LineBreak,  // "the receiver ends the command there", at "a line break at byte N"
+    };
+    ImportError(Cause cause, std::size_t offset, std::string code = {}, int row = 0, int column = 0)
+        : std::runtime_error(compose(englishReason(cause, code, row, column), offset, cause == Cause::LineBreak)),
+          offset(offset), reason(englishReason(cause, code, row, column)), cause(cause), code(std::move(code)),
+          row(row), column(column)
+    {}
 
     // A CR or LF, which the receiver takes for the end of the command.
-    static ImportError lineBreak(std::size_t offset)
-    {
-        return ImportError("the receiver ends the command there", offset, true);
-    }
+    static ImportError lineBreak(std::size_t offset) { return ImportError(Cause::LineBreak, offset); }
 
     // The message with the offset counted in another form of the same text, such as the user's
     // UTF-8 file; what() is messageAt(offset).
-    std::string messageAt(std::size_t at) const { return compose(reason, at, isLineBreak_); }
+    std::string messageAt(std::size_t at) const { return compose(reason, at, cause == Cause::LineBreak); }
 
     std::size_t offset;
     std::string reason;
+    Cause cause;
+    std::string code;  // the character or code the cause names
+    int row;  // BelowRow: the last row; BeyondColumn: the row
+    int column;  // BeyondColumn: the last column
 
 private:
-    ImportError(const std::string& reason, std::size_t offset, bool isLineBreak)
-        : std::runtime_error(compose(reason, offset, isLineBreak)), offset(offset), reason(reason),
-          isLineBreak_(isLineBreak)
-    {}
+    static std::string englishReason(Cause cause, const std::string& code, int row, int column);
     static std::string compose(const std::string& reason, std::size_t at, bool isLineBreak)
     {
         return (isLineBreak ? "a line break at byte " : "byte ") + std::to_string(at) + ": " + reason;
     }
-    bool isLineBreak_;
 };
 
 // The picture that a receiver whose own background is backIndex shows for the 8-bit text.

@@ -6,15 +6,31 @@
 
 namespace opaltint {
 
-std::optional<std::string> profileFault(const ServerProfile& profile)
+std::optional<ProfileFault> findProfileFault(const ServerProfile& profile)
 {
-    if (profile.name.empty()) return "A server profile needs a name";
-    if (auto fault = templateFault(profile.commandTemplate)) return fault;
+    if (profile.name.empty()) return ProfileFault{ProfileFault::Kind::NoName};
+    if (auto fault = findTemplateFault(profile.commandTemplate))
+        return ProfileFault{ProfileFault::Kind::Template, *fault};
     const std::size_t command = commandSize(profile.commandTemplate, 1);
     if (profile.lineLimit <= command)
-        return "A line of " + groupedNumber(profile.lineLimit) + " bytes leaves no room beside the command's " +
-            groupedNumber(command);
+        return ProfileFault{ProfileFault::Kind::NoRoom, {TemplateFault::Kind::NoText}, profile.lineLimit, command};
     return std::nullopt;
+}
+
+std::optional<std::string> profileFault(const ServerProfile& profile)
+{
+    const std::optional<ProfileFault> fault = findProfileFault(profile);
+    if (!fault) return std::nullopt;
+    switch (fault->kind) {
+    case ProfileFault::Kind::NoName:
+        return "A server profile needs a name";
+    case ProfileFault::Kind::Template:
+        return englishText(fault->templateFault);
+    case ProfileFault::Kind::NoRoom:
+        break;
+    }
+    return "A line of " + groupedNumber(fault->lineLimit) + " bytes leaves no room beside the command's " +
+        groupedNumber(fault->commandSize);
 }
 
 }  // namespace opaltint

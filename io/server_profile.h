@@ -23,8 +23,20 @@ struct ServerProfile {
     friend bool operator==(const ServerProfile&, const ServerProfile&) = default;
 };
 
-// Why the profile cannot carry a picture (no name, a template with a fault, or a line limit with no
-// room for a part's text beside its command), or nothing when it can.
+// Why the profile cannot carry a picture: no name, a template with a fault, or a line limit with no
+// room for a part's text beside its command.
+struct ProfileFault {
+    enum class Kind { NoName, Template, NoRoom };
+    Kind kind;
+    TemplateFault templateFault{TemplateFault::Kind::NoText};  // Template: the template's fault
+    std::size_t lineLimit = 0;  // NoRoom: the limit, and the bytes of the command alone
+    std::size_t commandSize = 0;
+};
+
+// The profile's fault, or nothing when it can carry a picture.
+std::optional<ProfileFault> findProfileFault(const ServerProfile& profile);
+
+// The same in English ("A server profile needs a name"), as the windows say it under the C locale.
 std::optional<std::string> profileFault(const ServerProfile& profile);
 
 }  // namespace opaltint

@@ -8,6 +8,7 @@
 
 #include "model/charset.h"
 #include "model/grid.h"
+#include "model/palette.h"
 
 namespace opaltint {
 
@@ -22,6 +23,12 @@ struct DrawingErrors {
 };
 struct CopyReports {
     Q_DECLARE_TR_FUNCTIONS(CopyReports)
+};
+struct TextErrors {
+    Q_DECLARE_TR_FUNCTIONS(TextErrors)
+};
+struct Problems {
+    Q_DECLARE_TR_FUNCTIONS(Problems)
 };
 struct ImportReports {
     Q_DECLARE_TR_FUNCTIONS(ImportReports)
@@ -117,6 +124,147 @@ QString drawingReadReasonText(const DrawingReadError& failure)
     }
     return DrawingErrors::tr("'%1' where a colour index digit (0-9, A-G) belongs")
         .arg(QString::fromStdString(failure.character));
+}
+
+QString importReasonText(const ImportError& failure)
+{
+    using Cause = ImportError::Cause;
+    const QString code = QString::fromStdString(failure.code);
+    switch (failure.cause) {
+    case Cause::MustBeEscaped:
+        return TextErrors::tr("'%1' must be escaped as '\\%1'").arg(code);
+    case Cause::BackslashEscapes:
+        return TextErrors::tr("'\\' escapes only [ \\ ] { }");
+    case Cause::ExpectedPercent:
+        return TextErrors::tr("expected \"%%\"");
+    case Cause::EndsInsideCode:
+        return TextErrors::tr("the text ends inside a code");
+    case Cause::UnknownCode:
+        return TextErrors::tr("unknown code \"%1\"").arg(code);
+    case Cause::BackslashEscapesInRepeat:
+        return TextErrors::tr("'\\' escapes only [ \\ ] { } , ( ) in a repeat form");
+    case Cause::ExpectedInRepeat:
+        return TextErrors::tr("expected \"%1\" in a repeat form").arg(code);
+    case Cause::BracketStarts:
+        return TextErrors::tr("'[' starts \"[x(\" or \"[y(\", or is escaped as '\\['");
+    case Cause::EndsInsideRepeat:
+        return TextErrors::tr("the text ends inside a repeat form");
+    case Cause::LeadingZero:
+        return TextErrors::tr("a repeat form's count has a leading zero");
+    case Cause::CountFromOne:
+        return TextErrors::tr("a repeat form needs a count from 1");
+    case Cause::BelowRow:
+        return TextErrors::tr("a cell below row %1").arg(failure.row);
+    case Cause::BeyondColumn:
+        return TextErrors::tr("a cell beyond column %1 in row %2").arg(failure.column).arg(failure.row);
+    case Cause::LineBreak:
+        break;
+    }
+    return TextErrors::tr("the receiver ends the command there");
+}
+
+QString importErrorText(const ImportError& failure, std::size_t at)
+{
+    const QString where = failure.cause == ImportError::Cause::LineBreak ? TextErrors::tr("a line break at byte %1: %2")
+                                                                         : TextErrors::tr("byte %1: %2");
+    return where.arg(at).arg(importReasonText(failure));
+}
+
+QString importErrorText(const ImportError& failure) { return importErrorText(failure, failure.offset); }
+
+QString templateFaultText(const TemplateFault& fault)
+{
+    switch (fault.kind) {
+    case TemplateFault::Kind::NoText:
+        return CopyReports::tr(
+            "The command has no {text}, where each part's percent code goes, as in \"think {text}\"");
+    case TemplateFault::Kind::TextTwice:
+        return CopyReports::tr("The command has {text} more than once; each part's percent code goes in one place");
+    case TemplateFault::Kind::MoreThanOneLine:
+        return CopyReports::tr("The command is more than one line; the server would end it at the line break");
+    case TemplateFault::Kind::NotWindows1252:
+        break;
+    }
+    return CopyReports::tr("The command holds a character the server cannot read (it reads Windows-1252), at byte %1")
+        .arg(fault.byte);
+}
+
+QString profileFaultText(const ProfileFault& fault)
+{
+    switch (fault.kind) {
+    case ProfileFault::Kind::NoName:
+        return CopyReports::tr("A server profile needs a name");
+    case ProfileFault::Kind::Template:
+        return templateFaultText(fault.templateFault);
+    case ProfileFault::Kind::NoRoom:
+        break;
+    }
+    return CopyReports::tr("A line of %1 bytes leaves no room beside the command's %2")
+        .arg(grouped(fault.lineLimit), grouped(fault.commandSize));
+}
+
+namespace {
+
+QString hexByte(unsigned char byte)
+{
+    constexpr int kHexDigits = 2;
+    return QStringLiteral("0x") + QString::number(byte, 16).rightJustified(kHexDigits, QLatin1Char('0')).toUpper();
+}
+
+// "€ (0x80)"; the soft hyphen, which shows as nothing, by its name.
+QString characterText(unsigned char byte)
+{
+    if (byte == kSoftHyphenByte) return Problems::tr("the soft hyphen (%1)").arg(hexByte(byte));
+    return Problems::tr("%1 (%2)").arg(QString::fromStdString(utf8FromBytes(std::string(1, char(byte)))),
+                                       hexByte(byte));
+}
+
+QString connectionText(Connection connection)
+{
+    return connection == Connection::Latin1 ? Problems::tr("on a Latin-1 connection")
+                                            : Problems::tr("on a UTF-8 connection");
+}
+
+}  // namespace
+
+QString problemText(const Problem& problem, const Grid& picture, int backIndex, const ServerProfile& profile)
+{
+    const int columns = problem.lastColumn - problem.firstColumn + 1;
+    const QString where = problem.firstColumn == problem.lastColumn
+        ? Problems::tr("Row %1, column %2").arg(problem.row).arg(problem.firstColumn)
+        : Problems::tr("Row %1, columns %2-%3").arg(problem.row).arg(problem.firstColumn).arg(problem.lastColumn);
+    const unsigned char byte = picture.at(problem.firstColumn, problem.row).ch;
+    const Connection connection = problem.connection.value_or(Connection::Latin1);
+    QString what;
+    switch (problem.kind) {
+    case ProblemKind::RowTooLong: {
+        std::size_t rowSize = 0;
+        if (const auto rows = longRows(picture, clampIndex(backIndex), profile.lineLimit, profile.commandTemplate))
+            for (const LongRow& row : *rows)
+                if (row.row == problem.row) rowSize = row.size;
+        return lineLimitErrorText(
+            LineLimitError(problem.row, rowSize, commandSize(profile.commandTemplate, 1), profile.lineLimit));
+    }
+    case ProblemKind::SentAsBlank:
+        what = Problems::tr("byte %1, %2").arg(hexByte(byte), caveatReasonText(caveatOf(byte)));
+        break;
+    case ProblemKind::ArrivesChanged:
+        what = Problems::tr("%1 arrives as %2 %3")
+                   .arg(characterText(byte), characterText(deliveredByte(byte, connection).value_or(byte)),
+                        connectionText(connection));
+        break;
+    case ProblemKind::ArrivesNot:
+        what = Problems::tr("%1 does not arrive %2, and the rest of the row arrives %Ln columns further left", nullptr,
+                            columns)
+                   .arg(characterText(byte), connectionText(connection));
+        break;
+    case ProblemKind::NoTextForm:
+        what = Problems::tr(
+            "a bright foreground on a bright background has no percent code, so the picture cannot "
+            "be sent");
+        break;
+    }
+    return Problems::tr("%1: %2").arg(where, what);
 }
 
 QString lineLimitErrorText(const LineLimitError& failure)

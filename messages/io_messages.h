@@ -8,10 +8,14 @@
 #include <string_view>
 
 #include "io/character_caveats.h"
+#include "io/command_template.h"
 #include "io/drawing_file.h"
 #include "io/export_parts.h"
 #include "io/file_access.h"
 #include "io/import_report.h"
+#include "io/import_text.h"
+#include "io/problems.h"
+#include "io/server_profile.h"
 
 namespace opaltint {
 
@@ -26,6 +30,20 @@ QString drawingReadReasonText(const DrawingReadError& failure);
 // The export's refusal of a picture that pairs a bright foreground with a bright background:
 // "Sanity Check Failed." (kSanityCheckFailed in io/export_text.h).
 QString sanityCheckFailedText();
+
+// Percent-code text that does not decode, at the byte at (its offset, or where it lies in another
+// form of the text): "byte 12: unknown code "%q"", as ImportError::messageAt says it.
+QString importErrorText(const ImportError& failure, std::size_t at);
+QString importErrorText(const ImportError& failure);
+
+// Why a command template or a server profile cannot carry the parts, as templateFault and
+// profileFault (io/command_template.h, io/server_profile.h) word it.
+QString templateFaultText(const TemplateFault& fault);
+QString profileFaultText(const ProfileFault& fault);
+
+// An entry of the problems of the picture for backIndex sent to the server of the profile, as
+// findProblems (io/problems.h) found it and words it in Problem::text.
+QString problemText(const Problem& problem, const Grid& picture, int backIndex, const ServerProfile& profile);
 
 // A line limit smaller than a row: "Row 3 needs 8,200 bytes on its own and 14 for the command,
 // more than a line of 7,800".

@@ -110,6 +110,30 @@
         <source>Sanity Check Failed.</source>
         <translation>Plausibilitätsprüfung fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>The command has no {text}, where each part&apos;s percent code goes, as in &quot;think {text}&quot;</source>
+        <translation>Der Befehl hat kein {text}, wo der Prozentcode jedes Teils hingehört, wie in „think {text}“</translation>
+    </message>
+    <message>
+        <source>The command has {text} more than once; each part&apos;s percent code goes in one place</source>
+        <translation>Der Befehl hat {text} mehr als einmal; der Prozentcode jedes Teils gehört an eine Stelle</translation>
+    </message>
+    <message>
+        <source>The command is more than one line; the server would end it at the line break</source>
+        <translation>Der Befehl hat mehr als eine Zeile; der Server würde ihn am Zeilenumbruch beenden</translation>
+    </message>
+    <message>
+        <source>The command holds a character the server cannot read (it reads Windows-1252), at byte %1</source>
+        <translation>Der Befehl enthält ein Zeichen, das der Server nicht lesen kann (er liest Windows-1252), bei Byte %1</translation>
+    </message>
+    <message>
+        <source>A server profile needs a name</source>
+        <translation>Ein Serverprofil braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>A line of %1 bytes leaves no room beside the command&apos;s %2</source>
+        <translation>Eine Zeile von %1 Bytes lässt neben den %2 des Befehls keinen Platz</translation>
+    </message>
 </context>
 <context>
     <name>DrawingErrors</name>
@@ -220,6 +244,56 @@
     </message>
 </context>
 <context>
+    <name>Problems</name>
+    <message>
+        <source>the soft hyphen (%1)</source>
+        <translation>der weiche Trennstrich (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>on a Latin-1 connection</source>
+        <translation>auf einer Latin-1-Verbindung</translation>
+    </message>
+    <message>
+        <source>on a UTF-8 connection</source>
+        <translation>auf einer UTF-8-Verbindung</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Row %1, columns %2-%3</source>
+        <translation>Zeile %1, Spalten %2-%3</translation>
+    </message>
+    <message>
+        <source>byte %1, %2</source>
+        <translation>Byte %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 arrives as %2 %3</source>
+        <translation>%1 kommt %3 als %2 an</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not arrive %2, and the rest of the row arrives %Ln columns further left</source>
+        <translation>
+            <numerusform>%1 kommt %2 nicht an, und der Rest der Zeile kommt %Ln Spalte weiter links an</numerusform>
+            <numerusform>%1 kommt %2 nicht an, und der Rest der Zeile kommt %Ln Spalten weiter links an</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a bright foreground on a bright background has no percent code, so the picture cannot be sent</source>
+        <translation>ein heller Vordergrund auf hellem Hintergrund hat keinen Prozentcode, daher lässt sich das Bild nicht senden</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>RecoveryFiles</name>
     <message>
         <source>%1 (line %2, column %3: %4)</source>
@@ -239,6 +313,73 @@
     <message>
         <source>%1 is not a regular file, so it is left alone: OpalTint starts with its defaults and keeps no settings this time.</source>
         <translation>%1 ist keine gewöhnliche Datei und bleibt daher unberührt: OpalTint startet mit seinen Voreinstellungen und speichert diesmal keine Einstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>TextErrors</name>
+    <message>
+        <source>&apos;%1&apos; must be escaped as &apos;\%1&apos;</source>
+        <translation>„%1“ muss als „\%1“ geschrieben werden</translation>
+    </message>
+    <message>
+        <source>&apos;\&apos; escapes only [ \ ] { }</source>
+        <translation>„\“ schützt nur [ \ ] { }</translation>
+    </message>
+    <message>
+        <source>expected &quot;%%&quot;</source>
+        <translation>„%%“ erwartet</translation>
+    </message>
+    <message>
+        <source>the text ends inside a code</source>
+        <translation>der Text endet mitten in einem Code</translation>
+    </message>
+    <message>
+        <source>unknown code &quot;%1&quot;</source>
+        <translation>unbekannter Code „%1“</translation>
+    </message>
+    <message>
+        <source>&apos;\&apos; escapes only [ \ ] { } , ( ) in a repeat form</source>
+        <translation>„\“ schützt in einer Wiederholung nur [ \ ] { } , ( )</translation>
+    </message>
+    <message>
+        <source>expected &quot;%1&quot; in a repeat form</source>
+        <translation>„%1“ in einer Wiederholung erwartet</translation>
+    </message>
+    <message>
+        <source>&apos;[&apos; starts &quot;[x(&quot; or &quot;[y(&quot;, or is escaped as &apos;\[&apos;</source>
+        <translation>„[“ beginnt „[x(“ oder „[y(“ oder wird als „\[“ geschrieben</translation>
+    </message>
+    <message>
+        <source>the text ends inside a repeat form</source>
+        <translation>der Text endet mitten in einer Wiederholung</translation>
+    </message>
+    <message>
+        <source>a repeat form&apos;s count has a leading zero</source>
+        <translation>die Anzahl einer Wiederholung hat eine führende Null</translation>
+    </message>
+    <message>
+        <source>a repeat form needs a count from 1</source>
+        <translation>eine Wiederholung braucht eine Anzahl ab 1</translation>
+    </message>
+    <message>
+        <source>a cell below row %1</source>
+        <translation>eine Zelle unterhalb von Zeile %1</translation>
+    </message>
+    <message>
+        <source>a cell beyond column %1 in row %2</source>
+        <translation>eine Zelle jenseits von Spalte %1 in Zeile %2</translation>
+    </message>
+    <message>
+        <source>the receiver ends the command there</source>
+        <translation>der Empfänger beendet den Befehl dort</translation>
+    </message>
+    <message>
+        <source>a line break at byte %1: %2</source>
+        <translation>ein Zeilenumbruch bei Byte %1: %2</translation>
+    </message>
+    <message>
+        <source>byte %1: %2</source>
+        <translation>Byte %1: %2</translation>
     </message>
 </context>
 <context>
@@ -492,6 +633,10 @@
         <source>Slot %1: %2</source>
         <translation>Platz %1: %2</translation>
     </message>
+    <message>
+        <source>Put the Brush Character %1 Here</source>
+        <translation>Pinselzeichen %1 hierher legen</translation>
+    </message>
 </context>
 <context>
     <name>opaltint::CharacterTable</name>
@@ -665,6 +810,10 @@
             <numerusform>Teil %1 von %2 kopiert, %3: %Ln Zeichen</numerusform>
             <numerusform>Teil %1 von %2 kopiert, %3: %Ln Zeichen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A server by that name is kept already</source>
+        <translation>Ein Server dieses Namens ist schon vorhanden</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,30 @@
         <source>Sanity Check Failed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The command has no {text}, where each part&apos;s percent code goes, as in &quot;think {text}&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The command has {text} more than once; each part&apos;s percent code goes in one place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The command is more than one line; the server would end it at the line break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The command holds a character the server cannot read (it reads Windows-1252), at byte %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A server profile needs a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A line of %1 bytes leaves no room beside the command&apos;s %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DrawingErrors</name>
@@ -220,6 +244,56 @@
     </message>
 </context>
 <context>
+    <name>Problems</name>
+    <message>
+        <source>the soft hyphen (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on a Latin-1 connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on a UTF-8 connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, columns %2-%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 arrives as %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not arrive %2, and the rest of the row arrives %Ln columns further left</source>
+        <translation>
+            <numerusform>%1 does not arrive %2, and the rest of the row arrives %Ln column further left</numerusform>
+            <numerusform>%1 does not arrive %2, and the rest of the row arrives %Ln columns further left</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a bright foreground on a bright background has no percent code, so the picture cannot be sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecoveryFiles</name>
     <message>
         <source>%1 (line %2, column %3: %4)</source>
@@ -238,6 +312,73 @@
     <name>Settings</name>
     <message>
         <source>%1 is not a regular file, so it is left alone: OpalTint starts with its defaults and keeps no settings this time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextErrors</name>
+    <message>
+        <source>&apos;%1&apos; must be escaped as &apos;\%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;\&apos; escapes only [ \ ] { }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected &quot;%%&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text ends inside a code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown code &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;\&apos; escapes only [ \ ] { } , ( ) in a repeat form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected &quot;%1&quot; in a repeat form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;[&apos; starts &quot;[x(&quot; or &quot;[y(&quot;, or is escaped as &apos;\[&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text ends inside a repeat form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a repeat form&apos;s count has a leading zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a repeat form needs a count from 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a cell below row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a cell beyond column %1 in row %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the receiver ends the command there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a line break at byte %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -492,6 +633,10 @@
         <source>Slot %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Put the Brush Character %1 Here</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>opaltint::CharacterTable</name>
@@ -665,6 +810,10 @@
             <numerusform>Copied part %1 of %2, %3: %Ln character</numerusform>
             <numerusform>Copied part %1 of %2, %3: %Ln characters</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A server by that name is kept already</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

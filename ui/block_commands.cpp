@@ -213,7 +213,7 @@ void BlockCommands::pasteTextOf(const QString& text, const QString& stepName)
     try {
         pasted = pastedText(*bytes, brush.backIndex(), brush.cell());
     } catch (const ImportError& failure) {
-        refuse(tr("The text cannot be pasted: %1").arg(QString::fromUtf8(failure.what())));
+        refuse(tr("The text cannot be pasted: %1").arg(importErrorText(failure)));
         return;
     }
     if (!pasted) {

@@ -183,8 +183,8 @@ void CopyPartsWindow::changeProfile(const std::function<void(opaltint::ServerPro
 {
     opaltint::ServerProfile changed = profiles_.current();
     edit(changed);
-    if (const auto fault = opaltint::profileFault(changed)) {
-        profileFault_->setText(QString::fromStdString(*fault) + tr("; the server keeps its settings."));
+    if (const auto fault = opaltint::findProfileFault(changed)) {
+        profileFault_->setText(profileFaultText(*fault) + tr("; the server keeps its settings."));
         profileFault_->show();
         showProfiles();
         return;
@@ -207,11 +207,13 @@ void CopyPartsWindow::addProfile()
     opaltint::ServerProfile added = profiles_.current();
     added.name = nameEdit_->text().trimmed().toStdString();
     added.commandTemplate = commandEdit_->text().toStdString();
-    std::optional<std::string> fault = opaltint::profileFault(added);
+    QString fault;
+    if (const std::optional<opaltint::ProfileFault> found = opaltint::findProfileFault(added))
+        fault = profileFaultText(*found);
     for (const opaltint::ServerProfile& kept : profiles_.profiles)
-        if (!fault && kept.name == added.name) fault = "A server by that name is kept already";
-    if (fault) {
-        profileFault_->setText(QString::fromStdString(*fault) + QLatin1Char('.'));
+        if (fault.isEmpty() && kept.name == added.name) fault = tr("A server by that name is kept already");
+    if (!fault.isEmpty()) {
+        profileFault_->setText(fault + QLatin1Char('.'));
         profileFault_->show();
         return;
     }

@@ -9,6 +9,7 @@
 
 #include "document/document.h"
 #include "document/shared_brush.h"
+#include "messages/io_messages.h"
 #include "tools/select_tool.h"
 #include "tools/tool_box.h"
 #include "ui/server_profiles.h"
@@ -64,7 +65,8 @@ void ProblemsWindow::refresh()
     const ServerProfiles profiles = loadServerProfiles();
     problems_ = opaltint::findProblems(document_.grid(), brush_.get().backIndex(), profiles.current());
     list_->clear();
-    for (const opaltint::Problem& problem : problems_) list_->addItem(QString::fromStdString(problem.text));
+    for (const opaltint::Problem& problem : problems_)
+        list_->addItem(problemText(problem, document_.grid(), brush_.get().backIndex(), profiles.current()));
     const QString server = QString::fromStdString(profiles.current().name);
     if (problems_.empty()) {
         summary_->setText(tr("None: a player sees the picture as drawn, and it fits the lines of %1.").arg(server));

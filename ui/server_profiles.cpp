@@ -45,7 +45,7 @@ ServerProfiles loadServerProfiles()
         profile.connection = settings.value(kConnectionKey).toString() == kUtf8 ? opaltint::Connection::Utf8
                                                                                 : opaltint::Connection::Latin1;
         profile.commandTemplate = settings.value(kCommandKey).toString().toStdString();
-        if (!opaltint::profileFault(profile)) kept.profiles.push_back(std::move(profile));
+        if (!opaltint::findProfileFault(profile)) kept.profiles.push_back(std::move(profile));
     }
     settings.endArray();
     if (kept.profiles.empty()) kept.profiles.push_back(defaultProfile(settings));

@@ -73,6 +73,46 @@ TEST(IoMessages, UnderTheCLocaleEveryFailureReadsAsIoWroteIt)
         EXPECT_EQ(toStd(drawingReadReasonText(failure)), failure.reason);
     }
 
+    // Command templates and server profiles that cannot carry the parts.
+    for (const char* command : {"think", "{text}{text}", "a\n{text}", "\u20ac\u0100 {text}"}) {
+        const auto fault = findTemplateFault(command);
+        ASSERT_TRUE(fault) << command;
+        EXPECT_EQ(toStd(templateFaultText(*fault)), templateFault(command));
+        const ServerProfile profile{.name = "x", .commandTemplate = command};
+        EXPECT_EQ(toStd(profileFaultText(*findProfileFault(profile))), profileFault(profile));
+    }
+    for (const ServerProfile& profile :
+         {ServerProfile{},
+          ServerProfile{.name = "x", .lineLimit = 1000, .commandTemplate = std::string(1200, 'a') + "{text}"}})
+        EXPECT_EQ(toStd(profileFaultText(*findProfileFault(profile))), profileFault(profile));
+
+    // The problems of a picture with one of each kind, on a server of short lines.
+    Grid picture;
+    const unsigned char bytes[] = {0x0A, 0x81, 0x80, 0x8A, 0x88, 0xAD};
+    for (int i = 0; i < int(std::size(bytes)); ++i) picture.at(2 * i + 1, 1).ch = bytes[i];
+    picture.at(12, 1).ch = picture.at(13, 1).ch = 0x88;
+    for (int column = 1; column <= kColumns; ++column) picture.at(column, 2) = {column % 8 + 9, column % 7 + 1, 'x'};
+    const ServerProfile narrow{.name = "narrow", .lineLimit = 400, .commandTemplate = "think {text}"};
+    Grid unsendable = picture;
+    unsendable.at(5, 3) = {3, 12, 'x'};
+    for (const Grid& grid : {picture, unsendable}) {
+        const std::vector<Problem> problems = findProblems(grid, 1, narrow);
+        EXPECT_GE(problems.size(), 6u);
+        for (const Problem& p : problems) EXPECT_EQ(toStd(problemText(p, grid, 1, narrow)), p.text);
+    }
+
+    // Percent-code text that does not decode, one text for each way it can fail.
+    for (const char* text :
+         {"]", "\\q", "[y(%a,2)]", "%x%", "%", "%q", "%cq", "[y(\\q,2)]", "[y(a;2)]", "[z", "[y(", "[x(02)]", "[x(0)]",
+          "[x(81)]", "%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%r%b", "a\rb"}) {
+        try {
+            importText(text, 1);
+            ADD_FAILURE() << text << " decoded";
+        } catch (const ImportError& failure) {
+            EXPECT_EQ(toStd(importErrorText(failure)), failure.what());
+            EXPECT_EQ(toStd(importErrorText(failure, 7)), failure.messageAt(7));
+        }
+    }
     EXPECT_EQ(toStd(sanityCheckFailedText()), kSanityCheckFailed);
     for (const LineLimitError& failure : {LineLimitError(3, 8200, 14, 7800), LineLimitError(40, 999, 0, 998)})
         EXPECT_EQ(toStd(lineLimitErrorText(failure)), failure.what());
