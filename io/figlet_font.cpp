@@ -326,13 +326,19 @@ ImportedCells bannerBlock(const FigletFont& font, std::string_view text, Cell pe
     ImportReport report;
     report.columnsCut = int(width > kColumns ? width - kColumns : 0);
     report.rowsCut = std::max(0, int(rows.size()) - kRows);
-    Block block(int(std::min<std::size_t>(width, kColumns)), std::min(int(rows.size()), kRows),
-                Cell{pen.fg, pen.bg, ' '});
+    // Right-to-left text starts at the right, where FIGlet sets it flush in its width: the block
+    // spans the picture, and what is cut is the end of the text, at the left.
+    const int blockWidth = font.rightToLeft ? kColumns : int(std::min<std::size_t>(width, kColumns));
+    Block block(blockWidth, std::min(int(rows.size()), kRows), Cell{pen.fg, pen.bg, ' '});
     for (int row = 1; row <= block.height(); ++row) {
         const std::string& line = rows[std::size_t(row - 1)];
-        for (int column = 1; column <= block.width() && std::size_t(column) <= line.size(); ++column) {
+        // Where the line's first column lies in the block: before its first column when it is cut.
+        const long first = font.rightToLeft ? long(blockWidth) - long(line.size()) + 1 : 1;
+        for (int column = 1; column <= block.width(); ++column) {
+            const long at = column - first;
+            if (at < 0 || std::size_t(at) >= line.size()) continue;
             // Font files are Latin-1 text: bytes 0x80..0x9F are controls there.
-            const LookAlike shown = lookAlike(char32_t(static_cast<unsigned char>(line[std::size_t(column - 1)])));
+            const LookAlike shown = lookAlike(char32_t(static_cast<unsigned char>(line[std::size_t(at)])));
             if (!shown.exact) ++report.lookAlikes;
             block.at(column, row).ch = shown.byte;
         }

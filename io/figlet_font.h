@@ -49,8 +49,10 @@ FigletFont readFigletFont(std::string_view bytes);
 // layout makes it. Characters the font lacks take no room; controls are left out.
 std::vector<std::string> bannerRows(const FigletFont& font, std::string_view text);
 
-// The banner of 8-bit text as cells in the pen's colours, cut to 80 x 40 and counted as cut.
-// Throws ImportRefused when it shows nothing.
+// The banner of 8-bit text as cells in the pen's colours, cut to 80 x 40 and counted as cut: the
+// first 80 columns of FIGlet's lines for a left-to-right font, and for a right-to-left one the
+// last 80, the banner flush right in them as FIGlet sets it. Throws ImportRefused when it shows
+// nothing.
 ImportedCells bannerBlock(const FigletFont& font, std::string_view text, Cell pen);
 
 }  // namespace opaltint

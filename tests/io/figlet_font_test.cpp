@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <sstream>
@@ -86,6 +87,32 @@ TEST(Banner, IsCutAtEightyColumnsInThePenColours)
         }
     }
     EXPECT_THROW(bannerBlock(font, "\x01\x02", Cell{3, 2, '#'}), ImportRefused);
+}
+
+// A right-to-left font starts its text at the right: FIGlet sets it flush right, and the banner is
+// the last 80 columns of FIGlet's lines, cut at the left where the text ends.
+TEST(Banner, SetsRightToLeftFontsFlushRightAsFigletDoes)
+{
+    const std::string path = figletFontPath("ivrit");  // the figlet package's right-to-left font
+    const FigletFont font = readFigletFont(readFile(path, kFontReadLimit));
+    ASSERT_TRUE(font.rightToLeft);
+    for (const std::string text : {"Hi", "Wide enough to be cut at eighty columns"}) {
+        SCOPED_TRACE(text);
+        const auto expected = figlet(path, text);
+        const ImportedCells banner = bannerBlock(font, text, Cell{3, 2, '#'});
+        ASSERT_EQ(banner.block.width(), kColumns);
+        ASSERT_EQ(banner.block.height(), int(expected.size()));
+        const std::size_t laidOut = bannerRows(font, text)[0].size();
+        EXPECT_EQ(banner.report.columnsCut, int(std::max<std::size_t>(laidOut, kColumns) - kColumns));
+        for (int row = 1; row <= banner.block.height(); ++row) {
+            const std::string& line = expected[std::size_t(row - 1)];
+            ASSERT_GE(line.size(), std::size_t(kColumns));
+            std::string shown;
+            for (int column = 1; column <= kColumns; ++column) shown += char(banner.block.at(column, row).ch);
+            EXPECT_EQ(shown, line.substr(line.size() - kColumns));
+            EXPECT_EQ(banner.block.at(1, row).bg, 2);
+        }
+    }
 }
 
 TEST(Banner, RefusesFontsThatCannotBeRead)
