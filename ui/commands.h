@@ -39,6 +39,7 @@ enum class MenuPart {
     ToolsChoice,
     ToolsMirror,
     ToolsChannels,
+    ToolsBrush,
     ToolsFill,
     ToolsBanner,
     HelpAbout,

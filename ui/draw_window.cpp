@@ -56,6 +56,7 @@ DrawWindow::DrawWindow(Document& document, SharedBrush& brush, const SharedLook&
 {
     setObjectName(QStringLiteral("drawWindow"));
     canvas_ = new Canvas(document, brush, look);
+    canvas_->setAccessibleName(tr("Picture"));
     pictureArea_ = new QScrollArea(this);
     pictureArea_->setObjectName(QStringLiteral("pictureArea"));
     pictureArea_->setFrameShape(QFrame::NoFrame);  // at 100 % the picture starts where the window's inside does
@@ -68,8 +69,10 @@ DrawWindow::DrawWindow(Document& document, SharedBrush& brush, const SharedLook&
     setCentralWidget(pictureArea_);
     setStatusBar(new MessageBar(this));
     statusBar()->setObjectName(QStringLiteral("statusBar"));
+    statusBar()->setAccessibleName(tr("Status bar"));
     pointerCell_ = new QLabel(this);
     pointerCell_->setObjectName(QStringLiteral("pointerCellLabel"));
+    pointerCell_->setAccessibleName(tr("Cell under the pointer"));
     // As wide as the longest report, so that the messages beside it do not shift as the pointer
     // moves, and of a fixed size, so that a new report lays nothing out again. A character's name
     // may be the character itself or its number ("char 32"): the widest name of all 256 makes it.
@@ -97,6 +100,7 @@ DrawWindow::DrawWindow(Document& document, SharedBrush& brush, const SharedLook&
     statusBar()->addPermanentWidget(zoomLabel_);
     showZoom(canvas_->zoom());
     menuBar()->setObjectName(QStringLiteral("menuBar"));
+    menuBar()->setAccessibleName(tr("Menu bar"));
     canvas_->setFocus();
 
     connect(canvas_, &Canvas::zoomChanged, this, &DrawWindow::showZoom);

@@ -15,6 +15,7 @@
 #include "messages/io_messages.h"
 #include "ui/application.h"
 #include "ui/block_commands.h"
+#include "ui/brush_commands.h"
 #include "ui/byte_text.h"
 #include "ui/canvas.h"
 #include "ui/cell_cursor.h"
@@ -67,6 +68,7 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
     fileCommands_->addCommands(*commands_);
     addCommands();
     addToolCommands(*commands_, tools_);
+    addBrushCommands(*commands_, brush_, look_, *drawWindow_);
     showAs_ = new ShowAs(*drawWindow_->canvas(), *drawWindow_->statusBar(), *commands_, drawWindow_.get());
     Canvas* canvas = drawWindow_->canvas();
     tools_.selectTool().setCellsImageFunction([canvas](const Block& block) { return canvas->cellsImage(block); });

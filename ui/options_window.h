@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
@@ -43,6 +45,9 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void showBrush();
@@ -54,6 +59,10 @@ private:
     void showDrawingFont();
     void toggleInverse();
     void keepOneCharacter();
+    void followApplicationFont();
+    // A click on a control that takes no keys leaves them with the window that had them.
+    void noteClick(bool takesNoKeys);
+    void handBackKeys();
 
     SharedBrush& brush_;
     SharedLook& look_;
@@ -68,6 +77,11 @@ private:
     QLabel* brightRowMark_;
     QLabel* fontSample_;
     QLabel* statusLine_;
+    QLabel* characterName_;
+    QPointer<QWidget> keysHome_;  // the last other window of the program that held the keys
+    QPointer<QWidget> keysToHandBack_;  // set by a press that may have taken them by activating this one
+    QElapsedTimer clickedAt_;
+    QElapsedTimer activatedAt_;  // since this window became active, until a press or a key in it
     QColorDialog* backColorDialog_ = nullptr;
     QFontDialog* fontDialog_ = nullptr;
 };

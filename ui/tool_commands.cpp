@@ -107,17 +107,29 @@ void addToolCommands(CommandTable& commands, ToolBox& tools)
         commands, MenuPart::ToolsMirror, axes, [&tools](Axes a) { tools.setMirrorAxes(a); },
         [&tools] { return tools.mirrorAxes(); });
 
-    // Each channel on or off; painting with all three off changes nothing.
+    // Each channel on or off; painting with all three off changes nothing. Ctrl and a digit, in the
+    // order of the menu: the F-keys are the tools'.
     using Channel = bool Channels::*;
-    const std::pair<const char*, std::pair<QString, Channel>> channels[] = {
-        {"characterChannelAction", {ToolCommands::tr("Paint &Character"), &Channels::character}},
-        {"foregroundChannelAction", {ToolCommands::tr("Paint Fore&ground"), &Channels::foreground}},
-        {"backgroundChannelAction", {ToolCommands::tr("Paint Backgr&ound"), &Channels::background}},
+    struct ChannelAction {
+        const char* objectName;
+        QString text;
+        Channel channel;
+        QKeySequence key;
+        ToolIcon icon;
     };
-    for (const auto& [name, entry] : channels) {
-        const Channel channel = entry.second;
-        commands.add({.name = name,
-                      .text = entry.first,
+    const ChannelAction channels[] = {
+        {"characterChannelAction", ToolCommands::tr("Paint &Character"), &Channels::character,
+         QKeySequence(Qt::CTRL | Qt::Key_1), ToolIcon::CharacterChannel},
+        {"foregroundChannelAction", ToolCommands::tr("Paint Fore&ground"), &Channels::foreground,
+         QKeySequence(Qt::CTRL | Qt::Key_2), ToolIcon::ForegroundChannel},
+        {"backgroundChannelAction", ToolCommands::tr("Paint Backgr&ound"), &Channels::background,
+         QKeySequence(Qt::CTRL | Qt::Key_3), ToolIcon::BackgroundChannel},
+    };
+    for (const ChannelAction& entry : channels) {
+        const Channel channel = entry.channel;
+        commands.add({.name = entry.objectName,
+                      .text = entry.text,
+                      .keys = {entry.key},
                       .part = MenuPart::ToolsChannels,
                       .checkedWhen = [&tools, channel] { return tools.options().channels.*channel; },
                       .setOn =
@@ -126,7 +138,9 @@ void addToolCommands(CommandTable& commands, ToolBox& tools)
                               now.*channel = on;
                               tools.setChannels(now);
                           },
-                      .follows = Follows::Tools});
+                      .follows = Follows::Tools,
+                      .onToolBar = true,
+                      .icon = toolIcon(entry.icon)});
     }
     commands.add({.name = "lineCharactersAction",
                   .text = ToolCommands::tr("Li&ne Characters"),

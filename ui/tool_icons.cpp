@@ -17,6 +17,17 @@ constexpr qreal kDesignSize = 16;
 const QColor kPaintColor(0xE8, 0xA3, 0x17);  // what a tool puts down: an amber that reads on light and dark
 constexpr qreal kStroke = 1.4;
 
+// A small capital A in the middle of the design grid.
+void drawLetter(QPainter& p, const QColor& color)
+{
+    p.save();
+    p.setPen(QPen(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF{{4.5, 12.0}, {8.0, 4.0}, {11.5, 12.0}});
+    p.drawLine(QPointF(6.0, 9.0), QPointF(10.0, 9.0));
+    p.restore();
+}
+
 void drawIcon(QPainter& p, ToolIcon icon, const QColor& ink)
 {
     const QPen pen(ink, kStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -98,6 +109,18 @@ void drawIcon(QPainter& p, ToolIcon icon, const QColor& ink)
         p.setPen(QPen(ink, 1.0, Qt::DashLine));
         p.drawLine(QPointF(8.0, 0.5), QPointF(8.0, 15.5));
         break;
+    case ToolIcon::CharacterChannel:  // a cell's outline with its character in it
+        p.drawRect(QRectF(1.5, 1.5, 13, 13));
+        drawLetter(p, ink);
+        break;
+    case ToolIcon::ForegroundChannel:  // the character in paint
+        drawLetter(p, kPaintColor);
+        break;
+    case ToolIcon::BackgroundChannel:  // the cell in paint behind the character
+        p.setBrush(kPaintColor);
+        p.drawRect(QRectF(1.5, 1.5, 13, 13));
+        drawLetter(p, ink);
+        break;
     }
 }
 
@@ -169,6 +192,10 @@ QString themeIconName(ToolIcon icon)
         return QStringLiteral("edit-select");
     case ToolIcon::Mirror:
         return QStringLiteral("object-flip-horizontal");
+    case ToolIcon::CharacterChannel:
+    case ToolIcon::ForegroundChannel:
+    case ToolIcon::BackgroundChannel:
+        return {};  // no theme names one
     }
     return {};
 }

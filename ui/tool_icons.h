@@ -1,4 +1,4 @@
-// The icons of the drawing tools and of Mirror: the desktop theme's where it has one, otherwise the
+// The icons of the drawing tools, of Mirror and of the channels: the desktop theme's where it has one, otherwise the
 // program's own, drawn at whatever size the tool bar or the menu asks for.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
@@ -18,7 +18,10 @@ enum class ToolIcon {
     Fill,
     Pick,
     Select,
-    Mirror
+    Mirror,
+    CharacterChannel,
+    ForegroundChannel,
+    BackgroundChannel,
 };
 
 // The icon theme's name for the tool's icon; empty where themes have none.

@@ -263,20 +263,22 @@ TEST_F(EditorCore, TheMenusTheToolBarAndTheShortcutsBoxReadTopToBottom)
                   "editMenu: &Undo | &Redo | - | Cu&t | &Copy | &Paste | Paste Te&xt | &Delete | - | "
                   "Select &All | - | Flip Hori&zontal | Flip &Vertical | Transparent &Blanks | - | "
                   "C&lear Drawing | - | Probl&ems... | C&haracters... | Character &Sets",
-                  "viewMenu: Options &Window | Character &Sets Bar | - | Zoom &In | Zoom &Out | &Actual Size | &Fit to "
-                  "Window | - | "
+                  "viewMenu: Options &Window | &Palette | Character &Sets Bar | - | Zoom &In | Zoom &Out | &Actual "
+                  "Size | &Fit to Window | - | "
                   "No &Grid | Grid of Every &Cell | Grid of Every &5 Cells | Grid of Every 1&0 Cells | - | "
                   "As &Drawn | As a &Latin-1 Player Sees It | As a &UTF-8 Player Sees It | Wi&thout Colours",
                   "toolsMenu: &Paint | &Text | &Line | &Rectangle | &Filled Rectangle | &Ellipse | "
                   "Fille&d Ellipse | F&ill | Pic&k | &Select | - | &Mirror | &Vertical Axis | &Horizontal Axis | "
                   "Both A&xes | - | Paint &Character | Paint Fore&ground | Paint Backgr&ound | Li&ne Characters | "
-                  "- | Fill Matches &Whole Cells | Fill Matches Backgro&unds | Fill Matches Ch&aracters | - | "
+                  "- | Next Foreground | Previous Foreground | Next Background | Previous Background | "
+                  "Swap Foreground and Background | - | Fill Matches &Whole Cells | Fill Matches Backgro&unds | Fill "
+                  "Matches Ch&aracters | - | "
                   "&Banner Text...",
                   "helpMenu: &Keyboard Shortcuts | &About OpalTint",
               }));
     EXPECT_EQ(entries(child<QToolBar>("toolBar")->actions()),
               "&Paint | &Text | &Line | &Rectangle | &Filled Rectangle | &Ellipse | Fille&d Ellipse | F&ill | Pic&k | "
-              "&Select | - | &Mirror");
+              "&Select | - | &Mirror | - | Paint &Character | Paint Fore&ground | Paint Backgr&ound");
 
     const QString shortcuts = shortcutsShownBy([this] { action("shortcutsAction")->trigger(); });
     QStringList rows;
@@ -284,8 +286,10 @@ TEST_F(EditorCore, TheMenusTheToolBarAndTheShortcutsBoxReadTopToBottom)
     EXPECT_EQ(rows,
               (QStringList{"New", "Open...", "Save", "Save As...", "Copy to Clip", "Quit", "Undo", "Redo", "Zoom In",
                            "Zoom Out", "Actual Size", "Paint", "Text", "Line", "Rectangle", "Filled Rectangle",
-                           "Ellipse", "Filled Ellipse", "Fill", "Pick", "Select", "Mirror", "Cut", "Copy", "Paste",
-                           "Paste Text", "Delete", "Select All",
+                           "Ellipse", "Filled Ellipse", "Fill", "Pick", "Select", "Mirror", "Paint Character",
+                           "Paint Foreground", "Paint Background", "Next Foreground", "Previous Foreground",
+                           "Next Background", "Previous Background", "Swap Foreground and Background", "Cut", "Copy",
+                           "Paste", "Paste Text", "Delete", "Select All",
                            // the slots of the first set at start, Shading, named as the status bar names them
                            "Previous Set", "Next Set", "Type Slot 1: char 32", "Type Slot 2: '.'", "Type Slot 3: ':'",
                            "Type Slot 4: '-'", "Type Slot 5: '='", "Type Slot 6: '+'", "Type Slot 7: '*'",

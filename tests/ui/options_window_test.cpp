@@ -85,17 +85,21 @@ TEST_F(Options, LayoutAsDesigned)
         EXPECT_EQ(label->text(), c.text);
     }
 
-    // The tab order: charbox, Font:, Inverse, Set to BG color, Copy, Save, Load, Clear, and round.
-    QWidget* expected[] = {characterBox(),          button("fontButton"),       button("inverseButton"),
+    // The tab order: charbox, each palette at its marked swatch, Font:, Inverse, BackColor, Set to BG
+    // color, Copy, Save, Load, Clear, and round; Shift+Tab the other way.
+    QWidget* expected[] = {characterBox(),          foregroundSwatch(8),        backgroundSwatch(1),
+                           button("fontButton"),    button("inverseButton"),    child("backColorSwatch"),
                            button("setBackButton"), button("copyToClipButton"), button("saveButton"),
                            button("loadButton"),    button("clearButton"),      characterBox()};
-    auto nextTabStop = [this](QWidget* w) {
-        do w = w->nextInFocusChain();
-        while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(options()));
-        return w;
-    };
+    QApplication::setActiveWindow(options());
+    characterBox()->setFocus();
     for (std::size_t i = 0; i + 1 < std::size(expected); ++i) {
-        EXPECT_EQ(nextTabStop(expected[i]), expected[i + 1]) << i;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), expected[i + 1]) << i;
+    }
+    for (std::size_t i = std::size(expected) - 1; i > 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), expected[i - 1]) << i;
     }
     EXPECT_EQ(characterBox()->maxLength(), 1);
 }
@@ -276,7 +280,9 @@ TEST_F(Options, ConfirmedFontRedrawsThePictureAtOnceAndTheWindowGrowsToShowIt)
     EXPECT_EQ(QFontInfo(preset).pixelSize(), 13);
     EXPECT_EQ(QFontInfo(canvas()->drawingFont()).family(), "DejaVu Sans Mono");
     EXPECT_EQ(child<QLabel>("fontSample")->font(), canvas()->drawingFont());
-    EXPECT_EQ(characterBox()->font(), canvas()->drawingFont());
+    // The brush character in the drawing font, at the box's own size.
+    EXPECT_EQ(QFontInfo(characterBox()->font()).family(), "DejaVu Sans Mono");
+    EXPECT_GE(characterBox()->font().pixelSize(), 18);
     EXPECT_GE(child<QLabel>("fontSample")->width(), child<QLabel>("fontSample")->sizeHint().width());
     const QSize newCell = canvas()->cellSize();
     ASSERT_NE(newCell, oldCell);
@@ -317,7 +323,7 @@ TEST_F(Options, ConfirmedFontRedrawsThePictureAtOnceAndTheWindowGrowsToShowIt)
 TEST_F(Options, AClickOnAButtonLeavesTheKeysWithTheCharacterBox)
 {
     QApplication::setActiveWindow(options());
-    characterBox()->setFocus();
+    clickWidget(characterBox());
     ASSERT_EQ(QApplication::focusWidget(), characterBox());
     for (const char* name : {"inverseButton", "setBackButton", "copyToClipButton", "clearButton"}) {
         SCOPED_TRACE(name);
@@ -463,4 +469,62 @@ TEST_F(Options, AFontOfCellsBeyondSixToSeventyTwoPixelsIsRefusedWithAMessage)
         EXPECT_EQ(canvas()->cellSize(), beforeCell);
         EXPECT_EQ(child<QLabel>("fontSample")->font(), sampleBefore);
     }
+}
+
+// With a larger application font, each caption and button takes it, or as much of it as its text has
+// room for at its place, and keeps the window's own 11 px font where not: nothing is cut off or comes
+// to overlap.
+TEST_F(Options, ControlsFollowTheApplicationFontWhereTheyHaveRoom)
+{
+    const QFont before = QApplication::font();
+    const auto textControls = [this] {
+        QList<QWidget*> found;
+        for (QWidget* w : options()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if ((qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(w)->text().isEmpty()) ||
+                qobject_cast<QPushButton*>(w))
+                found << w;
+        return found;
+    };
+    const auto overlaps = [this](QWidget* w) {
+        QStringList names;
+        for (QWidget* other : options()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != w && other->geometry().intersects(w->geometry())) names << other->objectName();
+        return names;
+    };
+    std::map<QWidget*, QStringList> overlapsAtStart;
+    for (QWidget* w : textControls()) overlapsAtStart[w] = overlaps(w);
+
+    for (const int points : {16, 20}) {
+        SCOPED_TRACE(points);
+        QFont large = before;
+        large.setPointSize(points);
+        QApplication::setFont(large);
+        QCoreApplication::processEvents();  // the news of it is posted
+        int following = 0;
+        for (QWidget* w : textControls()) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            const bool followsApp = w->font().family() == large.family() && w->font().pixelSize() > 11 &&
+                w->font().pixelSize() <= QFontInfo(large).pixelSize();
+            following += followsApp;
+            if (w->objectName() == "fontSample") continue;  // in the drawing font
+            EXPECT_TRUE(followsApp || w->font() == options()->font());
+            const QFontMetrics metrics(w->font());
+            if (auto* b = qobject_cast<QPushButton*>(w); b && followsApp) {
+                EXPECT_LE(metrics.horizontalAdvance(b->text()) + 8, b->width());
+                EXPECT_LE(metrics.height() + 6, b->height());
+            }
+            if (qobject_cast<QPushButton*>(w)) continue;
+            EXPECT_TRUE(options()->rect().contains(w->geometry()));
+            EXPECT_GE(w->height(), metrics.height());
+            if (w != statusLine()) {
+                EXPECT_GE(w->width(), w->sizeHint().width());
+            }
+            EXPECT_EQ(overlaps(w), overlapsAtStart[w]);
+        }
+        EXPECT_GT(QFontInfo(child<QLabel>("foregroundHeading")->font()).pixelSize(), 11);
+        EXPECT_EQ(button("clearButton")->font(), options()->font());
+        EXPECT_GT(following, 5);
+    }
+    QApplication::setFont(before);
+    QCoreApplication::processEvents();
 }
