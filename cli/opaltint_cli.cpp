@@ -1,11 +1,13 @@
 // opaltint-cli: the editor's export, file reader and renderer on the command line.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -37,6 +39,8 @@
 #include "io/import_image.h"
 #include "io/import_text.h"
 #include "io/player_preview.h"
+#include "messages/io_messages.h"
+#include "messages/translation.h"
 #include "model/charset.h"
 #include "model/palette.h"
 #include "render/cell_renderer.h"
@@ -247,7 +251,8 @@ int fail(const std::string& message)
 // A file failure as "PATH: why", unless the message names the file already.
 std::string describe(const std::string& path, const FileError& e)
 {
-    return e.namesPath ? e.what() : path + ": " + e.what();
+    const std::string text = fileErrorText(e).toStdString();
+    return e.namesPath ? text : path + ": " + text;
 }
 
 // Loads a picture, or says why not as the check command does.
@@ -256,8 +261,8 @@ std::optional<Grid> load(const std::string& path, std::string& why, std::size_t*
     try {
         return loadDrawingFile(path, bytesAfterLastRow);
     } catch (const DrawingReadError& e) {
-        why = path + ":" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.what() + " (" + e.reason +
-            ")";
+        why = path + ":" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " +
+            drawingReadErrorText(e).toStdString() + " (" + drawingReadReasonText(e).toStdString() + ")";
     } catch (const FileError& e) {
         why = describe(path, e);
     }
@@ -370,7 +375,8 @@ int exportCommand(std::span<char*> args)
     std::string command(kTextField);  // 8-bit, as the text it carries
     if (a.has("--template")) {
         const std::string& given = a.options.at("--template");
-        if (const auto fault = templateFault(given)) throw UsageError{"--template: " + *fault};
+        if (const auto fault = findTemplateFault(given))
+            throw UsageError{"--template: " + templateFaultText(*fault).toStdString()};
         command = *bytesFromUtf8(given);
         if (!lineLimit) lineLimit = kDefaultLineLimit;
     }
@@ -381,7 +387,7 @@ int exportCommand(std::span<char*> args)
     try {
         text = exportedText(*grid, back, lineLimit, command);
     } catch (const LineLimitError& e) {
-        return fail(path + ": " + e.what());
+        return fail(path + ": " + lineLimitErrorText(e).toStdString());
     }
     if (!text) return sanityCheckFailed(path, *grid, back);
     const std::string out = a.has("--bytes") ? *text : utf8FromBytes(*text);
@@ -422,21 +428,37 @@ int importCommand(std::span<char*> args)
     try {
         grid = importText(bytes, back);
     } catch (const ImportError& e) {
-        return fail(source + ": " + (utf8 ? e.messageAt(utf8Offset(bytes, e.offset)) : e.what()));
+        return fail(source + ": " + importErrorText(e, utf8 ? utf8Offset(bytes, e.offset) : e.offset).toStdString());
     }
     return writeOutput(output, writeDrawing(grid));
 }
 
-// Drawing text and reading images need a GUI application's fonts and image plugins, but no
-// screen: always off screen, whatever display a desktop session's variables name, which may not
-// be reachable here. The toolkit sees the program name only: it would take options such as -platform.
-std::unique_ptr<QGuiApplication> toolkit(char* programName)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int toolkitArgc = 1;
-    static char* toolkitArgv[] = {programName, nullptr};
-    return std::make_unique<QGuiApplication>(toolkitArgc, toolkitArgv);
-}
+// The application object that the tool's texts are translated in: a plain one, which needs no
+// window system, until a command draws text or reads images.
+class Session {
+public:
+    explicit Session(char* programName) : argv_{programName, nullptr}
+    {
+        app_ = std::make_unique<QCoreApplication>(argc_, argv_.data());
+        installTranslations(*app_, QLocale::system());
+    }
+
+    // Drawing text and reading images need a GUI application's fonts and image plugins, but no
+    // screen: always off screen, whatever display a desktop session's variables name, which may not
+    // be reachable here. The toolkit sees the program name only: it would take options such as -platform.
+    void startToolkit()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app_.reset();  // one application object at a time
+        app_ = std::make_unique<QGuiApplication>(argc_, argv_.data());
+        installTranslations(*app_, QLocale::system());
+    }
+
+private:
+    int argc_ = 1;
+    std::array<char*, 2> argv_;
+    std::unique_ptr<QCoreApplication> app_;
+};
 
 enum class RenderFormat { Png, Ansi, Html };
 
@@ -494,7 +516,7 @@ int writePng(const std::string& output, const Grid& grid, QFont font, int size)
     return writeOutput(output, *png);
 }
 
-int renderCommand(std::span<char*> args, char* programName)
+int renderCommand(std::span<char*> args, Session& session)
 {
     const Arguments a = parse(args, {"-o", "--font", "--size", "--format"}, {});
     const std::string path = onePicture(a);
@@ -509,13 +531,13 @@ int renderCommand(std::span<char*> args, char* programName)
     if (!grid) return fail(why);
     if (format == RenderFormat::Ansi) return writeOutput(output, exportAnsi(*grid));
 
-    const auto app = toolkit(programName);
+    session.startToolkit();
     const QFont font = chosenFont(a);
     if (format == RenderFormat::Html) return writeOutput(output, exportHtml(*grid, font.family().toStdString()));
     return writePng(output, *grid, font, size);
 }
 
-int previewCommand(std::span<char*> args, char* programName)
+int previewCommand(std::span<char*> args, Session& session)
 {
     const Arguments a = parse(args, {"-o", "--connection", "--back", "--font", "--size"}, {});
     const std::string path = onePicture(a);
@@ -537,7 +559,7 @@ int previewCommand(std::span<char*> args, char* programName)
     if (!exportText(*grid, back)) return sanityCheckFailed(path, *grid, back);
     const Grid received = playerPreview(*grid, back, view);
     if (extension == ".drw") return writeOutput(output, writeDrawing(received));
-    const auto app = toolkit(programName);
+    session.startToolkit();
     return writePng(output, received, chosenFont(a), size);
 }
 
@@ -549,13 +571,13 @@ int writeImported(const std::string& source, const std::string& output, const Im
     imported.block.putDown(grid, {1, 1});
     const int status = writeOutput(output, writeDrawing(grid));
     if (status == kOk) {
-        const std::string report = describeImport(imported.report);
+        const std::string report = importReportText(imported.report).toStdString();
         if (!report.empty()) std::cerr << "opaltint-cli: " << source << ": " << report << "\n";
     }
     return status;
 }
 
-int importImageCommand(std::span<char*> args, char* programName)
+int importImageCommand(std::span<char*> args, Session& session)
 {
     const Arguments a = parse(args, {"-o", "--width", "--height", "--characters", "--dither"}, {});
     if (a.positional.size() != 1) throw UsageError{"expected one image file"};
@@ -583,7 +605,7 @@ int importImageCommand(std::span<char*> args, char* programName)
     }
     if (!read.failure.empty()) return fail(source + ": " + read.failure);
     const QImage& image = read.rgba;
-    const auto app = toolkit(programName);  // after the reading, which needs no window system
+    session.startToolkit();  // after the reading, which needs no window system
 
     const QSize cell = CellRenderer(startDrawingFont()).deviceCellSize();
     const double cellAspect = double(cell.width()) / double(cell.height());
@@ -650,7 +672,7 @@ std::string caveatWarning(const std::string& path, const CaveatRun& run)
         line << "columns " << run.firstColumn << "-" << run.lastColumn;
     }
     line << ": warning: byte 0x" << std::uppercase << std::hex << std::setw(2) << std::setfill('0') << int(run.byte)
-         << ", " << caveatReason(run.caveat);
+         << ", " << caveatReasonText(run.caveat).toStdString();
     return line.str();
 }
 
@@ -713,12 +735,13 @@ int run(int argc, char** argv)
             return kOk;
         }
     }
+    Session session(argv[0]);
     try {
         if (command == "export") return exportCommand(args);
         if (command == "import") return importCommand(args);
-        if (command == "render") return renderCommand(args, argv[0]);
-        if (command == "preview") return previewCommand(args, argv[0]);
-        if (command == "import-image") return importImageCommand(args, argv[0]);
+        if (command == "render") return renderCommand(args, session);
+        if (command == "preview") return previewCommand(args, session);
+        if (command == "import-image") return importImageCommand(args, session);
         if (command == "import-ansi") return importAnsiCommand(args);
         if (command == "banner") return bannerCommand(args);
         return checkCommand(args);

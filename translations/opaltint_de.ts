@@ -929,10 +929,6 @@
         <translation>Gitter alle 1&amp;0 Zellen</translation>
     </message>
     <message>
-        <source>Keyboard Shortcuts</source>
-        <translation>Tastenkürzel</translation>
-    </message>
-    <message>
         <source>About OpalTint</source>
         <translation>Über OpalTint</translation>
     </message>
@@ -1388,6 +1384,13 @@
     <message>
         <source>Filled Ellipse</source>
         <translation>Gefüllte Ellipse</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
     </message>
 </context>
 <context>

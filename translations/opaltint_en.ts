@@ -929,10 +929,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>About OpalTint</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1387,6 +1383,13 @@
     </message>
     <message>
         <source>Filled Ellipse</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -902,3 +902,24 @@ int main(int argc, char** argv)
     opaltint::Application app(argc, argv);
     return RUN_ALL_TESTS();
 }
+
+// In the system's language the tool says io's failures and reports in it; under the C locale in English.
+TEST_F(Cli, SaysFailuresAndReportsInTheSystemsLanguage)
+{
+    put("art.ans", "\x1b[31m\xe2\x94\x80\n");
+    const QString missing = path("missing.drw");
+    const QStringList german{"LANG=de_DE.UTF-8", "LC_ALL", "LANGUAGE"};
+    expectAll({
+        {"missing", {{"check", missing}, {}, {}, {}, german}, 1, text("missing.drw") + ": Datei nicht gefunden\n", ""},
+        {"import report",
+         {{"import-ansi", path("art.ans"), "-o", path("art.drw")}, {}, {}, {}, german},
+         0,
+         "",
+         "opaltint-cli: " + text("art.ans") + ": 1 Zeichen durch ein ähnliches ersetzt\n"},
+        {"missing, C locale",
+         {{"check", missing}, {}, {}, {}, {"LANG=C", "LC_ALL", "LANGUAGE"}},
+         1,
+         text("missing.drw") + ": File not found\n",
+         ""},
+    });
+}
