@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BrushCommands</name>
+    <message>
+        <source>No swap: in the normal mode a background cannot be bright, as %1 is; switch Inverse on first.</source>
+        <translation>Kein Tausch: im normalen Modus kann ein Hintergrund nicht hell sein, wie %1 es ist; schalten Sie zuerst Invers ein.</translation>
+    </message>
+    <message>
+        <source>No swap: in the inverse mode a foreground cannot be bright, as %1 is; switch Inverse off first.</source>
+        <translation>Kein Tausch: im inversen Modus kann ein Vordergrund nicht hell sein, wie %1 es ist; schalten Sie zuerst Invers aus.</translation>
+    </message>
+    <message>
+        <source>Next Foreground</source>
+        <translation>Nächster Vordergrund</translation>
+    </message>
+    <message>
+        <source>Previous Foreground</source>
+        <translation>Vorheriger Vordergrund</translation>
+    </message>
+    <message>
+        <source>Next Background</source>
+        <translation>Nächster Hintergrund</translation>
+    </message>
+    <message>
+        <source>Previous Background</source>
+        <translation>Vorheriger Hintergrund</translation>
+    </message>
+    <message>
+        <source>Swap Foreground and Background</source>
+        <translation>Vorder- und Hintergrund tauschen</translation>
+    </message>
+    <message>
+        <source>Swapped: %1 on %2</source>
+        <translation>Getauscht: %1 auf %2</translation>
+    </message>
+    <message>
+        <source>&amp;Palette</source>
+        <translation>&amp;Palette</translation>
+    </message>
+</context>
+<context>
     <name>CharacterNames</name>
     <message>
         <source>char %1</source>
@@ -241,6 +280,73 @@
             <numerusform>%Ln Steuercode übergangen</numerusform>
             <numerusform>%Ln Steuercodes übergangen</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Palette</name>
+    <message>
+        <source>gray</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>hellgrün</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>türkis</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>dunkelblau</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>blaugrün</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>dunkelrot</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violett</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>oliv</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>silber</translation>
     </message>
 </context>
 <context>
@@ -841,6 +947,22 @@
         <source>Cell %1, %2: %3 FG %4 BG %5</source>
         <translation>Zelle %1, %2: %3 VG %4 HG %5</translation>
     </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Statusleiste</translation>
+    </message>
+    <message>
+        <source>Cell under the pointer</source>
+        <translation>Zelle unter dem Zeiger</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
+    </message>
 </context>
 <context>
     <name>opaltint::Editor</name>
@@ -1251,6 +1373,34 @@
         <source>Inverse (on)</source>
         <translation>Invers (an)</translation>
     </message>
+    <message>
+        <source>blank</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>BackColor: choose the colour around the picture</source>
+        <translation>Rückfarbe: die Farbe um das Bild wählen</translation>
+    </message>
+    <message>
+        <source>Brush character</source>
+        <translation>Pinselzeichen</translation>
+    </message>
+    <message>
+        <source>The character the brush paints; a key typed in the picture sets it too</source>
+        <translation>Das Zeichen, das der Pinsel malt; eine im Bild getippte Taste setzt es ebenfalls</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Brush foreground: %1</source>
+        <translation>Pinselvordergrund: %1</translation>
+    </message>
+    <message>
+        <source>Brush background: %1</source>
+        <translation>Pinselhintergrund: %1</translation>
+    </message>
 </context>
 <context>
     <name>opaltint::PaintTool</name>
@@ -1261,6 +1411,29 @@
     <message>
         <source>Paint</source>
         <translation>Malen</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::PaletteBar</name>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Invers</translation>
+    </message>
+    <message>
+        <source>Inverse mode: the bright backgrounds on offer instead of the bright foregrounds</source>
+        <translation>Inverser Modus: die hellen Hintergründe stehen statt der hellen Vordergründe zur Wahl</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Brush: %1, %2 on %3</source>
+        <translation>Pinsel: %1, %2 auf %3</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1599,17 @@
     <message>
         <source>%1; the tools draw nothing. View &gt; As Drawn to draw again</source>
         <translation>%1; die Werkzeuge zeichnen nichts. Ansicht &gt; Wie gezeichnet, um wieder zu zeichnen</translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::Swatch</name>
+    <message>
+        <source>Foreground %1: %2</source>
+        <translation>Vordergrund %1: %2</translation>
+    </message>
+    <message>
+        <source>Background %1: %2</source>
+        <translation>Hintergrund %1: %2</translation>
     </message>
 </context>
 <context>

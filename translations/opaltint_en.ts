@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BrushCommands</name>
+    <message>
+        <source>No swap: in the normal mode a background cannot be bright, as %1 is; switch Inverse on first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No swap: in the inverse mode a foreground cannot be bright, as %1 is; switch Inverse off first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Foreground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Foreground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap Foreground and Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swapped: %1 on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CharacterNames</name>
     <message>
         <source>char %1</source>
@@ -241,6 +280,73 @@
             <numerusform>%Ln control code ignored</numerusform>
             <numerusform>%Ln control codes ignored</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Palette</name>
+    <message>
+        <source>gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -841,6 +947,22 @@
         <source>Cell %1, %2: %3 FG %4 BG %5</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell under the pointer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>opaltint::Editor</name>
@@ -1251,6 +1373,34 @@
         <source>Inverse (on)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BackColor: choose the colour around the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brush character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The character the brush paints; a key typed in the picture sets it too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brush foreground: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brush background: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>opaltint::PaintTool</name>
@@ -1260,6 +1410,29 @@
     </message>
     <message>
         <source>Paint</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::PaletteBar</name>
+    <message>
+        <source>Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverse mode: the bright backgrounds on offer instead of the bright foregrounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brush: %1, %2 on %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1425,6 +1598,17 @@
     </message>
     <message>
         <source>%1; the tools draw nothing. View &gt; As Drawn to draw again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>opaltint::Swatch</name>
+    <message>
+        <source>Foreground %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -24,6 +24,18 @@ constexpr int kAcrossWeight = 4;
 
 QString paletteName(std::string_view name) { return QCoreApplication::translate("Palette", name.data()); }
 
+// The colours' names of model/palette.cpp, marked for the translations.
+[[maybe_unused]] constexpr const char* kPaletteNames[] = {
+    QT_TRANSLATE_NOOP("Palette", "gray"),   QT_TRANSLATE_NOOP("Palette", "blue"),
+    QT_TRANSLATE_NOOP("Palette", "lime"),   QT_TRANSLATE_NOOP("Palette", "aqua"),
+    QT_TRANSLATE_NOOP("Palette", "red"),    QT_TRANSLATE_NOOP("Palette", "fuchsia"),
+    QT_TRANSLATE_NOOP("Palette", "yellow"), QT_TRANSLATE_NOOP("Palette", "white"),
+    QT_TRANSLATE_NOOP("Palette", "black"),  QT_TRANSLATE_NOOP("Palette", "navy"),
+    QT_TRANSLATE_NOOP("Palette", "green"),  QT_TRANSLATE_NOOP("Palette", "teal"),
+    QT_TRANSLATE_NOOP("Palette", "maroon"), QT_TRANSLATE_NOOP("Palette", "purple"),
+    QT_TRANSLATE_NOOP("Palette", "olive"),  QT_TRANSLATE_NOOP("Palette", "silver"),
+};
+
 }  // namespace
 
 Swatch::Swatch(QWidget* parent, const QString& name, int tag, QRect geometry, QColor color, Kind kind)
