@@ -430,18 +430,22 @@ bool OptionsWindow::focusNextPrevChild(bool next)
             if (std::find(row->begin(), row->end(), w) != row->end()) return row;
         return nullptr;
     };
+    // A palette's stop: its marked swatch, or its first one shown.
+    const auto entryOf = [this](const std::array<Swatch*, 16>& palette) {
+        Swatch* first = nullptr;
+        for (Swatch* s : palette) {
+            if (!s->isVisibleTo(this)) continue;
+            if (s->isMarked()) return s;
+            if (first == nullptr) first = s;
+        }
+        return first;
+    };
     const auto* fromPalette = paletteOf(from);
     const auto isStop = [&](QWidget* w) {
         if (w->window() != this || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(this))
             return false;
         const auto* palette = paletteOf(w);
-        if (palette == nullptr) return true;
-        if (palette == fromPalette) return false;
-        const auto marked = std::find_if(palette->begin(), palette->end(),
-                                         [this](Swatch* s) { return s->isMarked() && s->isVisibleTo(this); });
-        return marked != palette->end()
-            ? *marked == w
-            : w == *std::find_if(palette->begin(), palette->end(), [this](Swatch* s) { return s->isVisibleTo(this); });
+        return palette == nullptr || (palette != fromPalette && w == entryOf(*palette));
     };
     QWidget* w = from;
     do w = next ? w->nextInFocusChain() : w->previousInFocusChain();
