@@ -57,14 +57,18 @@ void SelectTool::move(CellPosition cell)
 void SelectTool::release(CellPosition cell)
 {
     move(cell);
-    if (drag_ == Drag::Marking && selection_) {
-        context_.showMessage(tr("Selected %1 x %2 cells at %3, %4")
-                                 .arg(selection_->width())
-                                 .arg(selection_->height())
-                                 .arg(selection_->left)
-                                 .arg(selection_->top));
-    }
+    if (drag_ == Drag::Marking) reportSelection();
     drag_ = Drag::None;
+}
+
+void SelectTool::reportSelection()
+{
+    if (!selection_) return;
+    context_.showMessage(tr("Selected %1 x %2 cells at %3, %4")
+                             .arg(selection_->width())
+                             .arg(selection_->height())
+                             .arg(selection_->left)
+                             .arg(selection_->top));
 }
 
 bool SelectTool::key(const QKeyEvent& event)

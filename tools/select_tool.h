@@ -35,6 +35,8 @@ public:
     const std::optional<CellRect>& selection() const { return selection_; }
     void select(CellRect rect);  // cut to the grid; a rectangle wholly outside it clears the selection
     void clearSelection();
+    // Says in the status bar which cells are marked, as a drag does when it ends.
+    void reportSelection();
 
     // A block over the picture and not yet part of it.
     bool isFloating() const { return floating_.has_value(); }

@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "document/document.h"
 #include "document/shared_brush.h"
@@ -229,7 +230,20 @@ void Canvas::setCellCursor(CellCursor* cursor)
     cellCursor_ = cursor;
     connect(cursor, &CellCursor::changedAt, this, [this](CellPosition cell) {
         update(pictureGeometry().cellUpdateRect(cell.column, cell.row));
+        if (!cellCursor_->cell()) emit reportedCellChanged();  // hidden: the pointer's cell again
     });
+    connect(cursor, &CellCursor::moved, this, [this] {
+        reportsCursor_ = true;
+        emit reportedCellChanged();
+    });
+}
+
+std::optional<CellPosition> Canvas::reportedCell() const
+{
+    if (reportsCursor_ && cellCursor_) {
+        if (const auto cell = cellCursor_->cell()) return cell;
+    }
+    return pointerCell_;
 }
 
 void Canvas::setMirrorGuide(MirrorAxes axes)
@@ -477,7 +491,9 @@ void Canvas::mousePressEvent(QMouseEvent* event)
 void Canvas::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
+    const bool reportedCursor = std::exchange(reportsCursor_, false);
     showPointerAt(at);
+    if (reportedCursor) emit reportedCellChanged();
     if (gestureButton_ == Qt::NoButton) return;
     // The release went elsewhere (another window took the mouse): the gesture ends where it was last.
     if (!(event->buttons() & gestureButton_)) {
@@ -524,7 +540,7 @@ void Canvas::showPointerAt(std::optional<QPointF> at)
     if (pointerCell_) update(geometry.cellUpdateRect(pointerCell_->column, pointerCell_->row));
     pointerCell_ = cell;
     if (pointerCell_) update(geometry.cellUpdateRect(pointerCell_->column, pointerCell_->row));
-    emit pointerCellChanged();
+    if (!reportsCursor_) emit reportedCellChanged();
 }
 
 // Ctrl+wheel zooms; a plain wheel goes on to the scroll area, which scrolls.

@@ -100,9 +100,12 @@ public:
 
     // The grid cell under the pointer, if any.
     std::optional<CellPosition> pointerCell() const { return pointerCell_; }
+    // The cell the status bar reports: the cell cursor's from when it moves until the mouse
+    // moves, otherwise the pointer's.
+    std::optional<CellPosition> reportedCell() const;
 
 signals:
-    void pointerCellChanged();
+    void reportedCellChanged();
     void zoomChanged(int zoom);
     // Ctrl+wheel: zoom by that many steps (up is in) around the point of the canvas.
     void zoomStepsRequested(int steps, QPointF at);
@@ -165,6 +168,7 @@ private:
     Tool* tool_ = nullptr;
     const CommandTable* commands_ = nullptr;
     CellCursor* cellCursor_ = nullptr;
+    bool reportsCursor_ = false;  // the keys moved the cell cursor after the mouse last moved
     // The button whose press began the gesture the tool is in, until its release.
     Qt::MouseButton gestureButton_ = Qt::NoButton;
     CellPosition gestureCell_;  // where the gesture was last sent

@@ -115,6 +115,7 @@ void CellCursor::selectToCursor()
     SelectTool& select = tools_.selectTool();
     if (tools_.current() != &select) tools_.choose(&select);
     select.select(CellRect::spanning(*anchor_, cell_));
+    select.reportSelection();
 }
 
 void CellCursor::paint(QPainter& painter, QRect shownCell)

@@ -91,7 +91,7 @@ DrawWindow::DrawWindow(Document& document, SharedBrush& brush, const SharedLook&
     pointerCell_->setFixedSize(pointerCell_->sizeHint());
     pointerCell_->clear();
     statusBar()->addPermanentWidget(pointerCell_);
-    connect(canvas_, &Canvas::pointerCellChanged, this, &DrawWindow::showPointerCell);
+    connect(canvas_, &Canvas::reportedCellChanged, this, &DrawWindow::showPointerCell);
     // A cell that changes under the pointer is reported as it now is.
     connect(&document_, &Document::cellsChanged, this, &DrawWindow::showPointerCell);
     connect(&document_, &Document::pictureReplaced, this, &DrawWindow::showPointerCell);
@@ -126,7 +126,7 @@ void DrawWindow::showTitle()
 
 void DrawWindow::showPointerCell()
 {
-    const auto at = canvas_->pointerCell();
+    const auto at = canvas_->reportedCell();
     pointerCell_->setText(at ? cellReport(*at, document_.grid().at(at->column, at->row)) : QString());
 }
 

@@ -1,5 +1,6 @@
 // The cell cursor: the arrow keys move it while Paint or Select is in use, Enter paints its cell,
-// Shift and the arrows select a block for the block commands, and its repaint leaves nothing behind.
+// Shift and the arrows select a block for the block commands and say so, the cell report follows
+// it, and its repaint leaves nothing behind.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/tool_test.h"
 
@@ -95,10 +96,12 @@ TEST_F(CellCursorTest, ShiftAndTheArrowsSelectTheBlockTheBlockCommandsUse)
     EXPECT_TRUE(action("selectToolAction")->isChecked());
     EXPECT_EQ(undoSteps(), stepsBefore);  // selecting changes no cell
     EXPECT_EQ(selection(), (CellRect{2, 1, 4, 2}));
+    EXPECT_EQ(statusBarText(), "Selected 3 x 2 cells at 2, 1");  // as a drag of the mouse says
     EXPECT_EQ(cursorCells(), (std::vector<CellPosition>{{4, 2}}));
     // Back over the start: the block turns round the cell where the selecting began.
     for (int i = 0; i < 3; ++i) shiftKey(Qt::Key_Left);
     EXPECT_EQ(selection(), (CellRect{1, 1, 2, 2}));
+    EXPECT_EQ(statusBarText(), "Selected 2 x 2 cells at 1, 1");
 
     action("deleteAction")->trigger();
     EXPECT_EQ(undoSteps(), stepsBefore + 1);
@@ -118,6 +121,25 @@ TEST_F(CellCursorTest, ShiftAndTheArrowsSelectTheBlockTheBlockCommandsUse)
     EXPECT_TRUE(cursorCells().empty());
     key(Qt::Key_Escape, QStringLiteral("\x1b"));
     EXPECT_EQ(brush().character(), 0x1b);
+}
+
+TEST_F(CellCursorTest, TheCellReportFollowsTheCursorUntilTheMouseMoves)
+{
+    const auto report = [this] { return child<QLabel>(QStringLiteral("pointerCellLabel"))->text(); };
+    const auto pointAt = [this](CellPosition cell) { moveTo(canvas()->cellRect(cell).center(), Qt::NoButton); };
+    pointAt({30, 7});
+    EXPECT_TRUE(report().startsWith("Cell 30, 7: ")) << report().toStdString();
+    key(Qt::Key_Up);  // shows the cursor under the pointer
+    key(Qt::Key_Left);
+    EXPECT_TRUE(report().startsWith("Cell 29, 7: ")) << report().toStdString();
+    key(Qt::Key_Return);  // and the cell as it now is
+    EXPECT_TRUE(report().startsWith("Cell 29, 7: '#' ")) << report().toStdString();
+    pointAt({5, 5});
+    EXPECT_TRUE(report().startsWith("Cell 5, 5: ")) << report().toStdString();
+    key(Qt::Key_Down);
+    EXPECT_TRUE(report().startsWith("Cell 29, 8: ")) << report().toStdString();
+    key(Qt::Key_Escape);  // hidden: the pointer's cell again
+    EXPECT_TRUE(report().startsWith("Cell 5, 5: ")) << report().toStdString();
 }
 
 namespace {
