@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QToolBar>
 #include <algorithm>
 
 #include "document/document.h"
@@ -159,6 +160,42 @@ QSize DrawWindow::chromeSize()
     ensurePolished();
     layout()->activate();
     return size() - pictureArea_->size();
+}
+
+void DrawWindow::addRowBar(QToolBar* bar)
+{
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, bar);
+    bar->installEventFilter(this);
+}
+
+// Only a bar shown or hidden itself: the window's own showing and hiding takes none of these.
+bool DrawWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        if (auto* bar = qobject_cast<QToolBar*>(watched)) keepPictureAreaFor(bar, event->type() == QEvent::ShowToParent);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Where the frame grown by the bar's row would leave the screen, the picture area gives the row
+// up, and its scroll bars reach the rest, as they do when the user makes the window smaller. A bar
+// the user moved to a side or off the window takes no row.
+void DrawWindow::keepPictureAreaFor(QToolBar* bar, bool shown)
+{
+    const int grown = grownForBar_.take(bar);
+    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    if (!shown) {
+        if (grown > 0) resize(width(), std::max(minimumSizeHint().height(), height() - grown));
+        return;
+    }
+    if (bar->isFloating() || bar->orientation() != Qt::Horizontal) return;
+    const int row = bar->sizeHint().height();
+    const QRect grownFrame(framePosition(*this), QSize(width(), height() + row).grownBy(frameAround(*this)));
+    const QScreen* onScreen = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!onScreen->availableGeometry().contains(grownFrame)) return;
+    resize(width(), height() + row);
+    grownForBar_.insert(bar, row);
 }
 
 int DrawWindow::zoom() const { return canvas_->zoom(); }

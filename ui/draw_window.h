@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 #include <QMargins>
 #include <functional>
@@ -10,6 +11,7 @@
 class QLabel;
 class QMenu;
 class QScrollArea;
+class QToolBar;
 
 namespace opaltint {
 
@@ -45,6 +47,11 @@ public:
     // What the window's inside holds besides the picture area: the menu bar and the status bar.
     QSize chromeSize();
 
+    // Puts the bar in a row of its own under the tool bars. Shown, it does not take its row from
+    // the picture: the window grows by the row where its screen has room, and gives it back when
+    // the bar is hidden again.
+    void addRowBar(QToolBar* bar);
+
     int zoom() const;
     // Zooms keeping the middle of the view in place; around a point of the view for zoomAround.
     void setZoom(int zoom);
@@ -59,6 +66,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showTitle();
@@ -66,15 +74,17 @@ private:
     void showPointerCell();
     void layOutPicture();
     void growToShowPicture();
+    void keepPictureAreaFor(QToolBar* bar, bool shown);
     // Draws the picture in the look's new font at once, and grows to show all of it where the screen has room.
     void showDrawingFont();
 
     Document& document_;
     QScrollArea* pictureArea_;
     Canvas* canvas_;
-    QLabel* pointerCell_;  // the cell under the pointer, beside the messages
+    QLabel* pointerCell_;  // the cell under the pointer or the cell cursor, beside the messages
     QLabel* zoomLabel_;
     std::function<bool()> mayClose_;
+    QHash<QToolBar*, int> grownForBar_;  // the height the window grew by when each row bar showed
 };
 
 }  // namespace opaltint

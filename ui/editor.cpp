@@ -93,8 +93,7 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
         drawWindow_->showMessage(tr("Arrows move the cell cursor, Enter paints, Shift+arrows select, Escape hides it"));
     });
     commands_->buildMenus();
-    drawWindow_->addToolBarBreak(Qt::TopToolBarArea);
-    drawWindow_->addToolBar(Qt::TopToolBarArea, setsBar);  // under the tools, when shown
+    drawWindow_->addRowBar(setsBar);  // under the tools, when shown
     commands_->shareKeysWith(optionsWindow_.get());
     canvas->setCommands(commands_.get());
     connect(&tools_, &ToolBox::currentChanged, canvas, &Canvas::setTool);

@@ -1,11 +1,12 @@
 // The character sets on keys: Alt+1..Alt+0 type the current set's slots as typing their characters
-// does, Alt+Left and Alt+Right switch sets, the bar shows the set, the Characters window puts a byte
-// in a slot, and the settings keep the sets over a restart.
+// does, Alt+Left and Alt+Right switch sets, the bar shows the set and grows the window by its row,
+// the Characters window puts a byte in a slot, and the settings keep the sets over a restart.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/tool_test.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScrollArea>
 #include <QToolButton>
 
 #include "ui/character_sets_bar.h"
@@ -120,6 +121,37 @@ TEST_F(CharacterSetsTest, AltAndTheArrowsSwitchSetsAndTheBarAndMenuShowTheSet)
     chord(Qt::Key_5);
     EXPECT_EQ(brush().character(), 'Z');
     EXPECT_EQ(action("typeSlot5Action")->text(), "Type Slot &5: 'Z'");
+}
+
+// Shown, the bar takes no row from the picture where the screen has room, and hidden it gives the
+// row back; where the grown window would leave the screen, the window stays as it is.
+TEST_F(CharacterSetsTest, TheBarGrowsTheWindowByItsRowWhereTheScreenHasRoom)
+{
+    const auto toggleBar = [this] {
+        action("characterSetsBarAction")->trigger();
+        QCoreApplication::processEvents();
+    };
+    const QRect room = draw()->screen()->availableGeometry();
+    const auto frameAt = [this](int top) {
+        draw()->move(draw()->x(), top);
+        QCoreApplication::processEvents();
+    };
+    frameAt(room.top());
+    const QSize window = draw()->size();
+    const QSize area = draw()->pictureArea()->size();
+    toggleBar();
+    EXPECT_EQ(draw()->pictureArea()->size(), area);
+    EXPECT_EQ(draw()->height(), window.height() + bar()->height());
+    toggleBar();
+    EXPECT_EQ(draw()->size(), window);
+    EXPECT_EQ(draw()->pictureArea()->size(), area);
+
+    frameAt(room.bottom() + 1 - draw()->frameGeometry().height());
+    toggleBar();
+    EXPECT_EQ(draw()->size(), window);
+    EXPECT_EQ(draw()->pictureArea()->height(), area.height() - bar()->height());
+    toggleBar();
+    EXPECT_EQ(draw()->size(), window);
 }
 
 TEST_F(CharacterSetsTest, ASlotPutFromTheCharactersWindowIsKeptOverARestart)
