@@ -48,6 +48,49 @@
     </message>
 </context>
 <context>
+    <name>CharacterSets</name>
+    <message>
+        <source>Shading</source>
+        <translation>Schattierung</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linien</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>Ecken</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Pfeile</translation>
+    </message>
+    <message>
+        <source>Signs 1</source>
+        <translation>Symbole 1</translation>
+    </message>
+    <message>
+        <source>Signs 2</source>
+        <translation>Symbole 2</translation>
+    </message>
+    <message>
+        <source>Signs 3</source>
+        <translation>Symbole 3</translation>
+    </message>
+    <message>
+        <source>User 1</source>
+        <translation>Eigene 1</translation>
+    </message>
+    <message>
+        <source>User 2</source>
+        <translation>Eigene 2</translation>
+    </message>
+    <message>
+        <source>User 3</source>
+        <translation>Eigene 3</translation>
+    </message>
+</context>
+<context>
     <name>CopyReports</name>
     <message>
         <source>%1, %2</source>

@@ -59,9 +59,8 @@ CharacterSetsBar::CharacterSetsBar(KeptCharacterSets& sets, const SharedBrush& b
     // As wide as the widest name, so that the slots stay where they are as the sets change.
     int widest = 0;
     for (int set = 0; set < kSetCount; ++set) {
-        const std::string_view name = characterSetName(set);
         widest = std::max(widest, setName_->fontMetrics().horizontalAdvance(
-                                      tr("Set %1: %2").arg(set + 1).arg(QLatin1String(name.data(), name.size()))));
+                                      tr("Set %1: %2").arg(set + 1).arg(translatedSetName(set))));
     }
     setName_->setMinimumWidth(widest);
     setName_->setAlignment(Qt::AlignCenter);

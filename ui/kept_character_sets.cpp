@@ -18,6 +18,19 @@ QString setKey(int set) { return QStringLiteral("characterSets/set%1").arg(set +
 
 int slotKeyDigit(int slot) { return (slot + 1) % kDigits; }
 
+const std::array<const char*, kSetCount> kSetNamesToTranslate{
+    QT_TRANSLATE_NOOP("CharacterSets", "Shading"), QT_TRANSLATE_NOOP("CharacterSets", "Lines"),
+    QT_TRANSLATE_NOOP("CharacterSets", "Corners"), QT_TRANSLATE_NOOP("CharacterSets", "Arrows"),
+    QT_TRANSLATE_NOOP("CharacterSets", "Signs 1"), QT_TRANSLATE_NOOP("CharacterSets", "Signs 2"),
+    QT_TRANSLATE_NOOP("CharacterSets", "Signs 3"), QT_TRANSLATE_NOOP("CharacterSets", "User 1"),
+    QT_TRANSLATE_NOOP("CharacterSets", "User 2"), QT_TRANSLATE_NOOP("CharacterSets", "User 3"),
+};
+
+QString translatedSetName(int set)
+{
+    return QCoreApplication::translate("CharacterSets", kSetNamesToTranslate[std::size_t(set)]);
+}
+
 KeptCharacterSets::KeptCharacterSets(QObject* parent) : QObject(parent), sets_(defaultCharacterSets())
 {
     const QSettings settings;
@@ -30,11 +43,7 @@ KeptCharacterSets::KeptCharacterSets(QObject* parent) : QObject(parent), sets_(d
     if (isNumber && current >= 0 && current < kSetCount) current_ = current;
 }
 
-QString KeptCharacterSets::currentName() const
-{
-    const std::string_view name = characterSetName(current_);
-    return QCoreApplication::translate("CharacterSets", QByteArray(name.data(), qsizetype(name.size())).constData());
-}
+QString KeptCharacterSets::currentName() const { return translatedSetName(current_); }
 
 void KeptCharacterSets::step(int steps)
 {

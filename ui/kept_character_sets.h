@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
 
 #include "model/character_sets.h"
 
@@ -40,5 +41,11 @@ private:
 
 // The digit of the key that types a slot: 1..9, then 0 for the tenth, as on the keyboard.
 int slotKeyDigit(int slot);
+
+// The sets' names as the translations find them, in the order of characterSetName's; the model
+// knows no translation, so they are written out here once more, and a test holds the two alike.
+extern const std::array<const char*, kSetCount> kSetNamesToTranslate;
+// A set's name in the user's language, as in "Shading".
+QString translatedSetName(int set);  // set 0..kSetCount - 1
 
 }  // namespace opaltint

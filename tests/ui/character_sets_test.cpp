@@ -11,6 +11,7 @@
 
 #include "ui/character_sets_bar.h"
 #include "ui/characters_window.h"
+#include "ui/kept_character_sets.h"
 
 class CharacterSetsTest : public ToolTest {
 protected:
@@ -189,6 +190,14 @@ TEST_F(CharacterSetsTest, ASlotPutFromTheCharactersWindowIsKeptOverARestart)
     chord(Qt::Key_Left);
     chord(Qt::Key_3);
     EXPECT_EQ(brush().character(), ' ');
+}
+
+// The names the translations are made from are the model's, set for set.
+TEST(CharacterSetNames, TheNamesToTranslateAreTheModelsOwn)
+{
+    for (int set = 0; set < opaltint::kSetCount; ++set)
+        EXPECT_EQ(std::string_view(opaltint::kSetNamesToTranslate[std::size_t(set)]), opaltint::characterSetName(set))
+            << set;
 }
 
 TEST_F(CharacterSetsTest, EscapeAndEnterCloseTheCharactersWindow)

@@ -42,6 +42,7 @@ TEST_F(InLanguage, GermanNamesTheMenusAndSaysThePluralsAndTheFailuresInGerman)
     editor_ = makeEditor();
     EXPECT_EQ(menuTitles(), QStringList({"&Datei", "&Bearbeiten", "&Ansicht", "&Werkzeuge", "&Hilfe"}));
     EXPECT_EQ(keptMessage(), "1 Zelle blieb, wie sie war: hell auf hell lässt sich nicht senden");
+    EXPECT_EQ(child<QLabel>("characterSetName")->text(), "Satz 1: Schattierung");  // a name from the model
     editor().document().undoStack()->setClean();  // no question before the open
     const QTemporaryDir folder;
     const auto seen = answerNextMessageBox();
