@@ -25,7 +25,7 @@ Document::Document(QObject* parent) : QObject(parent)
 
 QString Document::displayName() const
 {
-    return filePath_.isEmpty() ? QStringLiteral("untitled") : QFileInfo(filePath_).fileName();
+    return filePath_.isEmpty() ? tr("untitled") : QFileInfo(filePath_).fileName();
 }
 
 void Document::beginEdit(const QString& name, StepShows shows)

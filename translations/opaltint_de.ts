@@ -458,6 +458,13 @@
     </message>
 </context>
 <context>
+    <name>ServerProfiles</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>%1 is not a regular file, so it is left alone: OpalTint starts with its defaults and keeps no settings this time.</source>
@@ -983,6 +990,10 @@
         <source>New</source>
         <translation>Neu</translation>
     </message>
+    <message>
+        <source>untitled</source>
+        <translation>unbenannt</translation>
+    </message>
 </context>
 <context>
     <name>opaltint::DrawWindow</name>
@@ -1410,7 +1421,7 @@
     </message>
     <message>
         <source>Clear Drawing</source>
-        <translation>Zeichnung leeren</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Inverse (on)</source>
@@ -1443,6 +1454,22 @@
     <message>
         <source>Brush background: %1</source>
         <translation>Pinselhintergrund: %1</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>auf</translation>
+    </message>
+    <message>
+        <source>char</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>(highlighted)</source>
+        <translation>(hervorgehoben)</translation>
+    </message>
+    <message>
+        <source>status</source>
+        <translation>Status</translation>
     </message>
 </context>
 <context>

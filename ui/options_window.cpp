@@ -187,8 +187,8 @@ OptionsWindow::OptionsWindow(SharedBrush& brush, SharedLook& look, QWidget* pare
              8, backgroundColor);
     brushForegroundSwatch_ = new Swatch(this, QStringLiteral("brushForegroundSwatch"), 0, kPlaces.brushForegroundSwatch,
                                         Qt::white, Swatch::Kind::Display);
-    label(QStringLiteral("onCaption"), QStringLiteral("on"), kPlaces.onCaption);
-    label(QStringLiteral("characterCaption"), QStringLiteral("char"), kPlaces.characterCaption);
+    label(QStringLiteral("onCaption"), tr("on"), kPlaces.onCaption);
+    label(QStringLiteral("characterCaption"), tr("char"), kPlaces.characterCaption);
 
     characterBox_ = new QLineEdit(characterText(brush_.get().character()), this);
     characterBox_->setObjectName(QStringLiteral("characterBox"));
@@ -210,7 +210,7 @@ OptionsWindow::OptionsWindow(SharedBrush& brush, SharedLook& look, QWidget* pare
 
     inverseButton_ = button(QStringLiteral("inverseButton"), tr("Inverse (off)"), kPlaces.inverseButton,
                             std::mem_fn(&OptionsWindow::toggleInverse));
-    brightRowMark_ = label(QStringLiteral("brightRowMark"), QStringLiteral("(highlighted)"),
+    brightRowMark_ = label(QStringLiteral("brightRowMark"), tr("(highlighted)"),
                            {kPlaces.brightRowMarkLeft, kBrightRowMarkNormalTop});
     swatches(backgroundSwatches_, QStringLiteral("backgroundSwatch"), kBackgroundTop, &OptionsWindow::pickBackground, 9,
              16, backgroundColor);
@@ -221,7 +221,7 @@ OptionsWindow::OptionsWindow(SharedBrush& brush, SharedLook& look, QWidget* pare
     label(QStringLiteral("backgroundCaption"), tr("BG"), kPlaces.backgroundCaption);
     auto* copyButton = button(QStringLiteral("copyToClipButton"), tr("Copy to Clip"), kPlaces.copyToClipButton,
                               [](OptionsWindow* w) { emit w->copyToClipRequested(); });
-    statusLine_ = new QLabel(QStringLiteral("status"), this);
+    statusLine_ = new QLabel(tr("status"), this);
     statusLine_->setObjectName(QStringLiteral("statusLine"));
     statusLine_->setGeometry(kPlaces.statusLine);
     statusLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/server_profiles.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QString>
 
@@ -23,7 +24,7 @@ const QString kLatin1 = QStringLiteral("latin1");
 opaltint::ServerProfile defaultProfile(const QSettings& settings)
 {
     opaltint::ServerProfile profile;
-    profile.name = "Default";
+    profile.name = QCoreApplication::translate("ServerProfiles", "Default").toStdString();
     bool valid = false;
     const qulonglong former = settings.value(kFormerLineLimitKey).toULongLong(&valid);
     if (valid && former > 0) profile.lineLimit = std::size_t(former);
