@@ -29,8 +29,10 @@ void drawGridLines(QImage& part, QRect area, const PictureGeometry& geometry, Gr
     }
     const int left = drawn.left() - area.left();
     const int right = drawn.right() - area.left();
+    uchar* const bits = part.bits();  // once: each scanLine() call would check for a copy to detach
+    const qsizetype stride = part.bytesPerLine();
     for (int y = drawn.top() - area.top(); y <= drawn.bottom() - area.top(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(part.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
         if (down[std::size_t(y)]) {
             std::fill(line + left, line + right + 1, GridLines::kColor);
             continue;
