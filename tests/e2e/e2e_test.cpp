@@ -868,6 +868,37 @@ TEST_F(Framing, KeptPlacesOffTheScreenArePulledBackInside)
     EXPECT_GT(draw.top(), screen.top());
 }
 
+// A window manager gives the keys to the window clicked; a click on a swatch or on Inverse of the
+// options window hands them back to the drawing window, so that a key typed next is the brush
+// character there and Ctrl+Z undoes the picture.
+TEST_F(Framing, AClickOnASwatchOrInverseLeavesTheKeysWithTheDrawingWindow)
+{
+    expectWholeAndApart();
+    const Framed options = framedWindow(options_.id);
+    const Framed draw = framedWindow(draw_.id);
+    // The window's own pixels to the screen's, at any scale.
+    const double scale = options.inside.width() / 560.0;
+    const auto focused = [] { return run("xdotool", {"getwindowfocus"}).trimmed().toUInt(); };
+    struct Control {
+        const char* name;
+        QPoint at;
+    };
+    const Control controls[] = {
+        {"foreground swatch 3", {8 + 24 * 2 + 12, 96 + 12}},
+        {"background swatch 2", {8 + 24 + 12, 176 + 12}},
+        {"Inverse", {216 + 37, 176 + 12}},
+    };
+    for (const Control& c : controls) {
+        SCOPED_TRACE(c.name);
+        clickAt(draw.inside.center());
+        ASSERT_TRUE(waitFor([&] { return focused() == draw_.id; })) << "the drawing window never had the keys";
+        clickAt(options.inside.topLeft() + QPoint(qRound(c.at.x() * scale), qRound(c.at.y() * scale)));
+        // Once the window manager has let the click activate the options window and the editor has answered.
+        QThread::msleep(300);
+        EXPECT_TRUE(waitFor([&] { return focused() == draw_.id; })) << "the keys stayed with " << focused();
+    }
+}
+
 constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kGreen = 0xFF008000;
 constexpr QRgb kLime = 0xFF00FF00;
