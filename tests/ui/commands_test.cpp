@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/gui_test.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -247,4 +249,36 @@ TEST_F(Commands, SavingIntoAFolderThatIsNotThereNamesTheFolder)
     EXPECT_EQ(seen->icon, QMessageBox::Critical);
     EXPECT_TRUE(editor().document().isModified());
     EXPECT_TRUE(QDir(folder_.path()).isEmpty());
+}
+
+// Open with a typed name: a folder's listing that arrives once the dialog has closed, as it does
+// when the name is typed faster than the folder is read, brings up no completion list to take the
+// keys that follow.
+TEST_F(Commands, NoCompletionListComesUpAfterOpenHasClosed)
+{
+    // A folder the dialog has not shown, so that its listing is still to come as the name is typed.
+    ASSERT_TRUE(QDir(path("")).mkdir("sub"));
+    opaltint::Grid house;
+    house.at(3, 3) = {5, 2, 'H'};
+    opaltint::saveDrawingFile(path("sub/house.drw").toStdString(), house);
+    QCompleter* completer = nullptr;
+    onModal<QFileDialog>([&](QWidget* modal) {
+        auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        completer = edit->completer();
+        // What typing does: the list asked for at once, and none yet for want of a listing.
+        edit->setText(path("sub/hou"));
+        completer->setCompletionPrefix(edit->text());
+        completer->complete();
+        edit->setText(path("sub/house.drw"));
+        QMetaObject::invokeMethod(modal, "accept");
+    });
+    action("openAction")->trigger();
+    EXPECT_EQ(grid(), house);
+    ASSERT_NE(completer, nullptr);
+    // The listing arrives.
+    QTest::qWait(1000);
+    EXPECT_FALSE(completer->popup()->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    completer->popup()->hide();
 }
