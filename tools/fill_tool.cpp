@@ -15,6 +15,7 @@ void FillTool::press(CellPosition cell, Qt::MouseButton)
     const ToolOptions& options = context_.options;
     // A fill of whole cells onto a cell that holds the brush already changes nothing, its mirror
     // image neither.
+    reportPaintedCell(cell);
     const Grid& grid = context_.document.grid();
     if (options.fillMatch == FillMatch::WholeCell && grid.at(cell.column, cell.row) == look) return;
     const std::vector<CellPosition> region = floodFill(grid, cell, options.fillMatch);

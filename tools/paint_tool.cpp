@@ -65,7 +65,7 @@ void PaintTool::paint(std::span<const CellPosition> cells)
     // The report names the last cell the pointer reached inside the grid.
     for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
         if (!Grid::contains(it->column, it->row)) continue;
-        context_.reportStatus(paintedCellReport(*it, brush.foreground(), brush.background()));
+        reportPaintedCell(*it);
         break;
     }
 }

@@ -45,6 +45,8 @@ void ShapeTool::release(CellPosition cell)
     const std::vector<CellPaint> paints = std::move(preview_);
     showPreview({});
     reportLeftAlone(context_.document.paint(paints, context_.options.channels, name()));
+    // The cell where the gesture ended, or where it stopped at the grid's edge.
+    reportPaintedCell(clampedToGrid(end_));
 }
 
 bool ShapeTool::key(const QKeyEvent& event)

@@ -111,6 +111,7 @@ void TextTool::write(Cell cell)
 {
     if (!context_.document.isEditing()) context_.document.beginEdit(name(), Document::StepShows::AtOnce);
     context_.document.editCells(std::span(&*caret_, 1), cell);
+    reportPaintedCell(*caret_);
 }
 
 // The caret stops at the last column: what is typed there replaces that cell.

@@ -8,7 +8,9 @@
 #include <bit>
 #include <cstdint>
 
+#include "document/shared_brush.h"
 #include "model/geometry.h"
+#include "tools/paint_tool.h"
 
 namespace opaltint {
 
@@ -99,6 +101,12 @@ std::vector<CellPaint> Tool::paintsFor(std::span<const CellPaint> paints) const
     cells.reserve(paints.size());
     for (const CellPaint& paint : paints) cells.push_back(paint.position);
     return reflectedPaints(cells, context_.options.mirror, [paints](std::size_t i) { return paints[i].look; });
+}
+
+void Tool::reportPaintedCell(CellPosition cell) const
+{
+    const Brush& brush = context_.brush.get();
+    context_.reportStatus(paintedCellReport(cell, brush.foreground(), brush.background()));
 }
 
 void Tool::reportLeftAlone(int count) const

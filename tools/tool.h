@@ -130,6 +130,9 @@ protected:
     std::vector<CellPaint> paintsFor(std::span<const CellPaint> paints) const;
     // The status bar's word of the cells that painting left as they were, when there are any.
     void reportLeftAlone(int count) const;
+    // The status line's report of a cell painted with the brush, so that it tells of the last
+    // painting whichever tool did it.
+    void reportPaintedCell(CellPosition cell) const;
 
     ToolContext& context_;
 };

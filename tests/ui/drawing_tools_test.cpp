@@ -216,6 +216,31 @@ TEST_F(DrawingTools, PaintReportsEachCellItReachesAndEveryButtonPaints)
     }
 }
 
+// The status line tells of the last painting, whichever tool did it, in Paint's words.
+TEST_F(DrawingTools, EveryPaintingToolReportsItsLastCellInTheStatusLine)
+{
+    const struct {
+        const char* tool;
+        std::vector<CellPosition> gesture;
+        const char* report;
+    } cases[] = {
+        {"lineToolAction", {{10, 3}, {14, 5}}, "Drew pixel at 14, 5 with FG 5 and BG 2"},
+        {"rectangleToolAction", {{10, 3}, {15, 8}}, "Drew pixel at 15, 8 with FG 5 and BG 2"},
+        {"filledEllipseToolAction", {{20, 10}, {26, 14}}, "Drew pixel at 26, 14 with FG 5 and BG 2"},
+        {"fillToolAction", {{30, 20}}, "Drew pixel at 30, 20 with FG 5 and BG 2"},
+        {"textToolAction", {{7, 9}}, "Drew pixel at 7, 9 with FG 5 and BG 2"},
+    };
+    for (const auto& c : cases) {
+        useTool("paintToolAction");
+        drag({{2, 2}});
+        ASSERT_EQ(statusLine()->text(), "Drew pixel at 2, 2 with FG 5 and BG 2");
+        useTool(c.tool);
+        drag(c.gesture);
+        if (std::string_view(c.tool) == "textToolAction") type("A");
+        EXPECT_EQ(statusLine()->text(), c.report) << c.tool;
+    }
+}
+
 TEST_F(DrawingTools, PaintMovesInsideOneCellPaintNothingMore)
 {
     const QPoint inside = cellPoint({4, 4});
