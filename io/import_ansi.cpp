@@ -382,9 +382,9 @@ private:
         const PenColors& colors = kPenColors[pen_ & kShownBits];
         const std::size_t ink = shown.cover == BlockCover::Ink;
         // A bright character on a bright background cannot be sent: the character goes normal.
-        const bool unsendable = colors.brightPair[ink] && shown.byte != ' ';
-        grid_.at(column_, row_) = {colors.fg + (unsendable ? kRowLength : 0), colors.bg[ink], shown.byte};
-        report_.colorPairsChanged += int(unsendable || (pen_ & (kFgApproximate | kBgApproximate)) != 0);
+        const int unsendable = int(colors.brightPair[ink]) & int(shown.byte != ' ');
+        grid_.at(column_, row_) = {colors.fg + kRowLength * unsendable, colors.bg[ink], shown.byte};
+        report_.colorPairsChanged += unsendable | int((pen_ & (kFgApproximate | kBgApproximate)) != 0);
     }
 
     // The sequence after an ESC; returns where the text goes on.
