@@ -615,7 +615,7 @@ int importImageCommand(std::span<char*> args, Session& session)
     try {
         return writeImported(source, output, importImage(pixelsOf(image), options));
     } catch (const ImportRefused& e) {
-        return fail(source + ": " + e.what());
+        return fail(source + ": " + importRefusedText(e).toStdString());
     }
 }
 
@@ -634,7 +634,7 @@ int importAnsiCommand(std::span<char*> args)
     } catch (const FileError& e) {
         return fail(describe(source, e));
     } catch (const ImportRefused& e) {
-        return fail(source + ": " + e.what());
+        return fail(source + ": " + importRefusedText(e).toStdString());
     }
 }
 
@@ -657,7 +657,7 @@ int bannerCommand(std::span<char*> args)
     } catch (const FigletFontError& e) {
         return fail(fontPath + ": " + e.what());
     } catch (const ImportRefused& e) {
-        return fail(e.what());
+        return fail(importRefusedText(e).toStdString());
     }
 }
 

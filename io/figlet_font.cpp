@@ -322,7 +322,7 @@ ImportedCells bannerBlock(const FigletFont& font, std::string_view text, Cell pe
     const std::vector<std::string> rows = bannerRows(font, text);
     std::size_t width = 0;
     for (const std::string& row : rows) width = std::max(width, row.size());
-    if (width == 0) throw ImportRefused("the font shows nothing for that text");
+    if (width == 0) throw ImportRefused(ImportRefused::Cause::FontShowsNothing);
     ImportReport report;
     report.columnsCut = int(width > kColumns ? width - kColumns : 0);
     report.rowsCut = std::max(0, int(rows.size()) - kRows);

@@ -315,7 +315,7 @@ public:
 
     ImportedCells finish(int width)
     {
-        if (lowestRow_ == 0) throw ImportRefused("it holds no characters");
+        if (lowestRow_ == 0) throw ImportRefused(ImportRefused::Cause::NoCharacters);
         report_.rowsCut = std::max(0, lowestRow_ - kRows);
         report_.columnsCut = std::max(0, widest_ - kColumns);
         const int columns = std::clamp(std::max(width, widest_), 1, kColumns);

@@ -108,11 +108,12 @@ CellCount imageCells(int width, int height, double cellAspect, int columns, int 
 
 ImportedCells importImage(const RgbaPixels& pixels, const ImageOptions& options)
 {
-    if (const auto refusal = imageSizeRefusal(pixels.width, pixels.height)) throw ImportRefused(*refusal);
+    if (imageSizeRefusal(pixels.width, pixels.height))
+        throw ImportRefused(ImportRefused::Cause::ImageSize, pixels.width, pixels.height);
     if (pixels.bytesPerLine < pixels.width * kBytesPerPixel ||
         pixels.bytes.size() < std::size_t(pixels.bytesPerLine) * std::size_t(pixels.height - 1) +
                 std::size_t(pixels.width) * kBytesPerPixel)
-        throw ImportRefused("the pixels do not make up the image");
+        throw ImportRefused(ImportRefused::Cause::PixelsDoNotMakeImage);
     Block block(options.columns, options.rows);  // throws for sizes outside the picture
 
     CanvasConfig config(chafa_canvas_config_new());

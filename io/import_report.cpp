@@ -5,9 +5,34 @@
 #include <string_view>
 
 #include "io/grouped_number.h"
+#include "io/import_image.h"
 #include "model/grid.h"
 
 namespace opaltint {
+
+namespace {
+
+std::string englishReason(ImportRefused::Cause cause, int width, int height)
+{
+    switch (cause) {
+    case ImportRefused::Cause::NoCharacters:
+        return "it holds no characters";
+    case ImportRefused::Cause::PixelsDoNotMakeImage:
+        return "the pixels do not make up the image";
+    case ImportRefused::Cause::FontShowsNothing:
+        return "the font shows nothing for that text";
+    case ImportRefused::Cause::ImageSize:
+    case ImportRefused::Cause::Described:
+        break;
+    }
+    return imageSizeRefusal(width, height).value_or(std::string());
+}
+
+}  // namespace
+
+ImportRefused::ImportRefused(Cause cause, int width, int height)
+    : std::runtime_error(englishReason(cause, width, height)), cause(cause), width(width), height(height)
+{}
 
 std::string describeImport(const ImportReport& report)
 {

@@ -21,10 +21,24 @@ struct ImportReport {
 // each part only when it counts something; empty when nothing changed.
 std::string describeImport(const ImportReport& report);
 
-// Input that gives no picture at all, with the reason in words.
+// Input that gives no picture at all: the cause and its values, which the windows and the
+// command-line tool say in words, and the reason in English as what().
 class ImportRefused : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Cause {
+        NoCharacters,  // "it holds no characters"
+        PixelsDoNotMakeImage,  // "the pixels do not make up the image"
+        FontShowsNothing,  // "the font shows nothing for that text"
+        ImageSize,  // imageSizeRefusal's text (io/import_image.h) for width x height
+        Described,  // a reason the caller said itself, in the user's language
+    };
+    explicit ImportRefused(Cause cause, int width = 0, int height = 0);
+    explicit ImportRefused(const std::string& described)
+        : std::runtime_error(described), cause(Cause::Described), width(0), height(0)
+    {}
+    Cause cause;
+    int width;  // ImageSize: the image's pixels
+    int height;
 };
 
 }  // namespace opaltint

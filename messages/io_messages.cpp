@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <cstring>
 
+#include "io/import_image.h"
 #include "model/charset.h"
 #include "model/grid.h"
 #include "model/palette.h"
@@ -324,6 +325,25 @@ QString copyReportText(std::string_view text, const CaveatCount& caveats, std::s
     const QString caveatClauses = caveatReportText(caveats);
     if (!caveatClauses.isEmpty()) report += CopyReports::tr("; ") + caveatClauses;
     return report;
+}
+
+QString importRefusedText(const ImportRefused& refused)
+{
+    switch (refused.cause) {
+    case ImportRefused::Cause::NoCharacters:
+        return ImportReports::tr("it holds no characters");
+    case ImportRefused::Cause::PixelsDoNotMakeImage:
+        return ImportReports::tr("the pixels do not make up the image");
+    case ImportRefused::Cause::FontShowsNothing:
+        return ImportReports::tr("the font shows nothing for that text");
+    case ImportRefused::Cause::ImageSize:
+        break;
+    case ImportRefused::Cause::Described:
+        return QString::fromUtf8(refused.what());
+    }
+    const QString size = ImportReports::tr("%1 x %2 pixels").arg(refused.width).arg(refused.height);
+    if (refused.width <= 0 || refused.height <= 0) return ImportReports::tr("the image is %1").arg(size);
+    return ImportReports::tr("the image is %1, more than %2 on a side").arg(size).arg(kLargestImageSide);
 }
 
 QString importReportText(const ImportReport& report)

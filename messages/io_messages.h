@@ -56,6 +56,9 @@ QString caveatReasonText(CharacterCaveat caveat);
 QString caveatReportText(const CaveatCount& caveats);
 QString copyReportText(std::string_view text, const CaveatCount& caveats, std::size_t lineLimit);
 
+// Why an import gives no picture: "it holds no characters", "the image is 0 x 0 pixels" and the rest.
+QString importRefusedText(const ImportRefused& refused);
+
 // What an import changed, as describeImport (io/import_report.h) words it; empty when nothing.
 QString importReportText(const ImportReport& report);
 

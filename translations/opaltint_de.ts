@@ -324,6 +324,30 @@
             <numerusform>%Ln Steuercodes übergangen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>it holds no characters</source>
+        <translation>die Datei enthält keine Zeichen</translation>
+    </message>
+    <message>
+        <source>the pixels do not make up the image</source>
+        <translation>die Pixel ergeben das Bild nicht</translation>
+    </message>
+    <message>
+        <source>the font shows nothing for that text</source>
+        <translation>die Schrift zeigt für diesen Text nichts</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation>%1 x %2 Pixel</translation>
+    </message>
+    <message>
+        <source>the image is %1</source>
+        <translation>das Bild hat %1</translation>
+    </message>
+    <message>
+        <source>the image is %1, more than %2 on a side</source>
+        <translation>das Bild hat %1, mehr als %2 auf einer Seite</translation>
+    </message>
 </context>
 <context>
     <name>Palette</name>
@@ -638,6 +662,10 @@
     <message>
         <source>&amp;Font:</source>
         <translation>&amp;Schrift:</translation>
+    </message>
+    <message>
+        <source>the text holds a character no picture cell can hold</source>
+        <translation>der Text enthält ein Zeichen, das keine Bildzelle aufnehmen kann</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,30 @@
             <numerusform>%Ln control codes ignored</numerusform>
         </translation>
     </message>
+    <message>
+        <source>it holds no characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pixels do not make up the image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the font shows nothing for that text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the image is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the image is %1, more than %2 on a side</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Palette</name>
@@ -637,6 +661,10 @@
     </message>
     <message>
         <source>&amp;Font:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text holds a character no picture cell can hold</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

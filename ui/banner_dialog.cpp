@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "io/file_access.h"
+#include "messages/io_messages.h"
 #include "model/charset.h"
 #include "ui/preview_layout.h"
 
@@ -54,8 +55,12 @@ void BannerDialog::update()
             loaded_ = readFigletFont(readFile(path, kFontReadLimit));
         }
         const auto text = bytesFromUtf8(text_->text().toStdString());
-        if (!text) throw ImportRefused("the text holds a character no picture cell can hold");
+        if (!text) throw ImportRefused(tr("the text holds a character no picture cell can hold").toStdString());
         banner_ = bannerBlock(*loaded_, *text, pen_);
+    } catch (const ImportRefused& failure) {
+        failure_ = importRefusedText(failure);
+    } catch (const FileError& failure) {
+        failure_ = fileErrorText(failure);
     } catch (const std::exception& failure) {
         failure_ = QString::fromUtf8(failure.what());
     }

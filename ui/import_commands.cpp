@@ -156,6 +156,8 @@ void ImportCommands::importAnsiFile(const QString& path)
         blocks_.floatBlock(art.block, tr("Import ANSI"), importMessage(tr("Imported %1").arg(name), art.report));
     } catch (const FileError& failure) {
         refuse(tr("%1 cannot be imported: %2").arg(name, fileErrorText(failure)));
+    } catch (const ImportRefused& failure) {
+        refuse(tr("%1 cannot be imported: %2").arg(name, importRefusedText(failure)));
     } catch (const std::exception& failure) {
         refuse(tr("%1 cannot be imported: %2").arg(name, QString::fromUtf8(failure.what())));
     }

@@ -101,6 +101,13 @@ TEST(IoMessages, UnderTheCLocaleEveryFailureReadsAsIoWroteIt)
         for (const Problem& p : problems) EXPECT_EQ(toStd(problemText(p, grid, 1, narrow)), p.text);
     }
 
+    // Imports that give no picture.
+    for (const ImportRefused& refused :
+         {ImportRefused(ImportRefused::Cause::NoCharacters), ImportRefused(ImportRefused::Cause::PixelsDoNotMakeImage),
+          ImportRefused(ImportRefused::Cause::FontShowsNothing), ImportRefused(ImportRefused::Cause::ImageSize, 0, 0),
+          ImportRefused(ImportRefused::Cause::ImageSize, 16385, 10), ImportRefused("said already")})
+        EXPECT_EQ(toStd(importRefusedText(refused)), refused.what());
+
     // Percent-code text that does not decode, one text for each way it can fail.
     for (const char* text :
          {"]", "\\q", "[y(%a,2)]", "%x%", "%", "%q", "%cq", "[y(\\q,2)]", "[y(a;2)]", "[z", "[y(", "[x(02)]", "[x(0)]",
