@@ -510,6 +510,7 @@ TEST_F(Blocks, ChangingToolPutsTheFloatingBlockDown)
     EXPECT_TRUE(action("selectToolAction")->isChecked());
     action("paintToolAction")->trigger();
     EXPECT_EQ(grid(), putDownOn(patterned(), copiedBlock(), {1, 1}));
+    EXPECT_EQ(statusBarText(), "");  // the words on moving the block are gone with it
     EXPECT_FALSE(action("copyAction")->isEnabled());
     clickCell(30, 30);  // and the canvas paints again
     EXPECT_EQ(undoText(), "Paint");
