@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace opaltint {
 
@@ -47,12 +48,23 @@ bool Application::notify(QObject* receiver, QEvent* event)
     return handled;
 }
 
+int execGivingKeysBack(QDialog& dialog)
+{
+    const QPointer<QWidget> hadKeys = QApplication::focusWidget();
+    const int answer = dialog.exec();
+    if (hadKeys && hadKeys->isVisible()) {
+        hadKeys->window()->activateWindow();
+        hadKeys->setFocus(Qt::OtherFocusReason);
+    }
+    return answer;
+}
+
 int execPlain(QMessageBox& box)
 {
     // The text and the informative text each have a label; the details are plain already.
     box.setTextFormat(Qt::PlainText);
     for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
-    return box.exec();
+    return execGivingKeysBack(box);
 }
 
 void showRunTimeError(const QString& message, const QString& details)

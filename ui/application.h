@@ -6,6 +6,7 @@
 #include <QString>
 #include <exception>
 
+class QDialog;
 class QMessageBox;
 
 namespace opaltint {
@@ -20,6 +21,10 @@ public:
     // A last guard: a failure that escapes an event handler is reported, and the program goes on.
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// Shows a modal dialog until it is left, then gives the keys back to the widget that had them: a
+// window manager hands them to the dialog's parent, which need not be the window the command came from.
+int execGivingKeysBack(QDialog& dialog);
 
 // Shows a modal box with every text of it as plain text, so that a file name or any other outside
 // text shows as it is spelled and cannot pass for markup; returns what exec() returns.

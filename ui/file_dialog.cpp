@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/file_dialog.h"
 
+#include "ui/application.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QLineEdit>
@@ -33,7 +35,7 @@ void setUpFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode, const QS
 
 std::optional<QString> chosenFile(QFileDialog& dialog)
 {
-    const int answer = dialog.exec();
+    const int answer = execGivingKeysBack(dialog);
     dropTypedCompletion(dialog);
     if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();

@@ -827,6 +827,8 @@ protected:
         return {options.frame, draw.frame};
     }
 
+    static unsigned focusedWindow() { return run("xdotool", {"getwindowfocus"}).trimmed().toUInt(); }
+
     // The settings file of the editor's, once it has written one.
     QString settingsFile() const
     {
@@ -878,7 +880,6 @@ TEST_F(Framing, AClickOnASwatchOrInverseLeavesTheKeysWithTheDrawingWindow)
     const Framed draw = framedWindow(draw_.id);
     // The window's own pixels to the screen's, at any scale.
     const double scale = options.inside.width() / 560.0;
-    const auto focused = [] { return run("xdotool", {"getwindowfocus"}).trimmed().toUInt(); };
     struct Control {
         const char* name;
         QPoint at;
@@ -891,11 +892,43 @@ TEST_F(Framing, AClickOnASwatchOrInverseLeavesTheKeysWithTheDrawingWindow)
     for (const Control& c : controls) {
         SCOPED_TRACE(c.name);
         clickAt(draw.inside.center());
-        ASSERT_TRUE(waitFor([&] { return focused() == draw_.id; })) << "the drawing window never had the keys";
+        ASSERT_TRUE(waitFor([&] { return focusedWindow() == draw_.id; })) << "the drawing window never had the keys";
         clickAt(options.inside.topLeft() + QPoint(qRound(c.at.x() * scale), qRound(c.at.y() * scale)));
         // Once the window manager has let the click activate the options window and the editor has answered.
         QThread::msleep(300);
-        EXPECT_TRUE(waitFor([&] { return focused() == draw_.id; })) << "the keys stayed with " << focused();
+        EXPECT_TRUE(waitFor([&] { return focusedWindow() == draw_.id; })) << "the keys stayed with " << focusedWindow();
+    }
+}
+
+// A file dialog started from the drawing window, confirmed or cancelled, leaves the keys with the
+// drawing window, whichever window the dialog belongs to.
+TEST_F(Framing, AFileDialogStartedFromTheDrawingWindowGivesTheKeysBackToIt)
+{
+    expectWholeAndApart();
+    struct Step {
+        const char* keys;
+        const char* title;
+        const char* name;  // typed and confirmed; none: Escape
+    };
+    const Step steps[] = {
+        {"ctrl+s", "Save OpalTint File..", "house.drw"},
+        {"ctrl+o", "Open OpalTint File...", "house.drw"},
+        {"ctrl+shift+s", "Save OpalTint File..", nullptr},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.keys);
+        keysToDrawing({step.keys});
+        const Window dialog = findWindow(step.title);
+        ASSERT_NE(dialog.id, 0u);
+        if (step.name) {
+            answerFileDialog(step.title, step.name);
+        } else {
+            xdotool({"windowfocus", "--sync", QString::number(dialog.id)});
+            xdotool({"key", "Escape"});
+            ASSERT_TRUE(waitFor([&] { return !windowShown(titlePattern(step.title)); }));
+        }
+        QThread::msleep(300);  // once the window manager has handed the keys on
+        EXPECT_TRUE(waitFor([&] { return focusedWindow() == draw_.id; })) << "the keys went to " << focusedWindow();
     }
 }
 
