@@ -251,9 +251,9 @@ TEST_F(Commands, SavingIntoAFolderThatIsNotThereNamesTheFolder)
     EXPECT_TRUE(QDir(folder_.path()).isEmpty());
 }
 
-// Open with a typed name: a folder's listing that arrives once the dialog has closed, as it does
-// when the name is typed faster than the folder is read, brings up no completion list to take the
-// keys that follow.
+// Open with a typed name: neither a folder's listing that arrives once the dialog has closed, as it
+// does when the name is typed faster than the folder is read, nor any later call brings up a
+// completion list to outlive the dialog and take the keys that follow.
 TEST_F(Commands, NoCompletionListComesUpAfterOpenHasClosed)
 {
     // A folder the dialog has not shown, so that its listing is still to come as the name is typed.
@@ -276,8 +276,12 @@ TEST_F(Commands, NoCompletionListComesUpAfterOpenHasClosed)
     action("openAction")->trigger();
     EXPECT_EQ(grid(), house);
     ASSERT_NE(completer, nullptr);
-    // The listing arrives.
+    // The listing arrives, and then anything else that asks for the list.
     QTest::qWait(1000);
+    EXPECT_FALSE(completer->popup()->isVisible());
+    completer->setCompletionPrefix(path("sub/hou"));
+    completer->complete();
+    QTest::qWait(100);
     EXPECT_FALSE(completer->popup()->isVisible());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     completer->popup()->hide();
