@@ -128,7 +128,9 @@ void DrawWindow::showTitle()
 void DrawWindow::showPointerCell()
 {
     const auto at = canvas_->reportedCell();
+    const bool reported = !pointerCell_->text().isEmpty();
     pointerCell_->setText(at ? cellReport(*at, document_.grid().at(at->column, at->row)) : QString());
+    if (reported != at.has_value()) statusBar()->update();  // the message's room is another now
 }
 
 void DrawWindow::showMessage(const QString& text) { statusBar()->showMessage(text, kMessageMilliseconds); }

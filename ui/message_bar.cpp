@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/message_bar.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QStyleOption>
 #include <algorithm>
@@ -15,6 +16,14 @@ constexpr int kLeftMargin = 6;
 constexpr int kRightMargin = 12;
 constexpr int kWidgetGap = 2;
 
+// A widget that shows in the bar at the moment: a label with no text, as the cell report is while
+// the pointer is off the picture, leaves its room to the message.
+bool showsSomething(const QWidget* child)
+{
+    const auto* label = qobject_cast<const QLabel*>(child);
+    return child->isVisible() && !(label && label->text().isEmpty() && label->pixmap().isNull());
+}
+
 }  // namespace
 
 MessageBar::MessageBar(QWidget* parent) : QStatusBar(parent)
@@ -27,12 +36,13 @@ MessageBar::MessageBar(QWidget* parent) : QStatusBar(parent)
 
 QRect MessageBar::messageRoom() const
 {
-    // While a message shows, only the permanent widgets (and the size grip, right of them) are visible.
+    // While a message shows, only the permanent widgets (and the size grip, right of them) are visible;
+    // those that show nothing now give their room to the message.
     // A space as wide as two characters keeps a cut message apart from the report after it.
     const int gap = 2 * fontMetrics().horizontalAdvance(QLatin1Char(' ')) + kWidgetGap;
     int right = width() - kRightMargin;
     for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->isVisible()) right = std::min(right, child->x() - gap);
+        if (showsSomething(child)) right = std::min(right, child->x() - gap);
     return QRect(QPoint(kLeftMargin, 0), QPoint(right, height() - 1));
 }
 
@@ -49,7 +59,7 @@ void MessageBar::paintEvent(QPaintEvent* event)
     panel.initFrom(this);
     style()->drawPrimitive(QStyle::PE_PanelStatusBar, &panel, &painter, this);
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isVisible()) continue;
+        if (!showsSomething(child)) continue;
         QStyleOption frame;
         frame.rect = child->geometry().adjusted(-kWidgetGap, -1, kWidgetGap, 1);
         frame.palette = palette();

@@ -1,5 +1,5 @@
 // The drawing window's status bar: a message too long for the room beside the permanent widgets
-// is cut short with an ellipsis instead of running into them.
+// that show something is cut short with an ellipsis instead of running into them.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 

@@ -103,8 +103,8 @@ TEST_F(PointerCell, TheCellIsOutlinedOverThePictureAndOnlyThatCell)
 }
 
 // A long message stops a space short of the cell report beside it, at any width of the window, and
-// shows as much of itself as the room before that holds.
-TEST_F(PointerCell, ALongMessageStaysApartFromTheReport)
+// shows as much of itself as the room before that holds; while no report shows, it has that room too.
+TEST_F(PointerCell, ALongMessageStaysApartFromTheReportAndTakesItsRoomWhileThereIsNone)
 {
     auto* label = draw()->findChild<QLabel*>(QStringLiteral("pointerCellLabel"));
     ASSERT_NE(label, nullptr);
@@ -114,6 +114,8 @@ TEST_F(PointerCell, ALongMessageStaysApartFromTheReport)
     for (const int width : {900, 460, 1}) {
         draw()->resize(width, draw()->height());
         QCoreApplication::processEvents();
+        moveTo(cellPoint({1, 1}), Qt::NoButton);
+        ASSERT_FALSE(pointerCellText().isEmpty());
         bar->clearMessage();
         const QImage without = bar->grab().toImage();
         draw()->showMessage(message);
@@ -127,6 +129,12 @@ TEST_F(PointerCell, ALongMessageStaysApartFromTheReport)
         if (reportAndSpace.left() > 100) {
             const QRect before(0, 0, reportAndSpace.left(), with.height());
             EXPECT_NE(with.copy(before), without.copy(before));
+            // The pointer off the picture: the message runs on where the report stood.
+            pointerLeaves();
+            ASSERT_EQ(pointerCellText(), "");
+            const QImage withoutReport = bar->grab().toImage();
+            bar->clearMessage();
+            EXPECT_NE(withoutReport.copy(reportAndSpace), bar->grab().toImage().copy(reportAndSpace));
         }
     }
 }
