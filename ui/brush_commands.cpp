@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <memory>
 
 #include "document/shared_brush.h"
 #include "ui/commands.h"
@@ -43,12 +44,24 @@ void addBrushCommands(CommandTable& commands, SharedBrush& brush, const SharedLo
     bar->setVisible(QSettings().value(kPaletteBarShownKey, false).toBool());
 
     DrawWindow* draw = &window;
-    const auto step = [&brush, draw](bool foreground, int steps) {
-        return [&brush, draw, foreground, steps] {
+    // Words about the brush go once it changes in another way: a swatch clicked, a cell's colours picked.
+    struct BrushWords {
+        QString text;
+        Brush about;
+    };
+    auto said = std::make_shared<BrushWords>();
+    QObject::connect(&brush, &SharedBrush::changed, draw, [&brush, draw, said] {
+        if (brush.get() != said->about) draw->withdrawMessage(said->text);
+    });
+    const auto tell = [&brush, draw, said](const QString& text) {
+        *said = {text, brush.get()};
+        draw->showMessage(text);
+    };
+    const auto step = [&brush, tell](bool foreground, int steps) {
+        return [&brush, tell, foreground, steps] {
             brush.change([&](Brush& b) { foreground ? b.stepForeground(steps) : b.stepBackground(steps); });
             const Brush& now = brush.get();
-            draw->showMessage(foreground ? Swatch::foregroundName(now.foreground())
-                                         : Swatch::backgroundName(now.background()));
+            tell(foreground ? Swatch::foregroundName(now.foreground()) : Swatch::backgroundName(now.background()));
         };
     };
     const auto key = [](QKeyCombination combination) { return QList<QKeySequence>{QKeySequence(combination)}; };
@@ -80,15 +93,15 @@ void addBrushCommands(CommandTable& commands, SharedBrush& brush, const SharedLo
          .keys = key(Qt::ALT | Qt::Key_X),
          .part = Part::ToolsBrush,
          .run =
-             [&brush, draw] {
+             [&brush, tell] {
                  if (!brush.get().canSwapColors()) {
-                     draw->showMessage(swapRefusal(brush.get()));
+                     tell(swapRefusal(brush.get()));
                      return;
                  }
                  brush.change([](Brush& b) { b.swapColors(); });
-                 draw->showMessage(BrushCommands::tr("Swapped: %1 on %2")
-                                       .arg(Swatch::foregroundName(brush.get().foreground()),
-                                            Swatch::backgroundName(brush.get().background())));
+                 tell(BrushCommands::tr("Swapped: %1 on %2")
+                          .arg(Swatch::foregroundName(brush.get().foreground()),
+                               Swatch::backgroundName(brush.get().background())));
              }},
         {.name = "paletteBarAction",
          .text = BrushCommands::tr("&Palette"),

@@ -97,6 +97,7 @@ void CellCursor::hide()
     if (!shown_) return;
     shown_ = false;
     emit changedAt(cell_);
+    emit hidden();
 }
 
 void CellCursor::moveTo(CellPosition cell)

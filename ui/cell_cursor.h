@@ -43,6 +43,7 @@ signals:
     // It went to this cell.
     void moved(CellPosition cell);
     void shownFirst();  // it showed after being hidden
+    void hidden();
 
 private:
     bool inUse() const;

@@ -89,9 +89,13 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
         drawWindow_->pictureArea()->ensureVisible(shown.center().x(), shown.center().y(), shown.width(),
                                                   shown.height());
     });
-    connect(cellCursor_, &CellCursor::shownFirst, drawWindow_.get(), [this] {
-        drawWindow_->showMessage(tr("Arrows move the cell cursor, Enter paints, Shift+arrows select, Escape hides it"));
-    });
+    // The hint on how to use the cursor shows with it and goes with it.
+    const QString cursorHint =
+        tr("Arrows move the cell cursor, Enter paints, Shift+arrows select, Escape hides it");
+    connect(cellCursor_, &CellCursor::shownFirst, drawWindow_.get(),
+            [this, cursorHint] { drawWindow_->showMessage(cursorHint); });
+    connect(cellCursor_, &CellCursor::hidden, drawWindow_.get(),
+            [this, cursorHint] { drawWindow_->withdrawMessage(cursorHint); });
     commands_->buildMenus();
     drawWindow_->addRowBar(setsBar);  // under the tools, when shown
     commands_->shareKeysWith(optionsWindow_.get());

@@ -153,6 +153,12 @@ TEST_F(BrushViews, KeysStepAndSwapTheColours)
               "No swap: in the inverse mode a foreground cannot be bright, as Background 13: red is; "
               "switch Inverse off first.");
     EXPECT_EQ(brush().character(), '#');
+    // Words about the brush go once it changes in another way; painting leaves them.
+    key(Qt::Key_F12);
+    clickCell(3, 3);
+    ASSERT_EQ(statusBarText(), "Background 14: fuchsia");
+    clickWidget(child("backgroundSwatch2"));
+    EXPECT_EQ(statusBarText(), "");
 }
 
 // The arrows walk the shown swatches of a window, Space and Enter pick the one with the focus.

@@ -75,10 +75,12 @@ TEST_F(CellCursorTest, ArrowsMoveItAndEnterPaintsItsCellOneStepAPress)
     EXPECT_EQ(brush().character(), '\r');
     EXPECT_EQ(undoSteps(), 2);
 
-    // The other drawing tools leave the arrows alone; choosing one hides the cursor.
+    // The other drawing tools leave the arrows alone; choosing one hides the cursor and its hint.
     key(Qt::Key_Right);
+    ASSERT_EQ(statusBarText(), "Arrows move the cell cursor, Enter paints, Shift+arrows select, Escape hides it");
     useTool("lineToolAction");
     EXPECT_TRUE(cursorCells().empty());
+    EXPECT_EQ(statusBarText(), "");
     key(Qt::Key_Right);
     EXPECT_TRUE(cursorCells().empty());
 }
