@@ -116,7 +116,8 @@ void CharacterSetsBar::addCommands(CommandTable& commands)
              .run = [this, slot] { type_(sets_.character(slot)); },
              .textNow = [this, slot, digit] {
                  return tr("Type Slot &%1: %2").arg(digit).arg(characterName(sets_.character(slot)));
-             }});
+             },
+             .listedAsNow = true});
     }
     commands.add({.name = "characterSetsMenu",
                   .text = tr("Character &Sets"),

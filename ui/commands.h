@@ -60,6 +60,8 @@ struct Command {
     // Optional, each of them:
     std::function<bool()> enabledWhen{};  // can run only while it holds
     std::function<QString()> textNow{};  // a text that follows the state, as Undo names its step
+    // The list of keys shows textNow rather than the command's own name (a slot with its character).
+    bool listedAsNow = false;
     std::function<bool()> checkedWhen{};  // a command that is on or off
     std::function<void(bool)> setOn{};  // what switching it on or off does
     Follows follows = Follows::Any;  // what its rules read

@@ -245,7 +245,7 @@ TEST_F(EditorCore, EachMenuGivesEveryCommandALetterOfItsOwn)
 }
 
 // Every menu entry, separator ("-") and tool bar button in its place, and the shortcuts box's
-// rows in their order: the whole of what the command table builds.
+// rows in their order, each by the command's own name: the whole of what the command table builds.
 TEST_F(EditorCore, TheMenusTheToolBarAndTheShortcutsBoxReadTopToBottom)
 {
     const auto entries = [](const QList<QAction*>& actions) {
@@ -280,6 +280,11 @@ TEST_F(EditorCore, TheMenusTheToolBarAndTheShortcutsBoxReadTopToBottom)
               "&Paint | &Text | &Line | &Rectangle | &Filled Rectangle | &Ellipse | Fille&d Ellipse | F&ill | Pic&k | "
               "&Select | - | &Mirror | - | Paint &Character | Paint Fore&ground | Paint Backgr&ound");
 
+    // With a step to undo and one to redo: the rows name the commands, not the steps.
+    clickCell(2, 2);
+    clickCell(3, 3);
+    action("undoAction")->trigger();
+    ASSERT_EQ(action("undoAction")->text(), "&Undo Paint");
     const QString shortcuts = shortcutsShownBy([this] { action("shortcutsAction")->trigger(); });
     QStringList rows;
     for (const QString& row : shortcuts.split("<tr><td>").mid(1)) rows << row.section("</td>", 0, 0);
