@@ -79,13 +79,34 @@ bool isUtf8(std::string_view text)
     return true;
 }
 
-// What each code page 437 byte shows as in the 8-bit set, looked up once.
-const std::array<LookAlike, 256>& cp437Shown()
+// What a byte of code page 437 text does: all but four are characters, even the controls that a
+// terminal would obey, as art shows their graphic signs.
+enum class Cp437Kind : std::uint8_t { Character, Escape, Control };
+
+// A code page 437 byte as the cell shows it, all that writing it needs in one small entry.
+struct Cp437Byte {
+    unsigned char shown;  // the cell's character in the 8-bit set
+    std::uint8_t ink;  // 1 for a block of more ink than paper: its blank takes the foreground's colour
+    std::uint8_t notBlank;  // 1 unless the cell shows a blank, which no colour pair keeps from sending
+    std::uint8_t lookAlike;  // 1 when it counts as replaced by a look-alike (a NUL is a plain blank)
+    Cp437Kind kind;
+};
+
+// Each byte of code page 437 in the 8-bit set, looked up once.
+const std::array<Cp437Byte, 256>& cp437Bytes()
 {
-    static const std::array<LookAlike, 256> table = [] {
-        std::array<LookAlike, 256> t{};
-        for (std::size_t byte = 0; byte < t.size(); ++byte)
-            t[byte] = lookAlike(unicodeFromCp437(static_cast<unsigned char>(byte)));
+    static const std::array<Cp437Byte, 256> table = [] {
+        std::array<Cp437Byte, 256> t{};
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(i);
+            const LookAlike shown = lookAlike(unicodeFromCp437(byte));
+            const bool control = byte == '\r' || byte == '\n' || byte == '\t';
+            t[i] = {shown.byte, std::uint8_t(shown.cover == BlockCover::Ink), std::uint8_t(shown.byte != ' '),
+                    std::uint8_t(!shown.exact && byte != 0),
+                    byte == kEscape ? Cp437Kind::Escape
+                        : control   ? Cp437Kind::Control
+                                    : Cp437Kind::Character};
+        }
         return t;
     }();
     return table;
@@ -104,6 +125,7 @@ constexpr PenBits kShownBits = (1U << 11) - 1;  // all that decides the colours 
 // The colour came from a 256 or true colour code that the 16 lack, until the next one is set.
 constexpr PenBits kFgApproximate = 1U << 11;
 constexpr PenBits kBgApproximate = 1U << 12;
+constexpr PenBits kApproximate = kFgApproximate | kBgApproximate;
 constexpr PenBits kResetPen = PenBits(kDefaultForeground) << kFgShift | PenBits(kDefaultBackground) << kBgShift;
 constexpr PenBits kKeepAll = ~PenBits(0);
 
@@ -165,11 +187,14 @@ struct PenColors {
     std::int8_t fg = 0;
     std::array<std::int8_t, 2> bg{};
     std::array<bool, 2> brightPair{};
+    bool approximate = false;  // a colour came from a 256 or true colour code: every cell counts as changed
 };
 
-constexpr std::array<PenColors, kShownBits + 1> kPenColors = [] {
-    std::array<PenColors, kShownBits + 1> t{};
-    for (PenBits pen = 0; pen <= kShownBits; ++pen) {
+constexpr PenBits kColorsBits = kShownBits | kApproximate;
+
+constexpr std::array<PenColors, kColorsBits + 1> kPenColors = [] {
+    std::array<PenColors, kColorsBits + 1> t{};
+    for (PenBits pen = 0; pen <= kColorsBits; ++pen) {
         int fgAnsi = penForeground(pen), bgAnsi = penBackground(pen);
         if ((pen & kInverse) != 0) std::swap(fgAnsi, bgAnsi);
         PenColors& c = t[pen];
@@ -177,6 +202,7 @@ constexpr std::array<PenColors, kShownBits + 1> kPenColors = [] {
         c.bg = {std::int8_t(backgroundFromAnsi(bgAnsi)), std::int8_t(backgroundFromAnsi(fgAnsi))};
         for (std::size_t ink = 0; ink < c.bg.size(); ++ink)
             c.brightPair[ink] = inBrightForegroundRow(c.fg) && inBrightBackgroundRow(c.bg[ink]);
+        c.approximate = (pen & kApproximate) != 0;
     }
     return t;
 }();
@@ -203,7 +229,8 @@ public:
         std::uint64_t low = 0;
         std::uint64_t high = 0;
         std::size_t length = 0;  // with the 'm'; 0 for no key
-        friend bool operator==(const Key&, const Key&) = default;
+        // The bytes decide the length, as the key ends at their first 'm'.
+        friend bool operator==(const Key& a, const Key& b) { return a.low == b.low && a.high == b.high; }
     };
 
     static Key keyAt(std::string_view text, std::size_t at)
@@ -257,11 +284,22 @@ private:
 
     static std::size_t slot(const Key& key)
     {
-        constexpr std::uint64_t kMixLow = 0x9E3779B97F4A7C15ULL, kMixHigh = 0xC2B2AE3D27D4EB4FULL;
-        return std::size_t((key.low * kMixLow ^ key.high * kMixHigh ^ key.length) >> (64 - kSlotBits));
+        constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
+        constexpr int kHighTurn = 29;  // so that the high bytes do not cancel the same low ones
+        return std::size_t(((key.low ^ std::rotl(key.high, kHighTurn)) * kMix) >> (64 - kSlotBits));
     }
 
     std::array<Entry, std::size_t(1) << kSlotBits> entries_{};  // an empty key has length 0
+};
+
+// Where the next character goes, in which pen, and how far the picture reaches.
+struct Cursor {
+    int column = 1;
+    int row = 1;
+    bool pendingWrap = false;  // the last column is written: the next character starts a new row
+    PenBits pen = kResetPen;
+    int lowestRow = 0;  // the lowest row and widest column that a character reached, beyond the grid too
+    int widest = 0;
 };
 
 class Player {
@@ -295,31 +333,101 @@ public:
         }
     }
 
-    // Each byte a character of code page 437: the printable ones first, as art is mostly made of them.
-    void playCp437(std::string_view text)
+    // Each byte a character of code page 437, written straight into the row with the cursor, the
+    // pen and the counts in locals, which the cells written cannot overwrite as the members could;
+    // escape sequences and controls leave the loop's few steps. Out of line, so that the loop has
+    // the registers to itself.
+    [[gnu::noinline]] void playCp437(std::string_view text)
     {
-        const std::array<LookAlike, 256>& shown = cp437Shown();
-        for (std::size_t at = 0; at < text.size();) {
-            const auto byte = static_cast<unsigned char>(text[at]);
-            if (byte >= ' ') {
-                write(shown[byte], false);
-                ++at;
-            } else if (byte == kEscape) {
-                at = escape(text, at + 1);
-            } else {
-                ++at;
-                if (!control(byte, true)) write(shown[byte], byte == 0);
+        const Cp437Byte* const table = cp437Bytes().data();
+        const auto* const data = reinterpret_cast<const unsigned char*>(text.data());
+        const std::size_t size = text.size();
+        const int wrapWidth = wrapWidth_;
+        const int lastInGrid = std::min(wrapWidth, kColumns);
+        int column = 0, row = 0, lowestRow = 0, widest = 0;
+        bool pendingWrap = false;
+        PenBits pen = 0;
+        Cell* cells = nullptr;  // the cursor's row from its first column
+        int lastInRow = 0;  // the last column of the cursor's row inside the grid; 0 below it
+        const auto rowChanged = [&] {
+            cells = row <= kRows ? &grid_.at(1, row) : nullptr;
+            lastInRow = row <= kRows ? lastInGrid : 0;
+        };
+        const PenColors* colors = nullptr;
+        const auto penChanged = [&] { colors = &kPenColors[pen & kColorsBits]; };
+        const auto load = [&] {
+            column = cursor_.column, row = cursor_.row, pendingWrap = cursor_.pendingWrap;
+            lowestRow = cursor_.lowestRow, widest = cursor_.widest, pen = cursor_.pen;
+            rowChanged();
+            penChanged();
+        };
+        const auto store = [&] { cursor_ = {column, row, pendingWrap, pen, lowestRow, widest}; };
+        load();
+        int lookAlikes = 0, colorPairsChanged = 0;
+        for (std::size_t at = 0; at < size;) {
+            const Cp437Kind kind = table[data[at]].kind;
+            if (kind == Cp437Kind::Character) {
+                // A run of characters; how far the picture reaches is taken at its end and at a wrap,
+                // as the column only grows in between.
+                for (;;) {
+                    const Cp437Byte& byte = table[data[at]];
+                    if (pendingWrap) {
+                        widest = std::max(widest, column);
+                        column = 1, row = std::min(row + 1, kFarAway), pendingWrap = false;
+                        rowChanged();
+                    }
+                    if (column <= lastInRow) {
+                        // A bright character on a bright background cannot be sent: the character goes normal.
+                        const int unsendable = int(colors->brightPair[byte.ink]) & int(byte.notBlank);
+                        cells[column - 1] = {colors->fg + kRowLength * unsendable, colors->bg[byte.ink], byte.shown};
+                        colorPairsChanged += unsendable | int(colors->approximate);
+                    }
+                    lookAlikes += byte.lookAlike;
+                    if (column >= wrapWidth) {
+                        pendingWrap = true;
+                    } else {
+                        ++column;
+                    }
+                    if (++at == size || table[data[at]].kind != Cp437Kind::Character) break;
+                }
+                lowestRow = std::max(lowestRow, row);
+                widest = std::max(widest, pendingWrap ? column : column - 1);
+                continue;
             }
+            if (kind == Cp437Kind::Escape) {
+                const std::size_t start = at + 2;
+                if (start <= size && data[at + 1] == '[') {
+                    const GraphicsMemo::Key key = GraphicsMemo::keyAt(text, start);
+                    if (const std::size_t end = rememberedGraphics(start, key, pen)) {
+                        penChanged();
+                        at = end;
+                        continue;
+                    }
+                    store();
+                    at = controlSequence(text, start);
+                } else {
+                    store();
+                    at = escape(text, at + 1);
+                }
+            } else {
+                store();
+                control(data[at], true);
+                ++at;
+            }
+            load();  // the sequence or the control may have moved the cursor, changed the pen or cleared the grid
         }
+        store();
+        report_.lookAlikes += lookAlikes;
+        report_.colorPairsChanged += colorPairsChanged;
     }
 
     ImportedCells finish(int width)
     {
-        if (lowestRow_ == 0) throw ImportRefused(ImportRefused::Cause::NoCharacters);
-        report_.rowsCut = std::max(0, lowestRow_ - kRows);
-        report_.columnsCut = std::max(0, widest_ - kColumns);
-        const int columns = std::clamp(std::max(width, widest_), 1, kColumns);
-        const int rows = std::min(lowestRow_, kRows);
+        if (cursor_.lowestRow == 0) throw ImportRefused(ImportRefused::Cause::NoCharacters);
+        report_.rowsCut = std::max(0, cursor_.lowestRow - kRows);
+        report_.columnsCut = std::max(0, cursor_.widest - kColumns);
+        const int columns = std::clamp(std::max(width, cursor_.widest), 1, kColumns);
+        const int rows = std::min(cursor_.lowestRow, kRows);
         if (columns == kColumns && rows == kRows) return {std::move(grid_), report_};
         Block picture(columns, rows);
         for (int row = 1; row <= rows; ++row)
@@ -333,17 +441,17 @@ private:
     {
         switch (c) {
         case '\r':
-            column_ = 1, pendingWrap_ = false;
+            cursor_.column = 1, cursor_.pendingWrap = false;
             return true;
         case '\n':
-            moveTo(1, row_ + 1);
+            moveTo(1, cursor_.row + 1);
             return true;
         case '\t':
-            moveTo(std::min(wrapWidth_, (column_ - 1) / kTabStop * kTabStop + kTabStop + 1), row_);
+            moveTo(std::min(wrapWidth_, (cursor_.column - 1) / kTabStop * kTabStop + kTabStop + 1), cursor_.row);
             return true;
         case kBackspace:
             if (cp437) return false;
-            moveTo(column_ - 1, row_);
+            moveTo(cursor_.column - 1, cursor_.row);
             return true;
         case kBell:
             return !cp437;
@@ -356,35 +464,35 @@ private:
 
     void moveTo(int column, int row)
     {
-        column_ = std::clamp(column, 1, std::min(wrapWidth_, kFarAway));
-        row_ = std::clamp(row, 1, kFarAway);
-        pendingWrap_ = false;
+        cursor_.column = std::clamp(column, 1, std::min(wrapWidth_, kFarAway));
+        cursor_.row = std::clamp(row, 1, kFarAway);
+        cursor_.pendingWrap = false;
     }
 
     // A character in the pen's colours at the cursor; a NUL of code page 437 is a plain blank.
     void write(const LookAlike& shown, bool nul)
     {
-        if (pendingWrap_) moveTo(1, row_ + 1);
+        if (cursor_.pendingWrap) moveTo(1, cursor_.row + 1);
         report_.lookAlikes += int(!shown.exact) & int(!nul);
         put(shown);
-        if (column_ >= wrapWidth_) {
-            pendingWrap_ = true;
+        if (cursor_.column >= wrapWidth_) {
+            cursor_.pendingWrap = true;
         } else {
-            ++column_;
+            ++cursor_.column;
         }
     }
 
     void put(const LookAlike& shown)
     {
-        lowestRow_ = std::max(lowestRow_, row_);
-        widest_ = std::max(widest_, column_);
-        if (!Grid::contains(column_, row_)) return;
-        const PenColors& colors = kPenColors[pen_ & kShownBits];
+        cursor_.lowestRow = std::max(cursor_.lowestRow, cursor_.row);
+        cursor_.widest = std::max(cursor_.widest, cursor_.column);
+        if (!Grid::contains(cursor_.column, cursor_.row)) return;
+        const PenColors& colors = kPenColors[cursor_.pen & kShownBits];
         const std::size_t ink = shown.cover == BlockCover::Ink;
         // A bright character on a bright background cannot be sent: the character goes normal.
         const int unsendable = int(colors.brightPair[ink]) & int(shown.byte != ' ');
-        grid_.at(column_, row_) = {colors.fg + kRowLength * unsendable, colors.bg[ink], shown.byte};
-        report_.colorPairsChanged += unsendable | int((pen_ & (kFgApproximate | kBgApproximate)) != 0);
+        grid_.at(cursor_.column, cursor_.row) = {colors.fg + kRowLength * unsendable, colors.bg[ink], shown.byte};
+        report_.colorPairsChanged += unsendable | int((cursor_.pen & kApproximate) != 0);
     }
 
     // The sequence after an ESC; returns where the text goes on.
@@ -393,13 +501,8 @@ private:
         if (at < text.size() && text[at] == '[') {
             const std::size_t start = at + 1;
             const GraphicsMemo::Key key = GraphicsMemo::keyAt(text, start);
-            if (key.length > 0) {
-                if (const GraphicsEffect* effect = memo_.find(key)) {
-                    apply(*effect);
-                    return start + key.length;
-                }
-            }
-            return controlSequence(text, start, key);
+            if (const std::size_t end = rememberedGraphics(start, key, cursor_.pen)) return end;
+            return controlSequence(text, start);
         }
         if (at >= text.size()) return at;
         if (text[at] == ']') return skipOperatingSystemCommand(text, at + 1);
@@ -409,12 +512,24 @@ private:
         return std::min(at + 1, text.size());
     }
 
-    // A control sequence from start (after "ESC[") read byte by byte; an SGR sequence goes into
-    // the memo under key. Returns where the text goes on. Out of line, so that the memo's few
-    // steps stay in the loop over the text.
-    [[gnu::noinline]] std::size_t controlSequence(std::string_view text, std::size_t start,
-                                                  const GraphicsMemo::Key& key)
+    // An SGR sequence at start (after "ESC[") that the memo holds under key, applied to pen;
+    // returns where the text goes on, or 0 for one still to be read.
+    std::size_t rememberedGraphics(std::size_t start, const GraphicsMemo::Key& key, PenBits& pen)
     {
+        if (key.length == 0) return 0;
+        const GraphicsEffect* effect = memo_.find(key);
+        if (effect == nullptr) return 0;
+        pen = (pen & effect->keep) | effect->set;
+        if (!effect->known) ++report_.codesIgnored;
+        return start + key.length;
+    }
+
+    // A control sequence from start (after "ESC[") read byte by byte; an SGR sequence goes into
+    // the memo. Returns where the text goes on. Out of line, so that the memo's few steps stay in
+    // the loop over the text, and their key in registers.
+    [[gnu::noinline]] std::size_t controlSequence(std::string_view text, std::size_t start)
+    {
+        const GraphicsMemo::Key key = GraphicsMemo::keyAt(text, start);
         std::size_t at = start - 1;
         std::array<int, kMostParameters> parameters;
         std::size_t count = 0;
@@ -473,26 +588,26 @@ private:
         const auto arg = [&](std::size_t i, int otherwise) { return i < p.size() && p[i] > 0 ? p[i] : otherwise; };
         switch (final) {
         case 'A':
-            moveTo(column_, row_ - arg(0, 1));
+            moveTo(cursor_.column, cursor_.row - arg(0, 1));
             return true;
         case 'B':
-            moveTo(column_, row_ + arg(0, 1));
+            moveTo(cursor_.column, cursor_.row + arg(0, 1));
             return true;
         case 'C':
-            moveTo(column_ + arg(0, 1), row_);
+            moveTo(cursor_.column + arg(0, 1), cursor_.row);
             return true;
         case 'D':
-            moveTo(column_ - arg(0, 1), row_);
+            moveTo(cursor_.column - arg(0, 1), cursor_.row);
             return true;
         case 'G':
-            moveTo(arg(0, 1), row_);
+            moveTo(arg(0, 1), cursor_.row);
             return true;
         case 'H':
         case 'f':
             moveTo(arg(1, 1), arg(0, 1));
             return true;
         case 's':
-            saved_ = {column_, row_};
+            saved_ = {cursor_.column, cursor_.row};
             return true;
         case 'u':
             moveTo(saved_.first, saved_.second);
@@ -500,7 +615,7 @@ private:
         case 'J':
             if (arg(0, 0) != 2) return false;
             grid_ = Block(kColumns, kRows);
-            lowestRow_ = widest_ = 0;  // what was cleared is no part of the picture's size
+            cursor_.lowestRow = cursor_.widest = 0;  // what was cleared is no part of the picture's size
             moveTo(1, 1);
             return true;
         case 'K':
@@ -517,16 +632,17 @@ private:
     void eraseToEndOfRow()
     {
         const int margin = std::min(wrapWidth_, kColumns);
-        lowestRow_ = std::max(lowestRow_, row_);
-        widest_ = std::max(widest_, margin);
-        if (!Grid::contains(column_, row_)) return;
-        const PenColors& colors = kPenColors[pen_ & kShownBits];
-        for (int column = column_; column <= margin; ++column) grid_.at(column, row_) = {colors.fg, colors.bg[0], ' '};
+        cursor_.lowestRow = std::max(cursor_.lowestRow, cursor_.row);
+        cursor_.widest = std::max(cursor_.widest, margin);
+        if (!Grid::contains(cursor_.column, cursor_.row)) return;
+        const PenColors& colors = kPenColors[cursor_.pen & kShownBits];
+        for (int column = cursor_.column; column <= margin; ++column)
+            grid_.at(column, cursor_.row) = {colors.fg, colors.bg[0], ' '};
     }
 
     void apply(const GraphicsEffect& effect)
     {
-        pen_ = (pen_ & effect.keep) | effect.set;
+        cursor_.pen = (cursor_.pen & effect.keep) | effect.set;
         if (!effect.known) ++report_.codesIgnored;
     }
 
@@ -586,14 +702,9 @@ private:
 
     int wrapWidth_;
     Block grid_{kColumns, kRows};  // the whole picture, handed on as it is when the art fills it
-    PenBits pen_ = kResetPen;
     GraphicsMemo memo_;
-    int column_ = 1;
-    int row_ = 1;
-    bool pendingWrap_ = false;  // the last column is written: the next character starts a new row
+    Cursor cursor_;
     std::pair<int, int> saved_{1, 1};
-    int lowestRow_ = 0;  // the lowest row and widest column that a character reached, beyond the grid too
-    int widest_ = 0;
     ImportReport report_;
 };
 
