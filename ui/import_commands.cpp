@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
 
@@ -168,12 +169,28 @@ void ImportCommands::exportPicture()
     const QStringList filters = {tr("PNG image (*.png)"), tr("PNG image at twice the size (*.png)"),
                                  tr("ANSI text for terminals (*.ans)"), tr("Web page (*.html)")};
     const ExportType types[] = {ExportType::Png, ExportType::Png2x, ExportType::Ansi, ExportType::Html};
-    QFileDialog dialog(&draw_, tr("Export"), lastFolder_);
+    const char* suffixes[] = {"png", "png", "ans", "html"};
+    // A named drawing suggests its own name with the type's extension, in its folder.
+    const QFileInfo drawing(document_.filePath());
+    const auto suggested = [&drawing](const char* suffix) {
+        return drawing.completeBaseName() + QLatin1Char('.') + QString::fromLatin1(suffix);
+    };
+    QFileDialog dialog(&draw_, tr("Export"), document_.filePath().isEmpty() ? lastFolder_ : drawing.absolutePath());
     setUpFileDialog(dialog, QFileDialog::AcceptSave, filters);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &filters](const QString& filter) {
-        const char* suffixes[] = {"png", "png", "ans", "html"};
-        dialog.setDefaultSuffix(QString::fromLatin1(suffixes[filters.indexOf(filter)]));
+    dialog.setDefaultSuffix(QString::fromLatin1(suffixes[0]));
+    if (!document_.filePath().isEmpty()) dialog.selectFile(suggested(suffixes[0]));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        const qsizetype chosen = filters.indexOf(filter);
+        if (chosen < 0) return;
+        dialog.setDefaultSuffix(QString::fromLatin1(suffixes[chosen]));
+        // The suggestion follows the type, while the name is still one of the suggestions.
+        const auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (document_.filePath().isEmpty() || name == nullptr) return;
+        for (const char* suffix : suffixes)
+            if (name->text() == suggested(suffix)) {
+                dialog.selectFile(suggested(suffixes[chosen]));
+                return;
+            }
     });
     const std::optional<QString> path = chosenFile(dialog);
     if (!path) return;

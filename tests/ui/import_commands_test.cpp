@@ -6,7 +6,10 @@
 
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -202,6 +205,32 @@ TEST_F(Imports, ImportImageFloatsTheDialogsCellsOrRefusesAFileNoReaderTakes)
             << box->text.toStdString();
         EXPECT_EQ(undoSteps(), 1);
     }
+}
+
+// A named drawing's Export offers its name with the chosen type's extension, in its folder.
+TEST_F(Imports, ExportSuggestsTheDrawingsNameWithTheTypesExtension)
+{
+    ASSERT_TRUE(QDir(path("")).mkdir("art"));
+    opaltint::saveDrawingFile(path("art/house.drw").toStdString(), Grid{});
+    editor().fileCommands().openFile(path("art/house.drw"));
+    QStringList offered;
+    onModal<QFileDialog>([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        const auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(types, nullptr);
+        offered << QDir(dialog->directory()).absolutePath() << name->text();
+        for (const int type : {2, 3, 0}) {
+            types->setCurrentIndex(type);
+            emit types->activated(type);  // as a choice in the list does
+            offered << name->text();
+        }
+        dialog->reject();
+    });
+    action("exportAction")->trigger();
+    EXPECT_EQ(offered,
+              (QStringList{QDir(path("art")).absolutePath(), "house.png", "house.ans", "house.html", "house.png"}));
 }
 
 TEST_F(Imports, ExportWritesEachTypeOfThePicture)
