@@ -1045,6 +1045,11 @@
         <source>Menu bar</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>The zoom in the status bar; write the percent sign as the language does (&quot;75 %&quot; in German).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>opaltint::Editor</name>

@@ -143,7 +143,8 @@ std::vector<CommandTable::KeyRow> CommandTable::keyRows() const
     std::vector<KeyRow> keyed;
     for (const Row& row : rows_)
         if (row.action && !row.command.keys.isEmpty())
-            keyed.push_back({plainText(row.command.listedAsNow ? row.action->text() : row.command.text), row.command.keys});
+            keyed.push_back(
+                {plainText(row.command.listedAsNow ? row.action->text() : row.command.text), row.command.keys});
     return keyed;
 }
 

@@ -154,7 +154,11 @@ void DrawWindow::withdrawMessage(const QString& text)
     if (statusBar()->currentMessage() == text) statusBar()->clearMessage();
 }
 
-void DrawWindow::showZoom(int zoom) { zoomLabel_->setText(QStringLiteral("%1%").arg(zoom)); }
+void DrawWindow::showZoom(int zoom)
+{
+    //: The zoom in the status bar; write the percent sign as the language does ("75 %" in German).
+    zoomLabel_->setText(tr("%1%").arg(zoom));
+}
 
 QSize DrawWindow::chromeSize()
 {

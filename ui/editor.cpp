@@ -90,8 +90,7 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
                                                   shown.height());
     });
     // The hint on how to use the cursor shows with it and goes with it.
-    const QString cursorHint =
-        tr("Arrows move the cell cursor, Enter paints, Shift+arrows select, Escape hides it");
+    const QString cursorHint = tr("Arrows move the cell cursor, Enter paints, Shift+arrows select, Escape hides it");
     connect(cellCursor_, &CellCursor::shownFirst, drawWindow_.get(),
             [this, cursorHint] { drawWindow_->showMessage(cursorHint); });
     connect(cellCursor_, &CellCursor::hidden, drawWindow_.get(),

@@ -43,6 +43,7 @@ TEST_F(InLanguage, GermanNamesTheMenusAndSaysThePluralsAndTheFailuresInGerman)
     EXPECT_EQ(menuTitles(), QStringList({"&Datei", "&Bearbeiten", "&Ansicht", "&Werkzeuge", "&Hilfe"}));
     EXPECT_EQ(keptMessage(), "1 Zelle blieb, wie sie war: hell auf hell lässt sich nicht senden");
     EXPECT_EQ(child<QLabel>("characterSetName")->text(), "Satz 1: Schattierung");  // a name from the model
+    EXPECT_EQ(child<QLabel>("zoomLabel")->text(), "100 %");
     editor().document().undoStack()->setClean();  // no question before the open
     const QTemporaryDir folder;
     const auto seen = answerNextMessageBox();
