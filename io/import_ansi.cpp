@@ -295,8 +295,8 @@ private:
 // Where the next character goes, in which pen, and how far the picture reaches.
 struct Cursor {
     int column = 1;
-    int row = 1;
     bool pendingWrap = false;  // the last column is written: the next character starts a new row
+    int row = 1;
     PenBits pen = kResetPen;
     int lowestRow = 0;  // the lowest row and widest column that a character reached, beyond the grid too
     int widest = 0;
@@ -361,7 +361,7 @@ public:
             rowChanged();
             penChanged();
         };
-        const auto store = [&] { cursor_ = {column, row, pendingWrap, pen, lowestRow, widest}; };
+        const auto store = [&] { cursor_ = {column, pendingWrap, row, pen, lowestRow, widest}; };
         load();
         int lookAlikes = 0, colorPairsChanged = 0;
         for (std::size_t at = 0; at < size;) {
