@@ -4,9 +4,12 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 #include <optional>
@@ -84,6 +87,15 @@ void CommandTable::buildMenus()
     for (const MenuLayout& layout : kMenus) {
         QMenu* menu = bar->addMenu(tr(layout.title));
         menu->setObjectName(QLatin1String(layout.name));
+        // A menu closed with Escape leaves the menu bar waiting for a letter; as a second Escape does,
+        // the keys go back to where they were, where letters become the brush character.
+        connect(menu, &QMenu::aboutToHide, bar, [bar] {
+            QTimer::singleShot(0, bar, [bar] {
+                if (QApplication::activePopupWidget() != nullptr || !bar->hasFocus()) return;
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(bar, &escape);
+            });
+        });
         for (int part = int(layout.first); part <= int(layout.last); ++part) {
             bool partShown = false;
             for (const Row& row : rows_) {

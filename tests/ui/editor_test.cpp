@@ -64,6 +64,26 @@ TEST_F(EditorCore, KeysThatAreShortcutsRunTheirActionAndOthersBecomeTheBrushChar
     EXPECT_EQ(brush().character(), 0x1b);
 }
 
+// A menu closed with Escape hands the keys back to the picture: the next letter is the brush
+// character, not a menu's letter.
+TEST_F(EditorCore, AfterEscapeClosesAMenuTheNextLetterIsTheBrushCharacter)
+{
+    QApplication::setActiveWindow(draw());
+    canvas()->setFocus();
+    QTest::keyClick(canvas(), Qt::Key_V, Qt::AltModifier);
+    auto* view = child<QMenu>("viewMenu");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }, 2000));
+    // Once the platform has activated the menu's window, as it does a moment after it shows.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == view->windowHandle(); }, 2000));
+    QTest::keyClick(view, Qt::Key_Escape);
+    ASSERT_FALSE(view->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == canvas(); }, 2000));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(brush().character(), 'w');
+}
+
 TEST_F(EditorCore, TitleShowsTheFileAndTheUnsavedMark)
 {
     EXPECT_EQ(draw()->windowTitle(), "untitled[*] \u2014 OpalTint");
