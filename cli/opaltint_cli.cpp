@@ -59,7 +59,30 @@ constexpr int kUsage = 2;
 constexpr std::size_t kTextReadLimit = 1024 * 1024;
 const std::string kStandardStream = "-";
 
-const char* const kMainHelp =
+// The context of the tool's own texts in the translations.
+struct Cli {
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
+
+// The translated pattern with %1, %2 ... replaced by the values as they are: a path's bytes stay
+// the system's own, which a QString would not keep where they are not UTF-8.
+std::string said(const QString& pattern, std::initializer_list<std::string_view> values = {})
+{
+    const std::string text = pattern.toStdString();
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t number = i + 1 < text.size() ? std::size_t(text[i + 1] - '0') : 0;
+        if (text[i] == '%' && number >= 1 && number <= values.size()) {
+            out += values.begin()[number - 1];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+const char* const kMainHelp = QT_TRANSLATE_NOOP("Cli",
     "usage: opaltint-cli COMMAND [ARGUMENTS]\n"
     "       opaltint-cli --help | --version\n"
     "\n"
@@ -82,10 +105,11 @@ const char* const kMainHelp =
     "  preview PICTURE.drw --connection latin1|utf8|plain -o OUT.drw|OUT.png [--back N]\n"
     "          [--font FAMILY] [--size PX]         write what a player receives\n"
     "\n"
-    "Run 'opaltint-cli COMMAND --help' for more on a command.\n";
+    "Run 'opaltint-cli COMMAND --help' for more on a command.\n");
 
 const std::map<std::string, const char*> kHelp = {
     {"export",
+     QT_TRANSLATE_NOOP("Cli",
      "usage: opaltint-cli export PICTURE.drw [--back N] [--bytes] [--max-line BYTES]\n"
      "                           [--template COMMAND]\n"
      "\n"
@@ -100,15 +124,17 @@ const std::map<std::string, const char*> kHelp = {
      "\"&PICTURE{n} me={text}\": {n} is the part's number from 1 and {text} its text. The\n"
      "command's own bytes count against the line (7,800 bytes unless --max-line says otherwise).\n"
      "Exit status 1, with \"Sanity Check Failed.\" and the cell's row and column, when a cell\n"
-     "pairs a bright foreground with a bright background.\n"},
+     "pairs a bright foreground with a bright background.\n")},
     {"import",
+     QT_TRANSLATE_NOOP("Cli",
      "usage: opaltint-cli import [TEXT|-] -o PICTURE.drw|- [--back N] [--bytes]\n"
      "\n"
      "Reads percent-code text from the file TEXT, or from standard input, and writes the drawing\n"
      "it shows, for a receiver whose own background is index N (1 to 16, default 1); -o - writes\n"
      "it to standard output. The text is UTF-8; --bytes reads 8-bit characters. One line break at\n"
-     "its end is ignored, any other is a fault. Nothing is written when the text has a fault.\n"},
+     "its end is ignored, any other is a fault. Nothing is written when the text has a fault.\n")},
     {"render",
+     QT_TRANSLATE_NOOP("Cli",
      "usage: opaltint-cli render PICTURE.drw -o OUT|- [--format png|ansi|html] [--font FAMILY] [--size PX]\n"
      "\n"
      "png (the default) draws the picture into a PNG image exactly as the editor's drawing window\n"
@@ -120,8 +146,9 @@ const std::map<std::string, const char*> kHelp = {
      "reset at its end. html writes one page with inline CSS and no scripts that shows the picture\n"
      "cell for cell in the drawing font's family (or FAMILY).\n"
      "Without --format, the format follows OUT's extension (.png, .ans, .html or .htm).\n"
-     "-o - writes to standard output.\n"},
+     "-o - writes to standard output.\n")},
     {"import-image",
+     QT_TRANSLATE_NOOP("Cli",
      "usage: opaltint-cli import-image IMAGE -o PICTURE.drw|- [--width N] [--height N]\n"
      "                                 [--characters ascii|latin1|blank] [--dither none|ordered|diffusion]\n"
      "\n"
@@ -130,22 +157,25 @@ const std::map<std::string, const char*> kHelp = {
      "80 x 40 cells in the image's own shape at the start font's cell shape; with one of --width and\n"
      "--height, the other follows the shape. --characters: printable ASCII (the default), with the\n"
      "Latin-1 signs, or blanks only. --dither: none (the default), ordered or diffusion.\n"
-     "An image of 0 x 0 pixels or beyond 16384 on a side is refused. Exit status 1 on failure.\n"},
+     "An image of 0 x 0 pixels or beyond 16384 on a side is refused. Exit status 1 on failure.\n")},
     {"import-ansi",
+     QT_TRANSLATE_NOOP("Cli",
      "usage: opaltint-cli import-ansi [ART|-] -o PICTURE.drw|- [--encoding cp437|utf8]\n"
      "\n"
      "Reads ANSI art (code page 437 with SGR colours, cursor moves and a SAUCE record) or UTF-8\n"
      "text with SGR codes from a terminal, and writes it at the top left of a drawing. The\n"
      "encoding is code page 437 when a SAUCE record is present or the bytes are not UTF-8.\n"
      "Characters the 8-bit set lacks become look-alikes, pairs a receiver cannot be sent change,\n"
-     "and what lies beyond 80 x 40 is cut; standard error says what changed.\n"},
+     "and what lies beyond 80 x 40 is cut; standard error says what changed.\n")},
     {"banner",
+     QT_TRANSLATE_NOOP("Cli",
      "usage: opaltint-cli banner TEXT -o PICTURE.drw|- [--font NAME]\n"
      "\n"
      "Writes TEXT in large letters of a FIGlet font (\"standard\" unless NAME, a font of the figlet\n"
      "package or the path of an .flf file), white on black at the top left of a drawing. What is\n"
-     "wider than 80 columns is cut, and standard error says so.\n"},
+     "wider than 80 columns is cut, and standard error says so.\n")},
     {"preview",
+     QT_TRANSLATE_NOOP("Cli",
      "usage: opaltint-cli preview PICTURE.drw --connection latin1|utf8|plain -o OUT.drw|OUT.png\n"
      "                            [--back N] [--font FAMILY] [--size PX]\n"
      "\n"
@@ -157,8 +187,9 @@ const std::map<std::string, const char*> kHelp = {
      "OUT.drw is a drawing file; OUT.png an image as render draws it, in its start font or in\n"
      "FAMILY at PX pixels. Exit status 1, with \"Sanity Check Failed.\" and the cell's row and\n"
      "column, when a cell pairs a bright foreground with a bright background: such a picture\n"
-     "sends nothing.\n"},
+     "sends nothing.\n")},
     {"check",
+     QT_TRANSLATE_NOOP("Cli",
      "usage: opaltint-cli check PICTURE.drw [--back N]\n"
      "\n"
      "Says whether the drawing file loads; if not, the line and column where it fails and why.\n"
@@ -168,7 +199,7 @@ const std::map<std::string, const char*> kHelp = {
      "characters and bytes Windows-1252 leaves undefined) and of those whose characters a\n"
      "Latin-1 or a UTF-8 connection does not show, by row and column.\n"
      "Bytes after the last row load but are noted as a warning.\n"
-     "Exit status 0 when it loads and exports, warnings or not; 1 when not.\n"},
+     "Exit status 0 when it loads and exports, warnings or not; 1 when not.\n")},
 };
 
 struct UsageError {
@@ -191,12 +222,12 @@ Arguments parse(std::span<char*> args, const std::vector<std::string>& valued, c
             return std::find(names.begin(), names.end(), arg) != names.end();
         };
         if (is(valued)) {
-            if (i + 1 >= args.size()) throw UsageError{arg + " needs a value"};
+            if (i + 1 >= args.size()) throw UsageError{said(Cli::tr("%1 needs a value"), {arg})};
             parsed.options[arg] = args[++i];
         } else if (is(flags)) {
             parsed.options[arg] = "";
         } else if (arg.size() > 1 && arg[0] == '-') {
-            throw UsageError{"unknown option " + arg};
+            throw UsageError{said(Cli::tr("unknown option %1"), {arg})};
         } else {
             parsed.positional.push_back(arg);
         }
@@ -212,7 +243,8 @@ int wholeNumber(const std::string& text, const std::string& what, int low, int h
     const bool digits =
         !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!digits || error != std::errc() || end != text.data() + text.size() || value < low || value > high)
-        throw UsageError{what + " takes a whole number from " + std::to_string(low) + " to " + std::to_string(high)};
+        throw UsageError{
+            said(Cli::tr("%1 takes a whole number from %2 to %3"), {what, std::to_string(low), std::to_string(high)})};
     return value;
 }
 
@@ -226,9 +258,11 @@ T choice(const Arguments& a, const std::string& option, const std::vector<std::p
     std::string list;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i].first == given) return names[i].second;
-        list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i].first;
+        list = i == 0               ? names[i].first
+            : i + 1 == names.size() ? said(Cli::tr("%1 or %2"), {list, names[i].first})
+                                    : said(Cli::tr("%1, %2"), {list, names[i].first});
     }
-    throw UsageError{option + " takes " + list};
+    throw UsageError{said(Cli::tr("%1 takes %2"), {option, list})};
 }
 
 int backIndex(const Arguments& a)
@@ -238,7 +272,7 @@ int backIndex(const Arguments& a)
 
 std::string onePicture(const Arguments& a, std::size_t count = 1)
 {
-    if (a.positional.size() != count) throw UsageError{"expected one picture file"};
+    if (a.positional.size() != count) throw UsageError{said(Cli::tr("expected one picture file"))};
     return a.positional[0];
 }
 
@@ -273,9 +307,10 @@ std::optional<Grid> load(const std::string& path, std::string& why, std::size_t*
 std::string sanityFailure(const std::string& path, const Grid& grid, CellPosition cell)
 {
     const Cell& at = grid.at(cell.column, cell.row);
-    return path + ": row " + std::to_string(cell.row) + ", column " + std::to_string(cell.column) + ": " +
-        std::string(kSanityCheckFailed) + " (foreground " + std::to_string(at.fg) + " on background " +
-        std::to_string(at.bg) + ": a bright foreground on a bright background)";
+    return said(Cli::tr("%1: row %2, column %3: %4 (foreground %5 on background %6: a bright foreground on a "
+                        "bright background)"),
+                {path, std::to_string(cell.row), std::to_string(cell.column), sanityCheckFailedText().toStdString(),
+                 std::to_string(at.fg), std::to_string(at.bg)});
 }
 
 // The export text whole, or in parts one to a line when there is a line limit, each part in the
@@ -296,7 +331,7 @@ std::optional<std::string> exportedText(const Grid& grid, int back, std::optiona
 int sanityCheckFailed(const std::string& path, const Grid& grid, int back)
 {
     const auto cell = sanityCheckFailure(grid, back);
-    return fail(cell ? sanityFailure(path, grid, *cell) : std::string(kSanityCheckFailed));
+    return fail(cell ? sanityFailure(path, grid, *cell) : sanityCheckFailedText().toStdString());
 }
 
 // Whether writing output would replace input: the same file where both exist, or the same path.
@@ -316,7 +351,7 @@ bool sameFile(const std::string& input, const std::string& output)
 std::optional<int> refuseOutputOverInput(const std::string& input, const std::string& output)
 {
     if (input == kStandardStream || output == kStandardStream || !sameFile(input, output)) return std::nullopt;
-    return fail(output + ": the output would replace the input");
+    return fail(said(Cli::tr("%1: the output would replace the input"), {output}));
 }
 
 // The bytes of the file, or of standard input for "-"; throws FileError.
@@ -327,7 +362,8 @@ std::string readInput(const std::string& source, std::size_t limit)
 
 int standardOutputFailed(int error)
 {
-    return fail(std::string("standard output: ") + (error != 0 ? std::strerror(error) : "cannot write"));
+    const std::string why = error != 0 ? std::strerror(error) : said(Cli::tr("cannot write"));
+    return fail(said(Cli::tr("standard output: %1"), {why}));
 }
 
 // Writes the bytes to standard output at once, so that a failure is known with the system's reason.
@@ -400,8 +436,8 @@ std::size_t utf8Offset(std::string_view bytes, std::size_t offset) { return utf8
 int importCommand(std::span<char*> args)
 {
     const Arguments a = parse(args, {"-o", "--back"}, {"--bytes"});
-    if (!a.has("-o")) throw UsageError{"import needs -o PICTURE.drw"};
-    if (a.positional.size() > 1) throw UsageError{"import reads one text"};
+    if (!a.has("-o")) throw UsageError{said(Cli::tr("import needs -o PICTURE.drw"))};
+    if (a.positional.size() > 1) throw UsageError{said(Cli::tr("import reads one text"))};
     const int back = backIndex(a);
     const std::string source = a.positional.empty() ? kStandardStream : a.positional[0];
     const std::string& output = a.options.at("-o");
@@ -418,8 +454,8 @@ int importCommand(std::span<char*> args)
         std::size_t bad = 0;
         auto converted = bytesFromUtf8(input, &bad);
         if (!converted)
-            return fail(source + ": byte " + std::to_string(bad) +
-                        ": not UTF-8, or a character no picture cell can hold (try --bytes)");
+            return fail(said(Cli::tr("%1: byte %2: not UTF-8, or a character no picture cell can hold (try --bytes)"),
+                             {source, std::to_string(bad)}));
         bytes = std::move(*converted);
     } else {
         bytes = std::move(input);
@@ -491,8 +527,10 @@ QFont chosenFont(const Arguments& a)
         font.setFamily(family);
         const QString drawnIn = QFontInfo(font).family();
         if (drawnIn.compare(family, Qt::CaseInsensitive) != 0) {
-            std::cerr << "opaltint-cli: no font family '" << family.toStdString() << "' is installed; drawn in '"
-                      << drawnIn.toStdString() << "' instead\n";
+            std::cerr << "opaltint-cli: "
+                      << said(Cli::tr("no font family '%1' is installed; drawn in '%2' instead"),
+                              {family.toStdString(), drawnIn.toStdString()})
+                      << "\n";
         }
     }
     return font;
@@ -505,14 +543,15 @@ int writePng(const std::string& output, const Grid& grid, QFont font, int size)
     CellRenderer renderer(font);
     const int cellHeight = renderer.cellSize().height();
     if (!SharedLook::isDrawableHeight(cellHeight)) {  // the editor's own rule
-        return fail("this font makes cells " + std::to_string(cellHeight) + " pixels high; the editor draws cells " +
-                    std::to_string(kSmallestCellHeight) + " to " + std::to_string(kLargestCellHeight) + " pixels high");
+        return fail(said(Cli::tr("this font makes cells %1 pixels high; the editor draws cells %2 to %3 pixels high"),
+                         {std::to_string(cellHeight), std::to_string(kSmallestCellHeight),
+                          std::to_string(kLargestCellHeight)}));
     }
     QImage image = renderer.makeBackBuffer();
     renderer.drawGrid(image, grid, PaletteColors::standard());
 
     const std::optional<std::string> png = encodedPng(image);
-    if (!png) return fail("cannot encode the image");
+    if (!png) return fail(said(Cli::tr("cannot encode the image")));
     return writeOutput(output, *png);
 }
 
@@ -520,7 +559,7 @@ int renderCommand(std::span<char*> args, Session& session)
 {
     const Arguments a = parse(args, {"-o", "--font", "--size", "--format"}, {});
     const std::string path = onePicture(a);
-    if (!a.has("-o")) throw UsageError{"render needs -o OUT"};
+    if (!a.has("-o")) throw UsageError{said(Cli::tr("render needs -o OUT"))};
     const int size = fontSize(a);
     const std::string& output = a.options.at("-o");
     const RenderFormat format = renderFormat(a, output);
@@ -541,13 +580,13 @@ int previewCommand(std::span<char*> args, Session& session)
 {
     const Arguments a = parse(args, {"-o", "--connection", "--back", "--font", "--size"}, {});
     const std::string path = onePicture(a);
-    if (!a.has("--connection")) throw UsageError{"preview needs --connection latin1, utf8 or plain"};
+    if (!a.has("--connection")) throw UsageError{said(Cli::tr("preview needs --connection latin1, utf8 or plain"))};
     const PlayerView view = choice(
         a, "--connection", {{"latin1", kLatin1Player}, {"utf8", kUtf8Player}, {"plain", kPlainPlayer}}, kLatin1Player);
-    if (!a.has("-o")) throw UsageError{"preview needs -o OUT.drw or -o OUT.png"};
+    if (!a.has("-o")) throw UsageError{said(Cli::tr("preview needs -o OUT.drw or -o OUT.png"))};
     const std::string& output = a.options.at("-o");
     const std::string extension = std::filesystem::path(output).extension().string();
-    if (extension != ".png" && extension != ".drw") throw UsageError{"-o takes a file ending in .drw or .png"};
+    if (extension != ".png" && extension != ".drw") throw UsageError{said(Cli::tr("-o takes a file ending in .drw or .png"))};
     const int back = backIndex(a);
     const int size = fontSize(a);
     if (const auto refused = refuseOutputOverInput(path, output)) return *refused;
@@ -580,8 +619,8 @@ int writeImported(const std::string& source, const std::string& output, const Im
 int importImageCommand(std::span<char*> args, Session& session)
 {
     const Arguments a = parse(args, {"-o", "--width", "--height", "--characters", "--dither"}, {});
-    if (a.positional.size() != 1) throw UsageError{"expected one image file"};
-    if (!a.has("-o")) throw UsageError{"import-image needs -o PICTURE.drw"};
+    if (a.positional.size() != 1) throw UsageError{said(Cli::tr("expected one image file"))};
+    if (!a.has("-o")) throw UsageError{said(Cli::tr("import-image needs -o PICTURE.drw"))};
     const std::string& source = a.positional[0];
     const std::string& output = a.options.at("-o");
     ImageOptions options;
@@ -603,7 +642,8 @@ int importImageCommand(std::span<char*> args, Session& session)
     } catch (const FileError& e) {
         return fail(describe(source, e));
     }
-    if (!read.failure.empty()) return fail(source + ": " + read.failure);
+    if (read.refused) return fail(source + ": " + importRefusedText(*read.refused).toStdString());
+    if (read.failed()) return fail(source + ": " + read.failure);
     const QImage& image = read.rgba;
     session.startToolkit();  // after the reading, which needs no window system
 
@@ -622,8 +662,8 @@ int importImageCommand(std::span<char*> args, Session& session)
 int importAnsiCommand(std::span<char*> args)
 {
     const Arguments a = parse(args, {"-o", "--encoding"}, {});
-    if (!a.has("-o")) throw UsageError{"import-ansi needs -o PICTURE.drw"};
-    if (a.positional.size() > 1) throw UsageError{"import-ansi reads one file"};
+    if (!a.has("-o")) throw UsageError{said(Cli::tr("import-ansi needs -o PICTURE.drw"))};
+    if (a.positional.size() > 1) throw UsageError{said(Cli::tr("import-ansi reads one file"))};
     const AnsiText encoding =
         choice(a, "--encoding", {{"cp437", AnsiText::Cp437}, {"utf8", AnsiText::Utf8}}, AnsiText::Detect);
     const std::string source = a.positional.empty() ? kStandardStream : a.positional[0];
@@ -644,10 +684,10 @@ constexpr std::size_t kFontReadLimit = 8 * 1024 * 1024;
 int bannerCommand(std::span<char*> args)
 {
     const Arguments a = parse(args, {"-o", "--font"}, {});
-    if (a.positional.size() != 1) throw UsageError{"expected one text"};
-    if (!a.has("-o")) throw UsageError{"banner needs -o PICTURE.drw"};
+    if (a.positional.size() != 1) throw UsageError{said(Cli::tr("expected one text"))};
+    if (!a.has("-o")) throw UsageError{said(Cli::tr("banner needs -o PICTURE.drw"))};
     const auto text = bytesFromUtf8(a.positional[0]);
-    if (!text) throw UsageError{"the text holds a character no picture cell can hold"};
+    if (!text) throw UsageError{said(Cli::tr("the text holds a character no picture cell can hold"))};
     const std::string fontPath = figletFontPath(a.has("--font") ? a.options.at("--font") : "standard");
     try {
         const FigletFont font = readFigletFont(readFile(fontPath, kFontReadLimit));
@@ -655,7 +695,7 @@ int bannerCommand(std::span<char*> args)
     } catch (const FileError& e) {
         return fail(describe(fontPath, e));
     } catch (const FigletFontError& e) {
-        return fail(fontPath + ": " + e.what());
+        return fail(fontPath + ": " + figletFontErrorText(e).toStdString());
     } catch (const ImportRefused& e) {
         return fail(importRefusedText(e).toStdString());
     }
@@ -664,16 +704,13 @@ int bannerCommand(std::span<char*> args)
 // "p.drw: row 3, columns 5-9: warning: byte 0x0A, a control character: the export sends a blank".
 std::string caveatWarning(const std::string& path, const CaveatRun& run)
 {
-    std::ostringstream line;
-    line << path << ": row " << run.row << ", ";
-    if (run.firstColumn == run.lastColumn) {
-        line << "column " << run.firstColumn;
-    } else {
-        line << "columns " << run.firstColumn << "-" << run.lastColumn;
-    }
-    line << ": warning: byte 0x" << std::uppercase << std::hex << std::setw(2) << std::setfill('0') << int(run.byte)
-         << ", " << caveatReasonText(run.caveat).toStdString();
-    return line.str();
+    const std::string where = run.firstColumn == run.lastColumn
+        ? said(Cli::tr("column %1"), {std::to_string(run.firstColumn)})
+        : said(Cli::tr("columns %1-%2"), {std::to_string(run.firstColumn), std::to_string(run.lastColumn)});
+    std::ostringstream byte;
+    byte << std::uppercase << std::hex << std::setw(2) << std::setfill('0') << int(run.byte);
+    return said(Cli::tr("%1: row %2, %3: warning: byte 0x%4, %5"),
+                {path, std::to_string(run.row), where, byte.str(), caveatReasonText(run.caveat).toStdString()});
 }
 
 int checkCommand(std::span<char*> args)
@@ -691,28 +728,29 @@ int checkCommand(std::span<char*> args)
     // Warnings leave the exit status alone: the file loads, and the editor shows every byte.
     for (const CaveatRun& run : findCaveats(*grid)) std::cout << caveatWarning(path, run) << "\n";
     if (ignored > 0) {
-        std::cout << path << ": warning: " << ignored << (ignored == 1 ? " byte" : " bytes") << " after the last row "
-                  << (ignored == 1 ? "is" : "are") << " ignored\n";
+        const int shown = int(std::min<std::size_t>(ignored, std::numeric_limits<int>::max()));
+        std::cout << said(Cli::tr("%1: warning: %n bytes after the last row are ignored", nullptr, shown), {path})
+                  << "\n";
     }
     // It loads, but the export refuses it: as much a fault as one that does not load.
     if (const auto cell = sanityCheckFailure(*grid, back)) {
         std::cout << sanityFailure(path, *grid, *cell) << "\n";
         return kFailed;
     }
-    std::cout << path << ": loads\n";
+    std::cout << said(Cli::tr("%1: loads"), {path}) << "\n";
     return kOk;
 }
 
-int run(int argc, char** argv)
+int run(int argc, char** argv, Session& session)
 {
     const std::span<char*> all(argv, std::size_t(argc));
     if (argc < 2) {
-        std::cerr << kMainHelp;
+        std::cerr << said(Cli::tr(kMainHelp));
         return kUsage;
     }
     const std::string command = argv[1];
     if (command == "--help" || command == "-h") {
-        std::cout << kMainHelp;
+        std::cout << said(Cli::tr(kMainHelp));
         return kOk;
     }
     if (command == "--version") {
@@ -721,21 +759,22 @@ int run(int argc, char** argv)
     }
     const auto help = kHelp.find(command);
     if (help == kHelp.end() && command.starts_with('-')) {
-        std::cerr << "opaltint-cli: unknown option '" << command << "'\n\n" << kMainHelp;
+        std::cerr << "opaltint-cli: " << said(Cli::tr("unknown option '%1'"), {command}) << "\n\n"
+                  << said(Cli::tr(kMainHelp));
         return kUsage;
     }
     if (help == kHelp.end()) {
-        std::cerr << "opaltint-cli: unknown command '" << command << "'\n\n" << kMainHelp;
+        std::cerr << "opaltint-cli: " << said(Cli::tr("unknown command '%1'"), {command}) << "\n\n"
+                  << said(Cli::tr(kMainHelp));
         return kUsage;
     }
     const std::span<char*> args = all.subspan(2);
     for (const char* arg : args) {
         if (std::string(arg) == "--help" || std::string(arg) == "-h") {
-            std::cout << help->second;
+            std::cout << said(Cli::tr(help->second));
             return kOk;
         }
     }
-    Session session(argv[0]);
     try {
         if (command == "export") return exportCommand(args);
         if (command == "import") return importCommand(args);
@@ -746,7 +785,7 @@ int run(int argc, char** argv)
         if (command == "banner") return bannerCommand(args);
         return checkCommand(args);
     } catch (const UsageError& e) {
-        std::cerr << "opaltint-cli " << command << ": " << e.message << "\n\n" << help->second;
+        std::cerr << "opaltint-cli " << command << ": " << e.message << "\n\n" << said(Cli::tr(help->second));
         return kUsage;
     }
 }
@@ -773,4 +812,8 @@ int finishStandardOutput(int status)
 
 }  // namespace
 
-int main(int argc, char** argv) { return finishStandardOutput(run(argc, argv)); }
+int main(int argc, char** argv)
+{
+    Session session(argv[0]);  // first, so that every text is said in the user's language
+    return finishStandardOutput(run(argc, argv, session));
+}

@@ -23,26 +23,48 @@ std::uint16_t uint16At(std::string_view bytes, std::size_t offset)
 
 char indexByte(std::int32_t index) { return char(clampStoredIndex(index)); }
 
-std::uint16_t checkedSize(std::string_view bytes, std::size_t offset, const char* what, int largest)
+using Kind = CellClipboardError::Kind;
+
+std::uint16_t checkedSize(std::string_view bytes, std::size_t offset, Kind fault, int largest)
 {
     const std::uint16_t size = uint16At(bytes, offset);
-    if (size < 1 || size > largest)
-        throw CellClipboardError(
-            std::string(what) + " " + std::to_string(size) + " is outside 1.." + std::to_string(largest), offset);
+    if (size < 1 || size > largest) throw CellClipboardError(fault, offset, size, std::size_t(largest));
     return size;
 }
 
-std::int32_t checkedIndex(std::string_view bytes, std::size_t offset, const char* what)
+std::int32_t checkedIndex(std::string_view bytes, std::size_t offset, Kind fault)
 {
     const int index = std::uint8_t(bytes[offset]);
     if (index > kLargestStoredIndex)
-        throw CellClipboardError(std::string(what) + " index " + std::to_string(index) + " is outside 0.." +
-                                     std::to_string(kLargestStoredIndex),
-                                 offset);
+        throw CellClipboardError(fault, offset, std::size_t(index), std::size_t(kLargestStoredIndex));
     return index;
 }
 
+std::string englishText(Kind kind, std::size_t value, std::size_t limit)
+{
+    const std::string n = std::to_string(value);
+    const std::string outside = " is outside ";
+    switch (kind) {
+    case Kind::NotCells: return "not a block of OpalTint cells";
+    case Kind::EndsInHeader: return "the data ends inside the header";
+    case Kind::Version:
+        return "version " + n + " is not the version this editor reads (" + std::to_string(limit) + ")";
+    case Kind::Width: return "width " + n + outside + "1.." + std::to_string(limit);
+    case Kind::Height: return "height " + n + outside + "1.." + std::to_string(limit);
+    case Kind::ForegroundIndex: return "foreground index " + n + outside + "0.." + std::to_string(limit);
+    case Kind::BackgroundIndex: return "background index " + n + outside + "0.." + std::to_string(limit);
+    case Kind::EndsInCell: return "the data ends before cell " + n + " of " + std::to_string(limit) + " is complete";
+    case Kind::BytesFollow: return n + (value == 1 ? " byte follows" : " bytes follow") + " the last cell";
+    }
+    return {};
+}
+
 }  // namespace
+
+CellClipboardError::CellClipboardError(Kind kind, std::size_t offset, std::size_t value, std::size_t limit)
+    : std::runtime_error("byte " + std::to_string(offset) + ": " + englishText(kind, value, limit)),
+      kind(kind), offset(offset), value(value), limit(limit)
+{}
 
 std::string writeCellClipboard(const Block& block)
 {
@@ -70,30 +92,25 @@ Block readCellClipboard(std::string_view bytes)
     const auto wrong =
         std::mismatch(kCellClipboardMagic.begin(), kCellClipboardMagic.begin() + magicShown, bytes.begin());
     if (wrong.first != kCellClipboardMagic.begin() + magicShown)
-        throw CellClipboardError("not a block of OpalTint cells", std::size_t(wrong.second - bytes.begin()));
+        throw CellClipboardError(Kind::NotCells, std::size_t(wrong.second - bytes.begin()));
     if (bytes.size() < kCellClipboardHeaderSize)
-        throw CellClipboardError("the data ends inside the header", bytes.size());
+        throw CellClipboardError(Kind::EndsInHeader, bytes.size());
 
     const std::uint16_t version = uint16At(bytes, kCellClipboardVersionOffset);
     if (version != kCellClipboardVersion)
-        throw CellClipboardError("version " + std::to_string(version) + " is not the version this editor reads (" +
-                                     std::to_string(kCellClipboardVersion) + ")",
-                                 kCellClipboardVersionOffset);
-    const int width = checkedSize(bytes, kCellClipboardWidthOffset, "width", kColumns);
-    const int height = checkedSize(bytes, kCellClipboardHeightOffset, "height", kRows);
+        throw CellClipboardError(Kind::Version, kCellClipboardVersionOffset, version, kCellClipboardVersion);
+    const int width = checkedSize(bytes, kCellClipboardWidthOffset, Kind::Width, kColumns);
+    const int height = checkedSize(bytes, kCellClipboardHeightOffset, Kind::Height, kRows);
 
     const std::size_t cellCount = std::size_t(width) * std::size_t(height);
     const std::size_t expected = kCellClipboardHeaderSize + kCellClipboardBytesPerCell * cellCount;
     if (bytes.size() < expected) {
         const std::size_t cut = (bytes.size() - kCellClipboardHeaderSize) / kCellClipboardBytesPerCell + 1;
-        throw CellClipboardError("the data ends before cell " + std::to_string(cut) + " of " +
-                                     std::to_string(cellCount) + " is complete",
-                                 bytes.size());
+        throw CellClipboardError(Kind::EndsInCell, bytes.size(), cut, cellCount);
     }
     if (bytes.size() > expected) {
         const std::size_t extra = bytes.size() - expected;
-        throw CellClipboardError(
-            std::to_string(extra) + (extra == 1 ? " byte follows" : " bytes follow") + " the last cell", expected);
+        throw CellClipboardError(Kind::BytesFollow, expected, extra);
     }
 
     Block block(width, height);
@@ -102,8 +119,8 @@ Block readCellClipboard(std::string_view bytes)
         for (int column = 1; column <= width; ++column, offset += kCellClipboardBytesPerCell) {
             Cell& cell = block.at(column, row);
             cell.ch = std::uint8_t(bytes[offset]);
-            cell.fg = checkedIndex(bytes, offset + 1, "foreground");
-            cell.bg = checkedIndex(bytes, offset + 2, "background");
+            cell.fg = checkedIndex(bytes, offset + 1, Kind::ForegroundIndex);
+            cell.bg = checkedIndex(bytes, offset + 2, Kind::BackgroundIndex);
         }
     }
     return block;

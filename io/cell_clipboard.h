@@ -25,13 +25,26 @@ inline constexpr std::size_t kCellClipboardHeightOffset = 8;
 inline constexpr std::size_t kCellClipboardHeaderSize = 10;
 inline constexpr std::size_t kCellClipboardBytesPerCell = 3;
 
-// Bytes that are not a block of cells; offset counts bytes from 0 and points at the fault.
+// Bytes that are not a block of cells; offset counts bytes from 0 and points at the fault. The
+// kind and its values let a caller word the fault itself; what() says it in English.
 class CellClipboardError : public std::runtime_error {
 public:
-    CellClipboardError(const std::string& what, std::size_t offset)
-        : std::runtime_error("byte " + std::to_string(offset) + ": " + what), offset(offset)
-    {}
+    enum class Kind {
+        NotCells,  // "not a block of OpalTint cells"
+        EndsInHeader,  // "the data ends inside the header"
+        Version,  // "version VALUE is not the version this editor reads (LIMIT)"
+        Width,  // "width VALUE is outside 1..LIMIT"
+        Height,
+        ForegroundIndex,  // "foreground index VALUE is outside 0..LIMIT"
+        BackgroundIndex,
+        EndsInCell,  // "the data ends before cell VALUE of LIMIT is complete"
+        BytesFollow,  // "VALUE bytes follow the last cell"
+    };
+    CellClipboardError(Kind kind, std::size_t offset, std::size_t value = 0, std::size_t limit = 0);
+    Kind kind;
     std::size_t offset;
+    std::size_t value;
+    std::size_t limit;
 };
 
 // The bytes of a block. An index outside 0..16 is written as the nearest of 0..16, as the drawing

@@ -243,7 +243,25 @@ private:
     int currentWidth_ = 0;
 };
 
+std::string englishText(FigletFontError::Kind kind, long long value)
+{
+    using Kind = FigletFontError::Kind;
+    switch (kind) {
+    case Kind::NotFiglet: return "not a FIGlet font (it does not start with \"flf2a\")";
+    case Kind::HeaderNumbers: return "the header needs five numbers";
+    case Kind::Height: return "a height of " + std::to_string(value) + " rows";
+    case Kind::CodeExpected: return "a character code was expected";
+    case Kind::NoCharacters: return "the font has no characters";
+    }
+    return {};
+}
+
 }  // namespace
+
+FigletFontError::FigletFontError(Kind kind, int line, long long value)
+    : std::runtime_error("line " + std::to_string(line) + ": " + englishText(kind, value)),
+      kind(kind), line(line), value(value)
+{}
 
 std::string figletFontPath(std::string_view name)
 {
@@ -268,14 +286,14 @@ FigletFont readFigletFont(std::string_view bytes)
     Lines lines(bytes);
     const std::string_view header = lines.next();
     if (header.substr(0, kSignature.size()) != kSignature || header.size() <= kSignature.size())
-        throw FigletFontError("not a FIGlet font (it does not start with \"flf2a\")", 1);
+        throw FigletFontError(FigletFontError::Kind::NotFiglet, 1);
     FigletFont font;
     font.hardblank = header[kSignature.size()];
     const auto numbers = headerNumbers(header.substr(kSignature.size() + 1));
     constexpr std::size_t kRequiredNumbers = 5;  // height, baseline, longest line, old layout, comment lines
-    if (numbers.size() < kRequiredNumbers) throw FigletFontError("the header needs five numbers", 1);
+    if (numbers.size() < kRequiredNumbers) throw FigletFontError(FigletFontError::Kind::HeaderNumbers, 1);
     if (numbers[0] < 1 || numbers[0] > kMostHeight)
-        throw FigletFontError("a height of " + std::to_string(numbers[0]) + " rows", 1);
+        throw FigletFontError(FigletFontError::Kind::Height, 1, numbers[0]);
     font.height = int(numbers[0]);
     const long oldLayout = numbers[3];
     constexpr std::size_t kDirection = 5, kFullLayout = 6;
@@ -297,10 +315,10 @@ FigletFont readFigletFont(std::string_view bytes)
         const std::string_view tag = lines.next();
         if (std::all_of(tag.begin(), tag.end(), isSpace)) continue;
         const auto code = characterCode(tag);
-        if (!code) throw FigletFontError("a character code was expected", lines.number());
+        if (!code) throw FigletFontError(FigletFontError::Kind::CodeExpected, lines.number());
         font.glyphs[*code] = readGlyph(lines, font.height);
     }
-    if (font.glyphs.empty()) throw FigletFontError("the font has no characters", lines.number());
+    if (font.glyphs.empty()) throw FigletFontError(FigletFontError::Kind::NoCharacters, lines.number());
     return font;
 }
 

@@ -14,13 +14,21 @@
 
 namespace opaltint {
 
-// A font file that cannot be read, with the line (from 1) where it fails and why.
+// A font file that cannot be read, with the line (from 1) where it fails and why: a kind and its
+// value for a caller to word, and what() in English.
 class FigletFontError : public std::runtime_error {
 public:
-    FigletFontError(const std::string& reason, int line)
-        : std::runtime_error("line " + std::to_string(line) + ": " + reason), line(line)
-    {}
+    enum class Kind {
+        NotFiglet,  // "not a FIGlet font (it does not start with "flf2a")"
+        HeaderNumbers,  // "the header needs five numbers"
+        Height,  // "a height of VALUE rows"
+        CodeExpected,  // "a character code was expected"
+        NoCharacters,  // "the font has no characters"
+    };
+    FigletFontError(Kind kind, int line, long long value = 0);
+    Kind kind;
     int line;
+    long long value;
 };
 
 struct FigletFont {

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <iterator>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace opaltint {
@@ -59,13 +60,37 @@ std::string hex64(std::uint64_t n)
     return out;
 }
 
+using Kind = RecoveryNoteError::Kind;
+
+std::string englishText(Kind kind, std::string_view text, std::string_view other)
+{
+    switch (kind) {
+    case Kind::NotNote: return "not a recovery note";
+    case Kind::UnknownEntry: return "unknown entry " + quoted(text);
+    case Kind::SecondTime: return quoted(text) + " a second time";
+    case Kind::OutOfOrder: return quoted(text) + " after " + quoted(other);
+    case Kind::EmptyFileName: return "an empty file name";
+    case Kind::LinkWithoutFingerprint: return "a link without a fingerprint";
+    case Kind::EmptyLinkTarget: return "an empty link target";
+    case Kind::NoTimeWritten: return "no time written";
+    case Kind::LineNotEnded: return "the line is not ended by LF";
+    case Kind::ControlInFileName: return "a control character in the file name";
+    case Kind::PercentInFileName: return "a % in the file name that is not %25, %7f or %00 to %1f";
+    case Kind::NotNumber: return quoted(text) + " is not a number";
+    case Kind::FingerprintFields: return "a fingerprint is a size, a time and a hash";
+    case Kind::HashLength: return "a hash is 16 hexadecimal digits";
+    case Kind::HashDigits: return "a hash is 16 lower-case hexadecimal digits";
+    }
+    return {};
+}
+
 class Reader {
 public:
     explicit Reader(std::string_view bytes) : bytes_(bytes) {}
 
     RecoveryNote read()
     {
-        if (nextLine() != kRecoveryNoteHeader) fail("not a recovery note");
+        if (nextLine() != kRecoveryNoteHeader) fail(Kind::NotNote);
         RecoveryNote note;
         int lastEntry = -1;
         bool seenWritten = false;
@@ -76,26 +101,26 @@ public:
             const std::string_view value =
                 space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
             const int entry = int(std::find(std::begin(kEntries), std::end(kEntries), key) - std::begin(kEntries));
-            if (entry == int(std::size(kEntries))) fail("unknown entry " + quoted(key.substr(0, kShownKeyLength)));
+            if (entry == int(std::size(kEntries))) fail(Kind::UnknownEntry, key.substr(0, kShownKeyLength));
             // In the writer's order, so that a note has one spelling.
-            if (entry == lastEntry) fail(quoted(key) + " a second time");
-            if (entry < lastEntry) fail(quoted(key) + " after " + quoted(kEntries[lastEntry]));
+            if (entry == lastEntry) fail(Kind::SecondTime, key);
+            if (entry < lastEntry) fail(Kind::OutOfOrder, key, kEntries[lastEntry]);
             lastEntry = entry;
             if (key == kFileKey) {
                 note.filePath = unescapePath(value);
-                if (note.filePath.empty()) fail("an empty file name");
+                if (note.filePath.empty()) fail(Kind::EmptyFileName);
             } else if (key == kWrittenKey) {
                 note.writtenAtMs = number<std::int64_t>(value);
                 seenWritten = true;
             } else if (key == kFingerprintKey) {
                 note.file = fingerprint(value);
             } else {
-                if (!note.file) fail("a link without a fingerprint");
+                if (!note.file) fail(Kind::LinkWithoutFingerprint);
                 note.file->linkTarget = unescapePath(value);
-                if (note.file->linkTarget.empty()) fail("an empty link target");
+                if (note.file->linkTarget.empty()) fail(Kind::EmptyLinkTarget);
             }
         }
-        if (!seenWritten) fail("no time written");
+        if (!seenWritten) fail(Kind::NoTimeWritten);
         return note;
     }
 
@@ -106,7 +131,7 @@ private:
     {
         ++line_;
         const std::size_t end = bytes_.find('\n', pos_);
-        if (end == std::string_view::npos) fail("the line is not ended by LF");
+        if (end == std::string_view::npos) fail(Kind::LineNotEnded);
         const std::string_view line = bytes_.substr(pos_, end - pos_);
         pos_ = end + 1;
         return line;
@@ -118,7 +143,7 @@ private:
         for (std::size_t i = 0; i < value.size(); ++i) {
             const auto byte = static_cast<unsigned char>(value[i]);
             if (byte != '%') {
-                if (escaped(byte)) fail("a control character in the file name");
+                if (escaped(byte)) fail(Kind::ControlInFileName);
                 out += value[i];
                 continue;
             }
@@ -126,7 +151,7 @@ private:
             const int high = i + 1 < value.size() ? lowerHexValue(value[i + 1]) : -1;
             const int low = i + 2 < value.size() ? lowerHexValue(value[i + 2]) : -1;
             if (high < 0 || low < 0 || !escaped(static_cast<unsigned char>(high * 16 + low)))
-                fail("a % in the file name that is not %25, %7f or %00 to %1f");
+                fail(Kind::PercentInFileName);
             out += static_cast<char>(high * 16 + low);
             i += 2;
         }
@@ -144,7 +169,7 @@ private:
         Number n{};
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
         if (!wellFormed || error != std::errc() || end != text.data() + text.size())
-            fail(quoted(text.substr(0, kShownKeyLength)) + " is not a number");
+            fail(Kind::NotNumber, text.substr(0, kShownKeyLength));
         return n;
     }
 
@@ -157,18 +182,21 @@ private:
             if (space == std::string_view::npos) break;
             start = space + 1;
         }
-        if (fields.size() != 3) fail("a fingerprint is a size, a time and a hash");
+        if (fields.size() != 3) fail(Kind::FingerprintFields);
         FileFingerprint fingerprint;
         fingerprint.size = number<std::uint64_t>(fields[0]);
         fingerprint.modifiedNs = number<std::int64_t>(fields[1]);
-        if (fields[2].size() != 16) fail("a hash is 16 hexadecimal digits");
+        if (fields[2].size() != 16) fail(Kind::HashLength);
         for (const char c : fields[2])
-            if (lowerHexValue(c) < 0) fail("a hash is 16 lower-case hexadecimal digits");
+            if (lowerHexValue(c) < 0) fail(Kind::HashDigits);
         std::from_chars(fields[2].data(), fields[2].data() + fields[2].size(), fingerprint.hash, 16);
         return fingerprint;
     }
 
-    [[noreturn]] void fail(const std::string& reason) const { throw RecoveryNoteError(reason, line_); }
+    [[noreturn]] void fail(Kind kind, std::string_view text = {}, std::string_view other = {}) const
+    {
+        throw RecoveryNoteError(kind, line_, std::string(text), std::string(other));
+    }
 
     std::string_view bytes_;
     std::size_t pos_ = 0;
@@ -176,6 +204,11 @@ private:
 };
 
 }  // namespace
+
+RecoveryNoteError::RecoveryNoteError(Kind kind, int line, std::string text, std::string other)
+    : std::runtime_error("line " + std::to_string(line) + ": " + englishText(kind, text, other)), kind(kind),
+      line(line), text(std::move(text)), other(std::move(other))
+{}
 
 std::string writeRecoveryNote(const RecoveryNote& note)
 {

@@ -24,13 +24,32 @@ struct RecoveryNote {
     bool operator==(const RecoveryNote&) const = default;
 };
 
-// A note that is not one, with the line (from 1) where reading stopped.
+// A note that is not one, with the line (from 1) where reading stopped: a kind and its texts for
+// a caller to word, and what() in English.
 class RecoveryNoteError : public std::runtime_error {
 public:
-    RecoveryNoteError(const std::string& reason, int line)
-        : std::runtime_error("line " + std::to_string(line) + ": " + reason), line(line)
-    {}
+    enum class Kind {
+        NotNote,  // "not a recovery note"
+        UnknownEntry,  // "unknown entry "TEXT""
+        SecondTime,  // ""TEXT" a second time"
+        OutOfOrder,  // ""TEXT" after "OTHER""
+        EmptyFileName,  // "an empty file name"
+        LinkWithoutFingerprint,  // "a link without a fingerprint"
+        EmptyLinkTarget,  // "an empty link target"
+        NoTimeWritten,  // "no time written"
+        LineNotEnded,  // "the line is not ended by LF"
+        ControlInFileName,  // "a control character in the file name"
+        PercentInFileName,  // "a % in the file name that is not %25, %7f or %00 to %1f"
+        NotNumber,  // ""TEXT" is not a number"
+        FingerprintFields,  // "a fingerprint is a size, a time and a hash"
+        HashLength,  // "a hash is 16 hexadecimal digits"
+        HashDigits,  // "a hash is 16 lower-case hexadecimal digits"
+    };
+    RecoveryNoteError(Kind kind, int line, std::string text = {}, std::string other = {});
+    Kind kind;
     int line;
+    std::string text;  // the bytes of the note it is about, as they stand there
+    std::string other;
 };
 
 // The header line, then "file PATH" (left out for an untitled picture), "written MS" and

@@ -34,6 +34,15 @@ struct Problems {
 struct ImportReports {
     Q_DECLARE_TR_FUNCTIONS(ImportReports)
 };
+struct ClipboardErrors {
+    Q_DECLARE_TR_FUNCTIONS(ClipboardErrors)
+};
+struct FontErrors {
+    Q_DECLARE_TR_FUNCTIONS(FontErrors)
+};
+struct RecoveryNoteErrors {
+    Q_DECLARE_TR_FUNCTIONS(RecoveryNoteErrors)
+};
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 QString grouped(std::size_t value) { return QLocale().toString(qulonglong(value)); }
@@ -360,6 +369,124 @@ QString importReportText(const ImportReport& report)
         ImportReports::tr("%Ln columns beyond %1 left out", nullptr, report.columnsCut).arg(kColumns));
     add(report.codesIgnored, ImportReports::tr("%Ln control codes ignored", nullptr, report.codesIgnored));
     return text;
+}
+
+QString cellClipboardErrorText(const CellClipboardError& failure)
+{
+    using Kind = CellClipboardError::Kind;
+    const qulonglong value = failure.value;
+    const qulonglong limit = failure.limit;
+    QString why;
+    switch (failure.kind) {
+    case Kind::NotCells:
+        why = ClipboardErrors::tr("not a block of OpalTint cells");
+        break;
+    case Kind::EndsInHeader:
+        why = ClipboardErrors::tr("the data ends inside the header");
+        break;
+    case Kind::Version:
+        why = ClipboardErrors::tr("version %1 is not the version this editor reads (%2)").arg(value).arg(limit);
+        break;
+    case Kind::Width:
+        why = ClipboardErrors::tr("width %1 is outside 1..%2").arg(value).arg(limit);
+        break;
+    case Kind::Height:
+        why = ClipboardErrors::tr("height %1 is outside 1..%2").arg(value).arg(limit);
+        break;
+    case Kind::ForegroundIndex:
+        why = ClipboardErrors::tr("foreground index %1 is outside 0..%2").arg(value).arg(limit);
+        break;
+    case Kind::BackgroundIndex:
+        why = ClipboardErrors::tr("background index %1 is outside 0..%2").arg(value).arg(limit);
+        break;
+    case Kind::EndsInCell:
+        why = ClipboardErrors::tr("the data ends before cell %1 of %2 is complete").arg(value).arg(limit);
+        break;
+    case Kind::BytesFollow:
+        why = ClipboardErrors::tr("%n bytes follow the last cell", nullptr, int(failure.value));
+        break;
+    }
+    return ClipboardErrors::tr("byte %1: %2").arg(failure.offset).arg(why);
+}
+
+QString figletFontErrorText(const FigletFontError& failure)
+{
+    using Kind = FigletFontError::Kind;
+    QString why;
+    switch (failure.kind) {
+    case Kind::NotFiglet:
+        why = FontErrors::tr("not a FIGlet font (it does not start with \"flf2a\")");
+        break;
+    case Kind::HeaderNumbers:
+        why = FontErrors::tr("the header needs five numbers");
+        break;
+    case Kind::Height:
+        why = FontErrors::tr("a height of %1 rows").arg(failure.value);
+        break;
+    case Kind::CodeExpected:
+        why = FontErrors::tr("a character code was expected");
+        break;
+    case Kind::NoCharacters:
+        why = FontErrors::tr("the font has no characters");
+        break;
+    }
+    return FontErrors::tr("line %1: %2").arg(failure.line).arg(why);
+}
+
+QString recoveryNoteErrorText(const RecoveryNoteError& failure)
+{
+    using Kind = RecoveryNoteError::Kind;
+    const QString text = QString::fromLocal8Bit(failure.text.c_str());
+    const QString other = QString::fromLocal8Bit(failure.other.c_str());
+    QString why;
+    switch (failure.kind) {
+    case Kind::NotNote:
+        why = RecoveryNoteErrors::tr("not a recovery note");
+        break;
+    case Kind::UnknownEntry:
+        why = RecoveryNoteErrors::tr("unknown entry \"%1\"").arg(text);
+        break;
+    case Kind::SecondTime:
+        why = RecoveryNoteErrors::tr("\"%1\" a second time").arg(text);
+        break;
+    case Kind::OutOfOrder:
+        why = RecoveryNoteErrors::tr("\"%1\" after \"%2\"").arg(text, other);
+        break;
+    case Kind::EmptyFileName:
+        why = RecoveryNoteErrors::tr("an empty file name");
+        break;
+    case Kind::LinkWithoutFingerprint:
+        why = RecoveryNoteErrors::tr("a link without a fingerprint");
+        break;
+    case Kind::EmptyLinkTarget:
+        why = RecoveryNoteErrors::tr("an empty link target");
+        break;
+    case Kind::NoTimeWritten:
+        why = RecoveryNoteErrors::tr("no time written");
+        break;
+    case Kind::LineNotEnded:
+        why = RecoveryNoteErrors::tr("the line is not ended by LF");
+        break;
+    case Kind::ControlInFileName:
+        why = RecoveryNoteErrors::tr("a control character in the file name");
+        break;
+    case Kind::PercentInFileName:
+        why = RecoveryNoteErrors::tr("a % in the file name that is not %25, %7f or %00 to %1f");
+        break;
+    case Kind::NotNumber:
+        why = RecoveryNoteErrors::tr("\"%1\" is not a number").arg(text);
+        break;
+    case Kind::FingerprintFields:
+        why = RecoveryNoteErrors::tr("a fingerprint is a size, a time and a hash");
+        break;
+    case Kind::HashLength:
+        why = RecoveryNoteErrors::tr("a hash is 16 hexadecimal digits");
+        break;
+    case Kind::HashDigits:
+        why = RecoveryNoteErrors::tr("a hash is 16 lower-case hexadecimal digits");
+        break;
+    }
+    return RecoveryNoteErrors::tr("line %1: %2").arg(failure.line).arg(why);
 }
 
 }  // namespace opaltint

@@ -7,14 +7,17 @@
 #include <cstddef>
 #include <string_view>
 
+#include "io/cell_clipboard.h"
 #include "io/character_caveats.h"
 #include "io/command_template.h"
 #include "io/drawing_file.h"
 #include "io/export_parts.h"
+#include "io/figlet_font.h"
 #include "io/file_access.h"
 #include "io/import_report.h"
 #include "io/import_text.h"
 #include "io/problems.h"
+#include "io/recovery_note.h"
 #include "io/server_profile.h"
 
 namespace opaltint {
@@ -61,5 +64,15 @@ QString importRefusedText(const ImportRefused& refused);
 
 // What an import changed, as describeImport (io/import_report.h) words it; empty when nothing.
 QString importReportText(const ImportReport& report);
+
+// Bytes on the clipboard that are no block of cells: "byte 4: version 2 is not the version this
+// editor reads (1)".
+QString cellClipboardErrorText(const CellClipboardError& failure);
+
+// A FIGlet font that cannot be read: "line 1: the header needs five numbers".
+QString figletFontErrorText(const FigletFontError& failure);
+
+// A recovery note that cannot be read: "line 2: "file" a second time".
+QString recoveryNoteErrorText(const RecoveryNoteError& failure);
 
 }  // namespace opaltint

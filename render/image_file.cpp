@@ -29,12 +29,13 @@ ReadImage readImageFile(const std::string& path)
     QFile file;
     openImageFile(file, path);
     QImageReader reader(&file);
-    if (!reader.canRead()) return {{}, reader.errorString().toStdString()};
+    if (!reader.canRead()) return {{}, reader.errorString().toStdString(), {}};
     const QSize size = reader.size();
-    if (const auto refusal = imageSizeRefusal(size.width(), size.height())) return {{}, *refusal};
+    if (imageSizeRefusal(size.width(), size.height()))
+        return {{}, {}, ImportRefused(ImportRefused::Cause::ImageSize, size.width(), size.height())};
     const QImage image = reader.read();
-    if (image.isNull()) return {{}, reader.errorString().toStdString()};
-    return {image.convertToFormat(QImage::Format_RGBA8888), {}};
+    if (image.isNull()) return {{}, reader.errorString().toStdString(), {}};
+    return {image.convertToFormat(QImage::Format_RGBA8888), {}, {}};
 }
 
 QByteArray imageFileFormat(const std::string& path)

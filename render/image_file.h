@@ -8,14 +8,18 @@
 #include <string>
 
 #include "io/import_image.h"
+#include "io/import_report.h"
 
 namespace opaltint {
 
-// The image in a file as RGBA pixels, or why not, in words: a file no reader takes, or an image
-// of 0 x 0 or beyond 16384 pixels on a side, which is refused before its pixels are read.
+// The image in a file as RGBA pixels, or why not: the reader's words for a file no reader takes
+// (failure), or the refusal of an image of 0 x 0 or beyond 16384 pixels on a side, made before its
+// pixels are read (refused, for the caller to word).
 struct ReadImage {
     QImage rgba;
     std::string failure;
+    std::optional<ImportRefused> refused;
+    bool failed() const { return !failure.empty() || refused.has_value(); }
 };
 
 // The image in the file at path (a local file name, as the system spells it). Throws FileError for

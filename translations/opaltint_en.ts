@@ -91,6 +91,368 @@
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message>
+        <source>usage: opaltint-cli COMMAND [ARGUMENTS]
+       opaltint-cli --help | --version
+
+Commands:
+  export PICTURE.drw [--back N] [--bytes] [--max-line BYTES] [--template COMMAND]
+                                              write the picture&apos;s percent-code text
+  import [TEXT|-] -o PICTURE.drw|- [--back N] [--bytes]
+                                              make a drawing from percent-code text
+  render PICTURE.drw -o OUT|- [--format png|ansi|html] [--font FAMILY] [--size PX]
+                                              draw the picture as the editor shows it, or
+                                              write it for terminals or web pages
+  import-image IMAGE -o PICTURE.drw|- [--width N] [--height N] [--characters ascii|latin1|blank]
+               [--dither none|ordered|diffusion]
+                                              make a drawing from a PNG, JPEG, GIF, BMP or WebP
+  import-ansi [ART|-] -o PICTURE.drw|- [--encoding cp437|utf8]
+                                              make a drawing from ANSI art or terminal text
+  banner TEXT -o PICTURE.drw|- [--font NAME]  write TEXT in large letters of a FIGlet font
+  check PICTURE.drw [--back N]                say whether the file loads and exports, or where
+                                              not, and warn of cells a receiver will not show
+  preview PICTURE.drw --connection latin1|utf8|plain -o OUT.drw|OUT.png [--back N]
+          [--font FAMILY] [--size PX]         write what a player receives
+
+Run &apos;opaltint-cli COMMAND --help&apos; for more on a command.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: opaltint-cli export PICTURE.drw [--back N] [--bytes] [--max-line BYTES]
+                           [--template COMMAND]
+
+Writes to standard output the text that Copy to Clip puts on the clipboard for the
+picture, for a receiver whose own background is index N (1 to 16, default 1).
+The text is UTF-8; --bytes writes its 8-bit characters unchanged instead.
+--max-line writes the text in parts of whole rows, one part to a line, each at most BYTES
+long as UTF-8 (a stock receiver keeps 7,990 bytes of a line). Each part starts from the
+receiver&apos;s start state and leaves the end of its last row to the end of the line; with room
+for the whole text, the output is the text itself. Exit status 1 when a row alone is longer.
+--template writes each part in the command that sends it to the server, such as
+&quot;&amp;PICTURE{n} me={text}&quot;: {n} is the part&apos;s number from 1 and {text} its text. The
+command&apos;s own bytes count against the line (7,800 bytes unless --max-line says otherwise).
+Exit status 1, with &quot;Sanity Check Failed.&quot; and the cell&apos;s row and column, when a cell
+pairs a bright foreground with a bright background.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: opaltint-cli import [TEXT|-] -o PICTURE.drw|- [--back N] [--bytes]
+
+Reads percent-code text from the file TEXT, or from standard input, and writes the drawing
+it shows, for a receiver whose own background is index N (1 to 16, default 1); -o - writes
+it to standard output. The text is UTF-8; --bytes reads 8-bit characters. One line break at
+its end is ignored, any other is a fault. Nothing is written when the text has a fault.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: opaltint-cli render PICTURE.drw -o OUT|- [--format png|ansi|html] [--font FAMILY] [--size PX]
+
+png (the default) draws the picture into a PNG image exactly as the editor&apos;s drawing window
+shows it, with its border, in the editor&apos;s start font or in FAMILY at PX pixels. The font
+must make cells 6 to 72 pixels high, as in the editor; a FAMILY that is not installed is
+named on standard error with the one drawn in instead. No screen is needed: the image is
+drawn off screen whatever display the environment names.
+ansi writes UTF-8 text with 16-colour SGR codes that a terminal shows as drawn, each row
+reset at its end. html writes one page with inline CSS and no scripts that shows the picture
+cell for cell in the drawing font&apos;s family (or FAMILY).
+Without --format, the format follows OUT&apos;s extension (.png, .ans, .html or .htm).
+-o - writes to standard output.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: opaltint-cli import-image IMAGE -o PICTURE.drw|- [--width N] [--height N]
+                                 [--characters ascii|latin1|blank] [--dither none|ordered|diffusion]
+
+Converts an image that Qt&apos;s image readers take (PNG, JPEG, GIF, BMP, WebP) into cells of 16
+foregrounds on 8 normal backgrounds, at the top left of a drawing. Without a size, it fits
+80 x 40 cells in the image&apos;s own shape at the start font&apos;s cell shape; with one of --width and
+--height, the other follows the shape. --characters: printable ASCII (the default), with the
+Latin-1 signs, or blanks only. --dither: none (the default), ordered or diffusion.
+An image of 0 x 0 pixels or beyond 16384 on a side is refused. Exit status 1 on failure.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: opaltint-cli import-ansi [ART|-] -o PICTURE.drw|- [--encoding cp437|utf8]
+
+Reads ANSI art (code page 437 with SGR colours, cursor moves and a SAUCE record) or UTF-8
+text with SGR codes from a terminal, and writes it at the top left of a drawing. The
+encoding is code page 437 when a SAUCE record is present or the bytes are not UTF-8.
+Characters the 8-bit set lacks become look-alikes, pairs a receiver cannot be sent change,
+and what lies beyond 80 x 40 is cut; standard error says what changed.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: opaltint-cli banner TEXT -o PICTURE.drw|- [--font NAME]
+
+Writes TEXT in large letters of a FIGlet font (&quot;standard&quot; unless NAME, a font of the figlet
+package or the path of an .flf file), white on black at the top left of a drawing. What is
+wider than 80 columns is cut, and standard error says so.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: opaltint-cli preview PICTURE.drw --connection latin1|utf8|plain -o OUT.drw|OUT.png
+                            [--back N] [--font FAMILY] [--size PX]
+
+Writes what a player receives of the picture, worked out from its export text for a
+receiver whose own background is index N (1 to 16, default 1): on the server&apos;s default
+Latin-1 connection (latin1), on one that negotiated UTF-8 (utf8), or on the default
+connection with the player&apos;s colour off (plain). A dropped character pulls the rest of its
+row one column left; a bright background reached through %ci shows its normal colour.
+OUT.drw is a drawing file; OUT.png an image as render draws it, in its start font or in
+FAMILY at PX pixels. Exit status 1, with &quot;Sanity Check Failed.&quot; and the cell&apos;s row and
+column, when a cell pairs a bright foreground with a bright background: such a picture
+sends nothing.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: opaltint-cli check PICTURE.drw [--back N]
+
+Says whether the drawing file loads; if not, the line and column where it fails and why.
+Names the cell, by row and column, at which export --back N (default 1) would stop with
+&quot;Sanity Check Failed.&quot; because it pairs a bright foreground with a bright background.
+For a picture that loads, warns of the cells that the export sends as blanks (control
+characters and bytes Windows-1252 leaves undefined) and of those whose characters a
+Latin-1 or a UTF-8 connection does not show, by row and column.
+Bytes after the last row load but are noted as a warning.
+Exit status 0 when it loads and exports, warnings or not; 1 when not.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected one picture file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: row %2, column %3: %4 (foreground %5 on background %6: a bright foreground on a bright background)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the output would replace the input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard output: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>import needs -o PICTURE.drw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>import reads one text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: byte %2: not UTF-8, or a character no picture cell can hold (try --bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no font family &apos;%1&apos; is installed; drawn in &apos;%2&apos; instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this font makes cells %1 pixels high; the editor draws cells %2 to %3 pixels high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot encode the image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>render needs -o OUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preview needs --connection latin1, utf8 or plain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preview needs -o OUT.drw or -o OUT.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-o takes a file ending in .drw or .png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected one image file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>import-image needs -o PICTURE.drw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>import-ansi needs -o PICTURE.drw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>import-ansi reads one file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected one text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>banner needs -o PICTURE.drw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text holds a character no picture cell can hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>columns %1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: row %2, %3: warning: byte 0x%4, %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: warning: %n bytes after the last row are ignored</source>
+        <translation>
+            <numerusform>%1: warning: %n byte after the last row is ignored</numerusform>
+            <numerusform>%1: warning: %n bytes after the last row are ignored</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: loads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardErrors</name>
+    <message>
+        <source>not a block of OpalTint cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data ends inside the header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>version %1 is not the version this editor reads (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>width %1 is outside 1..%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>height %1 is outside 1..%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>foreground index %1 is outside 0..%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>background index %1 is outside 0..%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data ends before cell %1 of %2 is complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes follow the last cell</source>
+        <translation>
+            <numerusform>%n byte follows the last cell</numerusform>
+            <numerusform>%n bytes follow the last cell</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>byte %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>OpalTint, an editor for colour text pictures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A drawing file to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: opens one picture at a time: %2 opened, %3 not
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CopyReports</name>
     <message>
         <source>%1, %2</source>
@@ -280,6 +642,33 @@
     </message>
     <message>
         <source>No such folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FontErrors</name>
+    <message>
+        <source>not a FIGlet font (it does not start with &quot;flf2a&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header needs five numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a height of %1 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a character code was expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the font has no characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -478,6 +867,73 @@
     </message>
     <message>
         <source>cannot lock a recovery copy in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryNoteErrors</name>
+    <message>
+        <source>not a recovery note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown entry &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; a second time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; after &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a link without a fingerprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty link target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no time written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line is not ended by LF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a control character in the file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a % in the file name that is not %25, %7f or %00 to %1f</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a fingerprint is a size, a time and a hash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a hash is 16 hexadecimal digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a hash is 16 lower-case hexadecimal digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -61,6 +61,8 @@ void BannerDialog::update()
         failure_ = importRefusedText(failure);
     } catch (const FileError& failure) {
         failure_ = fileErrorText(failure);
+    } catch (const FigletFontError& failure) {
+        failure_ = figletFontErrorText(failure);
     } catch (const std::exception& failure) {
         failure_ = QString::fromUtf8(failure.what());
     }

@@ -166,7 +166,7 @@ void BlockCommands::paste()
         try {
             block = readCellClipboard(std::string_view(bytes.constData(), std::size_t(bytes.size())));
         } catch (const CellClipboardError& failure) {
-            refuse(tr("The cells on the clipboard cannot be pasted: %1").arg(QString::fromUtf8(failure.what())));
+            refuse(tr("The cells on the clipboard cannot be pasted: %1").arg(cellClipboardErrorText(failure)));
             return;
         }
         const QString message = tr("Pasted %1 cells").arg(sizeOf(*block));

@@ -126,8 +126,9 @@ void ImportCommands::importImageFile(const QString& path)
         refuse(tr("%1 cannot be imported: %2").arg(QFileInfo(path).fileName(), fileErrorText(failure)));
         return;
     }
-    if (!read.failure.empty()) {
-        refuse(tr("%1 cannot be imported: %2").arg(QFileInfo(path).fileName(), QString::fromStdString(read.failure)));
+    if (read.failed()) {
+        const QString why = read.refused ? importRefusedText(*read.refused) : QString::fromStdString(read.failure);
+        refuse(tr("%1 cannot be imported: %2").arg(QFileInfo(path).fileName(), why));
         return;
     }
     Canvas* canvas = draw_.canvas();

@@ -66,6 +66,20 @@ TEST(CommandLines, AnUnknownOptionIsAUsageErrorThatSaysWhich)
     EXPECT_EQ(editor.out, "");
     EXPECT_TRUE(has(editor.err, "opaltint: Unknown option 'bogus'.\nTry 'opaltint --help' for more.\n")) << editor.err;
 
+    // Without a window system too, and past Qt's own options and their values; a value such as
+    // the title's is no option of the editor's.
+    for (const QStringList& arguments : {QStringList{"--bogus", "some.drw"}, QStringList{"-platform", "xcb", "-x"},
+                                         QStringList{"--style=fusion", "-qwindowtitle", "-t", "--bogus"}}) {
+        const Outcome bare = runProgram(OPALTINT_EDITOR, arguments);
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        EXPECT_EQ(bare.status, 2) << bare.err;
+        EXPECT_EQ(bare.out, "");
+        EXPECT_TRUE(has(bare.err, "Try 'opaltint --help' for more.\n")) << bare.err;
+    }
+    const Outcome titled = runProgram(OPALTINT_EDITOR, {"-qwindowtitle", "--bogus", "-reverse", "--version"});
+    EXPECT_EQ(titled.status, 0) << titled.err;
+    EXPECT_EQ(titled.out, "opaltint 1.0\n");
+
     const Outcome cli = runProgram(OPALTINT_CLI, {"--bogus"});
     EXPECT_EQ(cli.status, 2);
     EXPECT_EQ(cli.out, "");

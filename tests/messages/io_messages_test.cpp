@@ -125,6 +125,31 @@ TEST(IoMessages, UnderTheCLocaleEveryFailureReadsAsIoWroteIt)
         EXPECT_EQ(toStd(lineLimitErrorText(failure)), failure.what());
     for (int caveat = int(CharacterCaveat::None); caveat <= int(CharacterCaveat::DroppedOnUtf8); ++caveat)
         EXPECT_EQ(toStd(caveatReasonText(CharacterCaveat(caveat))), caveatReason(CharacterCaveat(caveat)));
+
+    // Clipboard bytes that are no block of cells, FIGlet fonts and recovery notes that do not read.
+    using Clip = CellClipboardError::Kind;
+    for (const CellClipboardError& failure :
+         {CellClipboardError(Clip::NotCells, 0), CellClipboardError(Clip::EndsInHeader, 7),
+          CellClipboardError(Clip::Version, 4, 2, 1), CellClipboardError(Clip::Width, 6, 0, 80),
+          CellClipboardError(Clip::Height, 8, 41, 40), CellClipboardError(Clip::ForegroundIndex, 11, 17, 16),
+          CellClipboardError(Clip::BackgroundIndex, 1012, 255, 16), CellClipboardError(Clip::EndsInCell, 13, 2, 3200),
+          CellClipboardError(Clip::BytesFollow, 13, 1), CellClipboardError(Clip::BytesFollow, 9610, 1234)})
+        EXPECT_EQ(toStd(cellClipboardErrorText(failure)), failure.what());
+    using Font = FigletFontError::Kind;
+    for (const FigletFontError& failure :
+         {FigletFontError(Font::NotFiglet, 1), FigletFontError(Font::HeaderNumbers, 1), FigletFontError(Font::Height, 1, -3),
+          FigletFontError(Font::CodeExpected, 1200), FigletFontError(Font::NoCharacters, 14)})
+        EXPECT_EQ(toStd(figletFontErrorText(failure)), failure.what());
+    try {
+        readRecoveryNote(std::string(kRecoveryNoteHeader) + "\nwritten 1\nfile a\n");
+        ADD_FAILURE() << "the note read";
+    } catch (const RecoveryNoteError& failure) {
+        EXPECT_EQ(toStd(recoveryNoteErrorText(failure)), failure.what());
+    }
+    for (int kind = int(RecoveryNoteError::Kind::NotNote); kind <= int(RecoveryNoteError::Kind::HashDigits); ++kind) {
+        const RecoveryNoteError failure(RecoveryNoteError::Kind(kind), 3, "fingerprint", "link");
+        EXPECT_EQ(toStd(recoveryNoteErrorText(failure)), failure.what());
+    }
 }
 
 TEST(IoMessages, UnderTheCLocaleEveryReportReadsAsIoWroteIt)
