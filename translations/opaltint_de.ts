@@ -91,6 +91,482 @@
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message>
+        <source>usage: opaltint-cli COMMAND [ARGUMENTS]
+       opaltint-cli --help | --version
+
+Commands:
+  export PICTURE.drw [--back N] [--bytes] [--max-line BYTES] [--template COMMAND]
+                                              write the picture&apos;s percent-code text
+  import [TEXT|-] -o PICTURE.drw|- [--back N] [--bytes]
+                                              make a drawing from percent-code text
+  render PICTURE.drw -o OUT|- [--format png|ansi|html] [--font FAMILY] [--size PX]
+                                              draw the picture as the editor shows it, or
+                                              write it for terminals or web pages
+  import-image IMAGE -o PICTURE.drw|- [--width N] [--height N] [--characters ascii|latin1|blank]
+               [--dither none|ordered|diffusion]
+                                              make a drawing from a PNG, JPEG, GIF, BMP or WebP
+  import-ansi [ART|-] -o PICTURE.drw|- [--encoding cp437|utf8]
+                                              make a drawing from ANSI art or terminal text
+  banner TEXT -o PICTURE.drw|- [--font NAME]  write TEXT in large letters of a FIGlet font
+  check PICTURE.drw [--back N]                say whether the file loads and exports, or where
+                                              not, and warn of cells a receiver will not show
+  preview PICTURE.drw --connection latin1|utf8|plain -o OUT.drw|OUT.png [--back N]
+          [--font FAMILY] [--size PX]         write what a player receives
+
+Run &apos;opaltint-cli COMMAND --help&apos; for more on a command.
+</source>
+        <translation>Aufruf: opaltint-cli BEFEHL [ARGUMENTE]
+        opaltint-cli --help | --version
+
+Befehle:
+  export PICTURE.drw [--back N] [--bytes] [--max-line BYTES] [--template COMMAND]
+                                              den Prozentcode-Text des Bildes schreiben
+  import [TEXT|-] -o PICTURE.drw|- [--back N] [--bytes]
+                                              eine Zeichnung aus Prozentcode-Text machen
+  render PICTURE.drw -o OUT|- [--format png|ansi|html] [--font FAMILY] [--size PX]
+                                              das Bild zeichnen, wie der Editor es zeigt,
+                                              oder für Terminals oder Webseiten schreiben
+  import-image IMAGE -o PICTURE.drw|- [--width N] [--height N] [--characters ascii|latin1|blank]
+               [--dither none|ordered|diffusion]
+                                              eine Zeichnung aus PNG, JPEG, GIF, BMP oder WebP machen
+  import-ansi [ART|-] -o PICTURE.drw|- [--encoding cp437|utf8]
+                                              eine Zeichnung aus ANSI-Art oder Terminaltext machen
+  banner TEXT -o PICTURE.drw|- [--font NAME]  TEXT in großen Buchstaben einer FIGlet-Schrift schreiben
+  check PICTURE.drw [--back N]                sagen, ob die Datei lädt und sich exportieren lässt,
+                                              oder wo nicht, und vor Zellen warnen, die ein
+                                              Empfänger nicht zeigt
+  preview PICTURE.drw --connection latin1|utf8|plain -o OUT.drw|OUT.png [--back N]
+          [--font FAMILY] [--size PX]         schreiben, was ein Spieler empfängt
+
+„opaltint-cli BEFEHL --help“ sagt mehr über einen Befehl.
+</translation>
+    </message>
+    <message>
+        <source>usage: opaltint-cli export PICTURE.drw [--back N] [--bytes] [--max-line BYTES]
+                           [--template COMMAND]
+
+Writes to standard output the text that Copy to Clip puts on the clipboard for the
+picture, for a receiver whose own background is index N (1 to 16, default 1).
+The text is UTF-8; --bytes writes its 8-bit characters unchanged instead.
+--max-line writes the text in parts of whole rows, one part to a line, each at most BYTES
+long as UTF-8 (a stock receiver keeps 7,990 bytes of a line). Each part starts from the
+receiver&apos;s start state and leaves the end of its last row to the end of the line; with room
+for the whole text, the output is the text itself. Exit status 1 when a row alone is longer.
+--template writes each part in the command that sends it to the server, such as
+&quot;&amp;PICTURE{n} me={text}&quot;: {n} is the part&apos;s number from 1 and {text} its text. The
+command&apos;s own bytes count against the line (7,800 bytes unless --max-line says otherwise).
+Exit status 1, with &quot;Sanity Check Failed.&quot; and the cell&apos;s row and column, when a cell
+pairs a bright foreground with a bright background.
+</source>
+        <translation>Aufruf: opaltint-cli export PICTURE.drw [--back N] [--bytes] [--max-line BYTES]
+                            [--template COMMAND]
+
+Schreibt auf die Standardausgabe den Text, den „In Ablage“ für das Bild in die
+Zwischenablage legt, für einen Empfänger, dessen eigener Hintergrund Index N ist
+(1 bis 16, Vorgabe 1). Der Text ist UTF-8; --bytes schreibt stattdessen seine
+8-Bit-Zeichen unverändert.
+--max-line schreibt den Text in Teilen aus ganzen Zeilen, ein Teil je Zeile, jeder als UTF-8
+höchstens BYTES lang (ein üblicher Empfänger behält 7.990 Bytes einer Zeile). Jeder Teil
+beginnt im Anfangszustand des Empfängers und überlässt das Ende seiner letzten Bildzeile
+dem Zeilenende; ist Platz für den ganzen Text, ist die Ausgabe der Text selbst.
+Exit-Status 1, wenn eine Bildzeile allein länger ist.
+--template schreibt jeden Teil in den Befehl, der ihn an den Server schickt, etwa
+„&amp;PICTURE{n} me={text}“: {n} ist die Nummer des Teils ab 1 und {text} sein Text. Die
+eigenen Bytes des Befehls zählen zur Zeile (7.800 Bytes, wenn --max-line nichts anderes sagt).
+Exit-Status 1, mit „Plausibilitätsprüfung fehlgeschlagen.“ und Zeile und Spalte der Zelle,
+wenn eine Zelle einen hellen Vordergrund mit einem hellen Hintergrund paart.
+</translation>
+    </message>
+    <message>
+        <source>usage: opaltint-cli import [TEXT|-] -o PICTURE.drw|- [--back N] [--bytes]
+
+Reads percent-code text from the file TEXT, or from standard input, and writes the drawing
+it shows, for a receiver whose own background is index N (1 to 16, default 1); -o - writes
+it to standard output. The text is UTF-8; --bytes reads 8-bit characters. One line break at
+its end is ignored, any other is a fault. Nothing is written when the text has a fault.
+</source>
+        <translation>Aufruf: opaltint-cli import [TEXT|-] -o PICTURE.drw|- [--back N] [--bytes]
+
+Liest Prozentcode-Text aus der Datei TEXT oder von der Standardeingabe und schreibt die
+Zeichnung, die er zeigt, für einen Empfänger, dessen eigener Hintergrund Index N ist
+(1 bis 16, Vorgabe 1); -o - schreibt sie auf die Standardausgabe. Der Text ist UTF-8;
+--bytes liest 8-Bit-Zeichen. Ein Zeilenumbruch an seinem Ende wird übergangen, jeder andere
+ist ein Fehler. Hat der Text einen Fehler, wird nichts geschrieben.
+</translation>
+    </message>
+    <message>
+        <source>usage: opaltint-cli render PICTURE.drw -o OUT|- [--format png|ansi|html] [--font FAMILY] [--size PX]
+
+png (the default) draws the picture into a PNG image exactly as the editor&apos;s drawing window
+shows it, with its border, in the editor&apos;s start font or in FAMILY at PX pixels. The font
+must make cells 6 to 72 pixels high, as in the editor; a FAMILY that is not installed is
+named on standard error with the one drawn in instead. No screen is needed: the image is
+drawn off screen whatever display the environment names.
+ansi writes UTF-8 text with 16-colour SGR codes that a terminal shows as drawn, each row
+reset at its end. html writes one page with inline CSS and no scripts that shows the picture
+cell for cell in the drawing font&apos;s family (or FAMILY).
+Without --format, the format follows OUT&apos;s extension (.png, .ans, .html or .htm).
+-o - writes to standard output.
+</source>
+        <translation>Aufruf: opaltint-cli render PICTURE.drw -o OUT|- [--format png|ansi|html] [--font FAMILY] [--size PX]
+
+png (die Vorgabe) zeichnet das Bild in ein PNG-Bild, genau wie das Zeichenfenster des
+Editors es zeigt, mit seinem Rand, in der Startschrift des Editors oder in FAMILY mit PX
+Pixeln. Die Schrift muss Zellen von 6 bis 72 Pixeln Höhe ergeben, wie im Editor; eine
+FAMILY, die nicht installiert ist, wird auf der Standardfehlerausgabe genannt, mit der
+Schrift, in der stattdessen gezeichnet wird. Kein Bildschirm ist nötig: das Bild wird
+außerhalb des Bildschirms gezeichnet, welche Anzeige die Umgebung auch nennt.
+ansi schreibt UTF-8-Text mit 16-Farben-SGR-Codes, den ein Terminal wie gezeichnet zeigt,
+jede Zeile an ihrem Ende zurückgesetzt. html schreibt eine Seite mit eingebettetem CSS und
+ohne Skripte, die das Bild Zelle für Zelle in der Familie der Zeichenschrift (oder FAMILY) zeigt.
+Ohne --format folgt das Format der Endung von OUT (.png, .ans, .html oder .htm).
+-o - schreibt auf die Standardausgabe.
+</translation>
+    </message>
+    <message>
+        <source>usage: opaltint-cli import-image IMAGE -o PICTURE.drw|- [--width N] [--height N]
+                                 [--characters ascii|latin1|blank] [--dither none|ordered|diffusion]
+
+Converts an image that Qt&apos;s image readers take (PNG, JPEG, GIF, BMP, WebP) into cells of 16
+foregrounds on 8 normal backgrounds, at the top left of a drawing. Without a size, it fits
+80 x 40 cells in the image&apos;s own shape at the start font&apos;s cell shape; with one of --width and
+--height, the other follows the shape. --characters: printable ASCII (the default), with the
+Latin-1 signs, or blanks only. --dither: none (the default), ordered or diffusion.
+An image of 0 x 0 pixels or beyond 16384 on a side is refused. Exit status 1 on failure.
+</source>
+        <translation>Aufruf: opaltint-cli import-image IMAGE -o PICTURE.drw|- [--width N] [--height N]
+                                  [--characters ascii|latin1|blank] [--dither none|ordered|diffusion]
+
+Wandelt ein Bild, das Qts Bildleser lesen (PNG, JPEG, GIF, BMP, WebP), in Zellen aus 16
+Vordergründen auf 8 normalen Hintergründen, oben links in einer Zeichnung. Ohne Größe passt
+es in 80 x 40 Zellen, in der eigenen Form des Bildes bei der Zellform der Startschrift; mit
+einem von --width und --height folgt das andere der Form. --characters: druckbares ASCII
+(die Vorgabe), mit den Latin-1-Zeichen, oder nur Leerzeichen. --dither: none (die Vorgabe),
+ordered oder diffusion.
+Ein Bild von 0 x 0 Pixeln oder über 16384 auf einer Seite wird abgelehnt. Exit-Status 1 bei
+einem Fehlschlag.
+</translation>
+    </message>
+    <message>
+        <source>usage: opaltint-cli import-ansi [ART|-] -o PICTURE.drw|- [--encoding cp437|utf8]
+
+Reads ANSI art (code page 437 with SGR colours, cursor moves and a SAUCE record) or UTF-8
+text with SGR codes from a terminal, and writes it at the top left of a drawing. The
+encoding is code page 437 when a SAUCE record is present or the bytes are not UTF-8.
+Characters the 8-bit set lacks become look-alikes, pairs a receiver cannot be sent change,
+and what lies beyond 80 x 40 is cut; standard error says what changed.
+</source>
+        <translation>Aufruf: opaltint-cli import-ansi [ART|-] -o PICTURE.drw|- [--encoding cp437|utf8]
+
+Liest ANSI-Art (Codepage 437 mit SGR-Farben, Cursorbewegungen und einem SAUCE-Eintrag) oder
+UTF-8-Text mit SGR-Codes aus einem Terminal und schreibt sie oben links in eine Zeichnung.
+Die Kodierung ist Codepage 437, wenn ein SAUCE-Eintrag da ist oder die Bytes kein UTF-8 sind.
+Zeichen, die dem 8-Bit-Satz fehlen, werden zu ähnlichen Zeichen, Paare, die sich einem
+Empfänger nicht senden lassen, ändern sich, und was jenseits von 80 x 40 liegt, wird
+abgeschnitten; die Standardfehlerausgabe sagt, was sich geändert hat.
+</translation>
+    </message>
+    <message>
+        <source>usage: opaltint-cli banner TEXT -o PICTURE.drw|- [--font NAME]
+
+Writes TEXT in large letters of a FIGlet font (&quot;standard&quot; unless NAME, a font of the figlet
+package or the path of an .flf file), white on black at the top left of a drawing. What is
+wider than 80 columns is cut, and standard error says so.
+</source>
+        <translation>Aufruf: opaltint-cli banner TEXT -o PICTURE.drw|- [--font NAME]
+
+Schreibt TEXT in großen Buchstaben einer FIGlet-Schrift („standard“, wenn nicht NAME, eine
+Schrift des figlet-Pakets oder der Pfad einer .flf-Datei), weiß auf schwarz oben links in
+eine Zeichnung. Was breiter als 80 Spalten ist, wird abgeschnitten, und die
+Standardfehlerausgabe sagt es.
+</translation>
+    </message>
+    <message>
+        <source>usage: opaltint-cli preview PICTURE.drw --connection latin1|utf8|plain -o OUT.drw|OUT.png
+                            [--back N] [--font FAMILY] [--size PX]
+
+Writes what a player receives of the picture, worked out from its export text for a
+receiver whose own background is index N (1 to 16, default 1): on the server&apos;s default
+Latin-1 connection (latin1), on one that negotiated UTF-8 (utf8), or on the default
+connection with the player&apos;s colour off (plain). A dropped character pulls the rest of its
+row one column left; a bright background reached through %ci shows its normal colour.
+OUT.drw is a drawing file; OUT.png an image as render draws it, in its start font or in
+FAMILY at PX pixels. Exit status 1, with &quot;Sanity Check Failed.&quot; and the cell&apos;s row and
+column, when a cell pairs a bright foreground with a bright background: such a picture
+sends nothing.
+</source>
+        <translation>Aufruf: opaltint-cli preview PICTURE.drw --connection latin1|utf8|plain -o OUT.drw|OUT.png
+                             [--back N] [--font FAMILY] [--size PX]
+
+Schreibt, was ein Spieler vom Bild empfängt, ermittelt aus seinem Exporttext für einen
+Empfänger, dessen eigener Hintergrund Index N ist (1 bis 16, Vorgabe 1): auf der
+voreingestellten Latin-1-Verbindung des Servers (latin1), auf einer, die UTF-8 ausgehandelt
+hat (utf8), oder auf der voreingestellten Verbindung mit ausgeschalteter Farbe des Spielers
+(plain). Ein weggelassenes Zeichen zieht den Rest seiner Zeile eine Spalte nach links; ein
+heller Hintergrund, der über %ci erreicht wird, zeigt seine normale Farbe.
+OUT.drw ist eine Zeichnungsdatei; OUT.png ein Bild, wie render es zeichnet, in seiner
+Startschrift oder in FAMILY mit PX Pixeln. Exit-Status 1, mit „Plausibilitätsprüfung
+fehlgeschlagen.“ und Zeile und Spalte der Zelle, wenn eine Zelle einen hellen Vordergrund
+mit einem hellen Hintergrund paart: ein solches Bild sendet nichts.
+</translation>
+    </message>
+    <message>
+        <source>usage: opaltint-cli check PICTURE.drw [--back N]
+
+Says whether the drawing file loads; if not, the line and column where it fails and why.
+Names the cell, by row and column, at which export --back N (default 1) would stop with
+&quot;Sanity Check Failed.&quot; because it pairs a bright foreground with a bright background.
+For a picture that loads, warns of the cells that the export sends as blanks (control
+characters and bytes Windows-1252 leaves undefined) and of those whose characters a
+Latin-1 or a UTF-8 connection does not show, by row and column.
+Bytes after the last row load but are noted as a warning.
+Exit status 0 when it loads and exports, warnings or not; 1 when not.
+</source>
+        <translation>Aufruf: opaltint-cli check PICTURE.drw [--back N]
+
+Sagt, ob die Zeichnungsdatei lädt; wenn nicht, Zeile und Spalte, an der es scheitert, und warum.
+Nennt die Zelle, nach Zeile und Spalte, an der export --back N (Vorgabe 1) mit
+„Plausibilitätsprüfung fehlgeschlagen.“ anhalten würde, weil sie einen hellen Vordergrund
+mit einem hellen Hintergrund paart.
+Für ein Bild, das lädt, warnt es vor den Zellen, die der Export als Leerzeichen sendet
+(Steuerzeichen und Bytes, die Windows-1252 undefiniert lässt), und vor denen, deren Zeichen
+eine Latin-1- oder eine UTF-8-Verbindung nicht zeigt, nach Zeile und Spalte.
+Bytes nach der letzten Zeile laden, werden aber als Warnung vermerkt.
+Exit-Status 0, wenn es lädt und sich exportieren lässt, mit Warnungen oder ohne; sonst 1.
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3</source>
+        <translation>%1 nimmt eine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 nimmt %2</translation>
+    </message>
+    <message>
+        <source>expected one picture file</source>
+        <translation>eine Bilddatei erwartet</translation>
+    </message>
+    <message>
+        <source>%1: row %2, column %3: %4 (foreground %5 on background %6: a bright foreground on a bright background)</source>
+        <translation>%1: Zeile %2, Spalte %3: %4 (Vordergrund %5 auf Hintergrund %6: ein heller Vordergrund auf hellem Hintergrund)</translation>
+    </message>
+    <message>
+        <source>%1: the output would replace the input</source>
+        <translation>%1: die Ausgabe würde die Eingabe ersetzen</translation>
+    </message>
+    <message>
+        <source>cannot write</source>
+        <translation>Schreiben nicht möglich</translation>
+    </message>
+    <message>
+        <source>standard output: %1</source>
+        <translation>Standardausgabe: %1</translation>
+    </message>
+    <message>
+        <source>import needs -o PICTURE.drw</source>
+        <translation>import braucht -o PICTURE.drw</translation>
+    </message>
+    <message>
+        <source>import reads one text</source>
+        <translation>import liest einen Text</translation>
+    </message>
+    <message>
+        <source>%1: byte %2: not UTF-8, or a character no picture cell can hold (try --bytes)</source>
+        <translation>%1: Byte %2: kein UTF-8 oder ein Zeichen, das keine Bildzelle fassen kann (versuchen Sie --bytes)</translation>
+    </message>
+    <message>
+        <source>no font family &apos;%1&apos; is installed; drawn in &apos;%2&apos; instead</source>
+        <translation>keine Schriftfamilie „%1“ installiert; stattdessen in „%2“ gezeichnet</translation>
+    </message>
+    <message>
+        <source>this font makes cells %1 pixels high; the editor draws cells %2 to %3 pixels high</source>
+        <translation>diese Schrift ergibt Zellen von %1 Pixeln Höhe; der Editor zeichnet Zellen von %2 bis %3 Pixeln Höhe</translation>
+    </message>
+    <message>
+        <source>cannot encode the image</source>
+        <translation>das Bild lässt sich nicht kodieren</translation>
+    </message>
+    <message>
+        <source>render needs -o OUT</source>
+        <translation>render braucht -o OUT</translation>
+    </message>
+    <message>
+        <source>preview needs --connection latin1, utf8 or plain</source>
+        <translation>preview braucht --connection latin1, utf8 oder plain</translation>
+    </message>
+    <message>
+        <source>preview needs -o OUT.drw or -o OUT.png</source>
+        <translation>preview braucht -o OUT.drw oder -o OUT.png</translation>
+    </message>
+    <message>
+        <source>-o takes a file ending in .drw or .png</source>
+        <translation>-o nimmt eine Datei, die auf .drw oder .png endet</translation>
+    </message>
+    <message>
+        <source>expected one image file</source>
+        <translation>eine Bilddatei erwartet</translation>
+    </message>
+    <message>
+        <source>import-image needs -o PICTURE.drw</source>
+        <translation>import-image braucht -o PICTURE.drw</translation>
+    </message>
+    <message>
+        <source>import-ansi needs -o PICTURE.drw</source>
+        <translation>import-ansi braucht -o PICTURE.drw</translation>
+    </message>
+    <message>
+        <source>import-ansi reads one file</source>
+        <translation>import-ansi liest eine Datei</translation>
+    </message>
+    <message>
+        <source>expected one text</source>
+        <translation>einen Text erwartet</translation>
+    </message>
+    <message>
+        <source>banner needs -o PICTURE.drw</source>
+        <translation>banner braucht -o PICTURE.drw</translation>
+    </message>
+    <message>
+        <source>the text holds a character no picture cell can hold</source>
+        <translation>der Text enthält ein Zeichen, das keine Bildzelle fassen kann</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>columns %1-%2</source>
+        <translation>Spalten %1-%2</translation>
+    </message>
+    <message>
+        <source>%1: row %2, %3: warning: byte 0x%4, %5</source>
+        <translation>%1: Zeile %2, %3: Warnung: Byte 0x%4, %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: warning: %n bytes after the last row are ignored</source>
+        <translation>
+            <numerusform>%1: Warnung: %n Byte nach der letzten Zeile wird übergangen</numerusform>
+            <numerusform>%1: Warnung: %n Bytes nach der letzten Zeile werden übergangen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: loads</source>
+        <translation>%1: lädt</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardErrors</name>
+    <message>
+        <source>not a block of OpalTint cells</source>
+        <translation>kein Block von OpalTint-Zellen</translation>
+    </message>
+    <message>
+        <source>the data ends inside the header</source>
+        <translation>die Daten enden im Kopf</translation>
+    </message>
+    <message>
+        <source>version %1 is not the version this editor reads (%2)</source>
+        <translation>Version %1 ist nicht die Version, die dieser Editor liest (%2)</translation>
+    </message>
+    <message>
+        <source>width %1 is outside 1..%2</source>
+        <translation>Breite %1 liegt außerhalb von 1..%2</translation>
+    </message>
+    <message>
+        <source>height %1 is outside 1..%2</source>
+        <translation>Höhe %1 liegt außerhalb von 1..%2</translation>
+    </message>
+    <message>
+        <source>foreground index %1 is outside 0..%2</source>
+        <translation>Vordergrundindex %1 liegt außerhalb von 0..%2</translation>
+    </message>
+    <message>
+        <source>background index %1 is outside 0..%2</source>
+        <translation>Hintergrundindex %1 liegt außerhalb von 0..%2</translation>
+    </message>
+    <message>
+        <source>the data ends before cell %1 of %2 is complete</source>
+        <translation>die Daten enden, bevor Zelle %1 von %2 vollständig ist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes follow the last cell</source>
+        <translation>
+            <numerusform>%n Byte folgt der letzten Zelle</numerusform>
+            <numerusform>%n Bytes folgen der letzten Zelle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>byte %1: %2</source>
+        <translation>Byte %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>OpalTint, an editor for colour text pictures.</source>
+        <translation>OpalTint, ein Editor für farbige Textbilder.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>datei</translation>
+    </message>
+    <message>
+        <source>A drawing file to open.</source>
+        <translation>Eine Zeichnungsdatei, die geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[datei]</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more.
+</source>
+        <translation>%1: %2
+„%1 --help“ sagt mehr.
+</translation>
+    </message>
+    <message>
+        <source>%1 %2
+</source>
+        <translation>%1 %2
+</translation>
+    </message>
+    <message>
+        <source>%1: opens one picture at a time: %2 opened, %3 not
+</source>
+        <translation>%1: öffnet ein Bild auf einmal: %2 geöffnet, %3 nicht
+</translation>
+    </message>
+</context>
+<context>
     <name>CopyReports</name>
     <message>
         <source>%1, %2</source>
@@ -281,6 +757,33 @@
     <message>
         <source>No such folder: %1</source>
         <translation>Ordner nicht vorhanden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FontErrors</name>
+    <message>
+        <source>not a FIGlet font (it does not start with &quot;flf2a&quot;)</source>
+        <translation>keine FIGlet-Schrift (sie beginnt nicht mit „flf2a“)</translation>
+    </message>
+    <message>
+        <source>the header needs five numbers</source>
+        <translation>der Kopf braucht fünf Zahlen</translation>
+    </message>
+    <message>
+        <source>a height of %1 rows</source>
+        <translation>eine Höhe von %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>a character code was expected</source>
+        <translation>ein Zeichencode wurde erwartet</translation>
+    </message>
+    <message>
+        <source>the font has no characters</source>
+        <translation>die Schrift hat keine Zeichen</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 <context>
@@ -479,6 +982,73 @@
     <message>
         <source>cannot lock a recovery copy in %1</source>
         <translation>in %1 lässt sich keine Wiederherstellungskopie sperren</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryNoteErrors</name>
+    <message>
+        <source>not a recovery note</source>
+        <translation>keine Wiederherstellungsnotiz</translation>
+    </message>
+    <message>
+        <source>unknown entry &quot;%1&quot;</source>
+        <translation>unbekannter Eintrag „%1“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; a second time</source>
+        <translation>„%1“ ein zweites Mal</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; after &quot;%2&quot;</source>
+        <translation>„%1“ nach „%2“</translation>
+    </message>
+    <message>
+        <source>an empty file name</source>
+        <translation>ein leerer Dateiname</translation>
+    </message>
+    <message>
+        <source>a link without a fingerprint</source>
+        <translation>ein Link ohne Fingerabdruck</translation>
+    </message>
+    <message>
+        <source>an empty link target</source>
+        <translation>ein leeres Linkziel</translation>
+    </message>
+    <message>
+        <source>no time written</source>
+        <translation>keine Zeit geschrieben</translation>
+    </message>
+    <message>
+        <source>the line is not ended by LF</source>
+        <translation>die Zeile endet nicht mit LF</translation>
+    </message>
+    <message>
+        <source>a control character in the file name</source>
+        <translation>ein Steuerzeichen im Dateinamen</translation>
+    </message>
+    <message>
+        <source>a % in the file name that is not %25, %7f or %00 to %1f</source>
+        <translation>ein % im Dateinamen, das nicht %25, %7f oder %00 bis %1f ist</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>a fingerprint is a size, a time and a hash</source>
+        <translation>ein Fingerabdruck ist eine Größe, eine Zeit und ein Hash</translation>
+    </message>
+    <message>
+        <source>a hash is 16 hexadecimal digits</source>
+        <translation>ein Hash sind 16 Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>a hash is 16 lower-case hexadecimal digits</source>
+        <translation>ein Hash sind 16 kleingeschriebene Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 <context>

@@ -916,10 +916,22 @@ TEST_F(Cli, SaysFailuresAndReportsInTheSystemsLanguage)
          0,
          "",
          "opaltint-cli: " + text("art.ans") + ": 1 Zeichen durch ein ähnliches ersetzt\n"},
+        {"the tool's own words",
+         {{"check", save("good.drw", Grid())}, {}, {}, {}, german},
+         0,
+         text("good.drw") + ": lädt\n",
+         ""},
         {"missing, C locale",
          {{"check", missing}, {}, {}, {}, {"LANG=C", "LC_ALL", "LANGUAGE"}},
          1,
          text("missing.drw") + ": File not found\n",
          ""},
     });
+    const Result usage = cli({{"check", missing, "--back", "17"}, {}, {}, {}, german});
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_EQ(usage.err.rfind("opaltint-cli check: --back nimmt eine ganze Zahl von 1 bis 16\n\n"
+                              "Aufruf: opaltint-cli check PICTURE.drw [--back N]\n\nSagt, ob die Zeichnungsdatei lädt",
+                              0),
+              0u)
+        << usage.err;
 }

@@ -202,6 +202,9 @@ TEST_F(InGerman, FailuresAndReportsAreSaidInGermanWithGermanNumbers)
               "28.342 Zeichen kopiert: länger als eine Zeile von 7.800; nehmen Sie Datei > In Teilen kopieren");
     EXPECT_EQ(importReportText({.lookAlikes = 1, .rowsCut = 6}),
               "1 Zeichen durch ein ähnliches ersetzt, 6 Zeilen jenseits von 40 weggelassen");
+    EXPECT_EQ(cellClipboardErrorText(CellClipboardError(CellClipboardError::Kind::BytesFollow, 13, 1)),
+              "Byte 13: 1 Byte folgt der letzten Zelle");
+    EXPECT_EQ(figletFontErrorText(FigletFontError(FigletFontError::Kind::Height, 1, 0)), "Zeile 1: eine Höhe von 0 Zeilen");
 }
 
 }  // namespace
