@@ -336,23 +336,31 @@ BENCHMARK(BM_MoveFloatingBlock);
 void BM_MoveFloatingBlockShown(benchmark::State& state) { moveFloatingBlock(state, true); }
 BENCHMARK(BM_MoveFloatingBlockShown);
 
-// A full redraw painted in the window each time: what BM_MoveFloatingBlockShown compares with.
-// WithGrid: the grid of every cell's edges drawn over it, the most lines the grid has.
+// A full redraw painted in the window each time, at the zoom of the argument: what
+// BM_MoveFloatingBlockShown compares with (at the window's own zoom, 50 %). WithGrid: the grid of
+// every cell's edges drawn over it, the most lines the grid has. At 100 % the back buffer itself is
+// painted, with no zoomed copy between.
 void redrawsShown(benchmark::State& state, int gridSpacing)
 {
+    Canvas* canvas = bench->canvas();
+    const int shownZoom = canvas->zoom();
     bench->editor.document().replacePicture(randomPicture(), QStringLiteral("Load"));
-    bench->canvas()->setGridSpacing(gridSpacing);
+    canvas->setZoom(int(state.range(0)));
+    canvas->setGridSpacing(gridSpacing);
+    QCoreApplication::processEvents();
     for (auto _ : state) {
-        bench->canvas()->redrawAll();
+        canvas->redrawAll();
         QCoreApplication::processEvents();
     }
-    bench->canvas()->setGridSpacing(0);
+    canvas->setGridSpacing(0);
+    canvas->setZoom(shownZoom);
+    QCoreApplication::processEvents();
     bench->clear();
 }
 void BM_RedrawAllShown(benchmark::State& state) { redrawsShown(state, 0); }
-BENCHMARK(BM_RedrawAllShown);
+BENCHMARK(BM_RedrawAllShown)->Arg(50)->Arg(100)->Arg(200);
 void BM_RedrawAllShownWithGrid(benchmark::State& state) { redrawsShown(state, 1); }
-BENCHMARK(BM_RedrawAllShownWithGrid);
+BENCHMARK(BM_RedrawAllShownWithGrid)->Arg(50)->Arg(100)->Arg(200);
 
 // Copy of the whole picture, every cell in colours of its own that a brush can paint: the exact
 // cells and the percent-code text, both put on the clipboard.
