@@ -4,9 +4,12 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 
 #include "render/picture_geometry.h"
+
+class QPainter;
 
 namespace opaltint {
 
@@ -21,5 +24,12 @@ struct GridLines {
 // Draws the lines into `part`, which holds the device pixels `area` of the zoomed picture at the
 // geometry (as zoomedPicture makes it), one device pixel wide. Pixels of no line are left alone.
 void drawGridLines(QImage& part, QRect area, const PictureGeometry& geometry, GridLines lines);
+void paintGriddedPicture(QPainter& painter, const QImage& backBuffer, QRect area, const PictureGeometry& geometry,
+                         QPoint scroll, GridLines lines);
+
+// Paints the device pixels `area` of a back buffer shown at 100 % at the geometry's device pixel
+// ratio, as paintZoomedPicture places them, with the lines over them; the back buffer is left as it is.
+void paintGriddedPicture(QPainter& painter, const QImage& backBuffer, QRect area, const PictureGeometry& geometry,
+                         QPoint scroll, GridLines lines);
 
 }  // namespace opaltint

@@ -241,10 +241,15 @@ void paintZoomedPicture(QPainter& painter, const QImage& backBuffer, const Pictu
         QRect(0, 0, zoomedLength(backBuffer.width(), geometry.zoom()),
               zoomedLength(backBuffer.height(), geometry.zoom()));
     if (area.isEmpty()) return;
-    // At 100 % the back buffer's own pixels, with no copy made first, unless the grid goes over them.
-    if (grid.spacing == 0 && geometry.zoom() == kActualSize &&
-        backBuffer.devicePixelRatio() == geometry.devicePixelRatio() && backBuffer.format() == QImage::Format_RGB32) {
-        painter.drawImage(geometry.widgetPoint(area.topLeft(), scroll), backBuffer, QRectF(area));
+    // At 100 % the back buffer's own pixels, with no zoomed copy made first; with the grid, through a
+    // kept copy of the area alone.
+    if (geometry.zoom() == kActualSize && backBuffer.devicePixelRatio() == geometry.devicePixelRatio() &&
+        backBuffer.format() == QImage::Format_RGB32) {
+        if (grid.spacing > 0) {
+            paintGriddedPicture(painter, backBuffer, area, geometry, scroll, grid);
+        } else {
+            painter.drawImage(geometry.widgetPoint(area.topLeft(), scroll), backBuffer, QRectF(area));
+        }
         return;
     }
     QImage part = zoomedPicture(backBuffer, geometry.zoom(), area);
