@@ -82,7 +82,8 @@ std::string said(const QString& pattern, std::initializer_list<std::string_view>
     return out;
 }
 
-const char* const kMainHelp = QT_TRANSLATE_NOOP("Cli",
+const char* const kMainHelp = QT_TRANSLATE_NOOP(
+    "Cli",
     "usage: opaltint-cli COMMAND [ARGUMENTS]\n"
     "       opaltint-cli --help | --version\n"
     "\n"
@@ -110,96 +111,98 @@ const char* const kMainHelp = QT_TRANSLATE_NOOP("Cli",
 const std::map<std::string, const char*> kHelp = {
     {"export",
      QT_TRANSLATE_NOOP("Cli",
-     "usage: opaltint-cli export PICTURE.drw [--back N] [--bytes] [--max-line BYTES]\n"
-     "                           [--template COMMAND]\n"
-     "\n"
-     "Writes to standard output the text that Copy to Clip puts on the clipboard for the\n"
-     "picture, for a receiver whose own background is index N (1 to 16, default 1).\n"
-     "The text is UTF-8; --bytes writes its 8-bit characters unchanged instead.\n"
-     "--max-line writes the text in parts of whole rows, one part to a line, each at most BYTES\n"
-     "long as UTF-8 (a stock receiver keeps 7,990 bytes of a line). Each part starts from the\n"
-     "receiver's start state and leaves the end of its last row to the end of the line; with room\n"
-     "for the whole text, the output is the text itself. Exit status 1 when a row alone is longer.\n"
-     "--template writes each part in the command that sends it to the server, such as\n"
-     "\"&PICTURE{n} me={text}\": {n} is the part's number from 1 and {text} its text. The\n"
-     "command's own bytes count against the line (7,800 bytes unless --max-line says otherwise).\n"
-     "Exit status 1, with \"Sanity Check Failed.\" and the cell's row and column, when a cell\n"
-     "pairs a bright foreground with a bright background.\n")},
+                       "usage: opaltint-cli export PICTURE.drw [--back N] [--bytes] [--max-line BYTES]\n"
+                       "                           [--template COMMAND]\n"
+                       "\n"
+                       "Writes to standard output the text that Copy to Clip puts on the clipboard for the\n"
+                       "picture, for a receiver whose own background is index N (1 to 16, default 1).\n"
+                       "The text is UTF-8; --bytes writes its 8-bit characters unchanged instead.\n"
+                       "--max-line writes the text in parts of whole rows, one part to a line, each at most BYTES\n"
+                       "long as UTF-8 (a stock receiver keeps 7,990 bytes of a line). Each part starts from the\n"
+                       "receiver's start state and leaves the end of its last row to the end of the line; with room\n"
+                       "for the whole text, the output is the text itself. Exit status 1 when a row alone is longer.\n"
+                       "--template writes each part in the command that sends it to the server, such as\n"
+                       "\"&PICTURE{n} me={text}\": {n} is the part's number from 1 and {text} its text. The\n"
+                       "command's own bytes count against the line (7,800 bytes unless --max-line says otherwise).\n"
+                       "Exit status 1, with \"Sanity Check Failed.\" and the cell's row and column, when a cell\n"
+                       "pairs a bright foreground with a bright background.\n")},
     {"import",
      QT_TRANSLATE_NOOP("Cli",
-     "usage: opaltint-cli import [TEXT|-] -o PICTURE.drw|- [--back N] [--bytes]\n"
-     "\n"
-     "Reads percent-code text from the file TEXT, or from standard input, and writes the drawing\n"
-     "it shows, for a receiver whose own background is index N (1 to 16, default 1); -o - writes\n"
-     "it to standard output. The text is UTF-8; --bytes reads 8-bit characters. One line break at\n"
-     "its end is ignored, any other is a fault. Nothing is written when the text has a fault.\n")},
+                       "usage: opaltint-cli import [TEXT|-] -o PICTURE.drw|- [--back N] [--bytes]\n"
+                       "\n"
+                       "Reads percent-code text from the file TEXT, or from standard input, and writes the drawing\n"
+                       "it shows, for a receiver whose own background is index N (1 to 16, default 1); -o - writes\n"
+                       "it to standard output. The text is UTF-8; --bytes reads 8-bit characters. One line break at\n"
+                       "its end is ignored, any other is a fault. Nothing is written when the text has a fault.\n")},
     {"render",
-     QT_TRANSLATE_NOOP("Cli",
-     "usage: opaltint-cli render PICTURE.drw -o OUT|- [--format png|ansi|html] [--font FAMILY] [--size PX]\n"
-     "\n"
-     "png (the default) draws the picture into a PNG image exactly as the editor's drawing window\n"
-     "shows it, with its border, in the editor's start font or in FAMILY at PX pixels. The font\n"
-     "must make cells 6 to 72 pixels high, as in the editor; a FAMILY that is not installed is\n"
-     "named on standard error with the one drawn in instead. No screen is needed: the image is\n"
-     "drawn off screen whatever display the environment names.\n"
-     "ansi writes UTF-8 text with 16-colour SGR codes that a terminal shows as drawn, each row\n"
-     "reset at its end. html writes one page with inline CSS and no scripts that shows the picture\n"
-     "cell for cell in the drawing font's family (or FAMILY).\n"
-     "Without --format, the format follows OUT's extension (.png, .ans, .html or .htm).\n"
-     "-o - writes to standard output.\n")},
+     QT_TRANSLATE_NOOP(
+         "Cli",
+         "usage: opaltint-cli render PICTURE.drw -o OUT|- [--format png|ansi|html] [--font FAMILY] [--size PX]\n"
+         "\n"
+         "png (the default) draws the picture into a PNG image exactly as the editor's drawing window\n"
+         "shows it, with its border, in the editor's start font or in FAMILY at PX pixels. The font\n"
+         "must make cells 6 to 72 pixels high, as in the editor; a FAMILY that is not installed is\n"
+         "named on standard error with the one drawn in instead. No screen is needed: the image is\n"
+         "drawn off screen whatever display the environment names.\n"
+         "ansi writes UTF-8 text with 16-colour SGR codes that a terminal shows as drawn, each row\n"
+         "reset at its end. html writes one page with inline CSS and no scripts that shows the picture\n"
+         "cell for cell in the drawing font's family (or FAMILY).\n"
+         "Without --format, the format follows OUT's extension (.png, .ans, .html or .htm).\n"
+         "-o - writes to standard output.\n")},
     {"import-image",
-     QT_TRANSLATE_NOOP("Cli",
-     "usage: opaltint-cli import-image IMAGE -o PICTURE.drw|- [--width N] [--height N]\n"
-     "                                 [--characters ascii|latin1|blank] [--dither none|ordered|diffusion]\n"
-     "\n"
-     "Converts an image that Qt's image readers take (PNG, JPEG, GIF, BMP, WebP) into cells of 16\n"
-     "foregrounds on 8 normal backgrounds, at the top left of a drawing. Without a size, it fits\n"
-     "80 x 40 cells in the image's own shape at the start font's cell shape; with one of --width and\n"
-     "--height, the other follows the shape. --characters: printable ASCII (the default), with the\n"
-     "Latin-1 signs, or blanks only. --dither: none (the default), ordered or diffusion.\n"
-     "An image of 0 x 0 pixels or beyond 16384 on a side is refused. Exit status 1 on failure.\n")},
+     QT_TRANSLATE_NOOP(
+         "Cli",
+         "usage: opaltint-cli import-image IMAGE -o PICTURE.drw|- [--width N] [--height N]\n"
+         "                                 [--characters ascii|latin1|blank] [--dither none|ordered|diffusion]\n"
+         "\n"
+         "Converts an image that Qt's image readers take (PNG, JPEG, GIF, BMP, WebP) into cells of 16\n"
+         "foregrounds on 8 normal backgrounds, at the top left of a drawing. Without a size, it fits\n"
+         "80 x 40 cells in the image's own shape at the start font's cell shape; with one of --width and\n"
+         "--height, the other follows the shape. --characters: printable ASCII (the default), with the\n"
+         "Latin-1 signs, or blanks only. --dither: none (the default), ordered or diffusion.\n"
+         "An image of 0 x 0 pixels or beyond 16384 on a side is refused. Exit status 1 on failure.\n")},
     {"import-ansi",
      QT_TRANSLATE_NOOP("Cli",
-     "usage: opaltint-cli import-ansi [ART|-] -o PICTURE.drw|- [--encoding cp437|utf8]\n"
-     "\n"
-     "Reads ANSI art (code page 437 with SGR colours, cursor moves and a SAUCE record) or UTF-8\n"
-     "text with SGR codes from a terminal, and writes it at the top left of a drawing. The\n"
-     "encoding is code page 437 when a SAUCE record is present or the bytes are not UTF-8.\n"
-     "Characters the 8-bit set lacks become look-alikes, pairs a receiver cannot be sent change,\n"
-     "and what lies beyond 80 x 40 is cut; standard error says what changed.\n")},
+                       "usage: opaltint-cli import-ansi [ART|-] -o PICTURE.drw|- [--encoding cp437|utf8]\n"
+                       "\n"
+                       "Reads ANSI art (code page 437 with SGR colours, cursor moves and a SAUCE record) or UTF-8\n"
+                       "text with SGR codes from a terminal, and writes it at the top left of a drawing. The\n"
+                       "encoding is code page 437 when a SAUCE record is present or the bytes are not UTF-8.\n"
+                       "Characters the 8-bit set lacks become look-alikes, pairs a receiver cannot be sent change,\n"
+                       "and what lies beyond 80 x 40 is cut; standard error says what changed.\n")},
     {"banner",
      QT_TRANSLATE_NOOP("Cli",
-     "usage: opaltint-cli banner TEXT -o PICTURE.drw|- [--font NAME]\n"
-     "\n"
-     "Writes TEXT in large letters of a FIGlet font (\"standard\" unless NAME, a font of the figlet\n"
-     "package or the path of an .flf file), white on black at the top left of a drawing. What is\n"
-     "wider than 80 columns is cut, and standard error says so.\n")},
+                       "usage: opaltint-cli banner TEXT -o PICTURE.drw|- [--font NAME]\n"
+                       "\n"
+                       "Writes TEXT in large letters of a FIGlet font (\"standard\" unless NAME, a font of the figlet\n"
+                       "package or the path of an .flf file), white on black at the top left of a drawing. What is\n"
+                       "wider than 80 columns is cut, and standard error says so.\n")},
     {"preview",
      QT_TRANSLATE_NOOP("Cli",
-     "usage: opaltint-cli preview PICTURE.drw --connection latin1|utf8|plain -o OUT.drw|OUT.png\n"
-     "                            [--back N] [--font FAMILY] [--size PX]\n"
-     "\n"
-     "Writes what a player receives of the picture, worked out from its export text for a\n"
-     "receiver whose own background is index N (1 to 16, default 1): on the server's default\n"
-     "Latin-1 connection (latin1), on one that negotiated UTF-8 (utf8), or on the default\n"
-     "connection with the player's colour off (plain). A dropped character pulls the rest of its\n"
-     "row one column left; a bright background reached through %ci shows its normal colour.\n"
-     "OUT.drw is a drawing file; OUT.png an image as render draws it, in its start font or in\n"
-     "FAMILY at PX pixels. Exit status 1, with \"Sanity Check Failed.\" and the cell's row and\n"
-     "column, when a cell pairs a bright foreground with a bright background: such a picture\n"
-     "sends nothing.\n")},
+                       "usage: opaltint-cli preview PICTURE.drw --connection latin1|utf8|plain -o OUT.drw|OUT.png\n"
+                       "                            [--back N] [--font FAMILY] [--size PX]\n"
+                       "\n"
+                       "Writes what a player receives of the picture, worked out from its export text for a\n"
+                       "receiver whose own background is index N (1 to 16, default 1): on the server's default\n"
+                       "Latin-1 connection (latin1), on one that negotiated UTF-8 (utf8), or on the default\n"
+                       "connection with the player's colour off (plain). A dropped character pulls the rest of its\n"
+                       "row one column left; a bright background reached through %ci shows its normal colour.\n"
+                       "OUT.drw is a drawing file; OUT.png an image as render draws it, in its start font or in\n"
+                       "FAMILY at PX pixels. Exit status 1, with \"Sanity Check Failed.\" and the cell's row and\n"
+                       "column, when a cell pairs a bright foreground with a bright background: such a picture\n"
+                       "sends nothing.\n")},
     {"check",
      QT_TRANSLATE_NOOP("Cli",
-     "usage: opaltint-cli check PICTURE.drw [--back N]\n"
-     "\n"
-     "Says whether the drawing file loads; if not, the line and column where it fails and why.\n"
-     "Names the cell, by row and column, at which export --back N (default 1) would stop with\n"
-     "\"Sanity Check Failed.\" because it pairs a bright foreground with a bright background.\n"
-     "For a picture that loads, warns of the cells that the export sends as blanks (control\n"
-     "characters and bytes Windows-1252 leaves undefined) and of those whose characters a\n"
-     "Latin-1 or a UTF-8 connection does not show, by row and column.\n"
-     "Bytes after the last row load but are noted as a warning.\n"
-     "Exit status 0 when it loads and exports, warnings or not; 1 when not.\n")},
+                       "usage: opaltint-cli check PICTURE.drw [--back N]\n"
+                       "\n"
+                       "Says whether the drawing file loads; if not, the line and column where it fails and why.\n"
+                       "Names the cell, by row and column, at which export --back N (default 1) would stop with\n"
+                       "\"Sanity Check Failed.\" because it pairs a bright foreground with a bright background.\n"
+                       "For a picture that loads, warns of the cells that the export sends as blanks (control\n"
+                       "characters and bytes Windows-1252 leaves undefined) and of those whose characters a\n"
+                       "Latin-1 or a UTF-8 connection does not show, by row and column.\n"
+                       "Bytes after the last row load but are noted as a warning.\n"
+                       "Exit status 0 when it loads and exports, warnings or not; 1 when not.\n")},
 };
 
 struct UsageError {
@@ -543,9 +546,9 @@ int writePng(const std::string& output, const Grid& grid, QFont font, int size)
     CellRenderer renderer(font);
     const int cellHeight = renderer.cellSize().height();
     if (!SharedLook::isDrawableHeight(cellHeight)) {  // the editor's own rule
-        return fail(said(Cli::tr("this font makes cells %1 pixels high; the editor draws cells %2 to %3 pixels high"),
-                         {std::to_string(cellHeight), std::to_string(kSmallestCellHeight),
-                          std::to_string(kLargestCellHeight)}));
+        return fail(said(
+            Cli::tr("this font makes cells %1 pixels high; the editor draws cells %2 to %3 pixels high"),
+            {std::to_string(cellHeight), std::to_string(kSmallestCellHeight), std::to_string(kLargestCellHeight)}));
     }
     QImage image = renderer.makeBackBuffer();
     renderer.drawGrid(image, grid, PaletteColors::standard());
@@ -586,7 +589,8 @@ int previewCommand(std::span<char*> args, Session& session)
     if (!a.has("-o")) throw UsageError{said(Cli::tr("preview needs -o OUT.drw or -o OUT.png"))};
     const std::string& output = a.options.at("-o");
     const std::string extension = std::filesystem::path(output).extension().string();
-    if (extension != ".png" && extension != ".drw") throw UsageError{said(Cli::tr("-o takes a file ending in .drw or .png"))};
+    if (extension != ".png" && extension != ".drw")
+        throw UsageError{said(Cli::tr("-o takes a file ending in .drw or .png"))};
     const int back = backIndex(a);
     const int size = fontSize(a);
     if (const auto refused = refuseOutputOverInput(path, output)) return *refused;

@@ -23,10 +23,7 @@ Document::Document(QObject* parent) : QObject(parent)
     });
 }
 
-QString Document::displayName() const
-{
-    return filePath_.isEmpty() ? tr("untitled") : QFileInfo(filePath_).fileName();
-}
+QString Document::displayName() const { return filePath_.isEmpty() ? tr("untitled") : QFileInfo(filePath_).fileName(); }
 
 void Document::beginEdit(const QString& name, StepShows shows)
 {

@@ -45,16 +45,24 @@ std::string englishText(Kind kind, std::size_t value, std::size_t limit)
     const std::string n = std::to_string(value);
     const std::string outside = " is outside ";
     switch (kind) {
-    case Kind::NotCells: return "not a block of OpalTint cells";
-    case Kind::EndsInHeader: return "the data ends inside the header";
+    case Kind::NotCells:
+        return "not a block of OpalTint cells";
+    case Kind::EndsInHeader:
+        return "the data ends inside the header";
     case Kind::Version:
         return "version " + n + " is not the version this editor reads (" + std::to_string(limit) + ")";
-    case Kind::Width: return "width " + n + outside + "1.." + std::to_string(limit);
-    case Kind::Height: return "height " + n + outside + "1.." + std::to_string(limit);
-    case Kind::ForegroundIndex: return "foreground index " + n + outside + "0.." + std::to_string(limit);
-    case Kind::BackgroundIndex: return "background index " + n + outside + "0.." + std::to_string(limit);
-    case Kind::EndsInCell: return "the data ends before cell " + n + " of " + std::to_string(limit) + " is complete";
-    case Kind::BytesFollow: return n + (value == 1 ? " byte follows" : " bytes follow") + " the last cell";
+    case Kind::Width:
+        return "width " + n + outside + "1.." + std::to_string(limit);
+    case Kind::Height:
+        return "height " + n + outside + "1.." + std::to_string(limit);
+    case Kind::ForegroundIndex:
+        return "foreground index " + n + outside + "0.." + std::to_string(limit);
+    case Kind::BackgroundIndex:
+        return "background index " + n + outside + "0.." + std::to_string(limit);
+    case Kind::EndsInCell:
+        return "the data ends before cell " + n + " of " + std::to_string(limit) + " is complete";
+    case Kind::BytesFollow:
+        return n + (value == 1 ? " byte follows" : " bytes follow") + " the last cell";
     }
     return {};
 }
@@ -62,8 +70,8 @@ std::string englishText(Kind kind, std::size_t value, std::size_t limit)
 }  // namespace
 
 CellClipboardError::CellClipboardError(Kind kind, std::size_t offset, std::size_t value, std::size_t limit)
-    : std::runtime_error("byte " + std::to_string(offset) + ": " + englishText(kind, value, limit)),
-      kind(kind), offset(offset), value(value), limit(limit)
+    : std::runtime_error("byte " + std::to_string(offset) + ": " + englishText(kind, value, limit)), kind(kind),
+      offset(offset), value(value), limit(limit)
 {}
 
 std::string writeCellClipboard(const Block& block)
@@ -93,8 +101,7 @@ Block readCellClipboard(std::string_view bytes)
         std::mismatch(kCellClipboardMagic.begin(), kCellClipboardMagic.begin() + magicShown, bytes.begin());
     if (wrong.first != kCellClipboardMagic.begin() + magicShown)
         throw CellClipboardError(Kind::NotCells, std::size_t(wrong.second - bytes.begin()));
-    if (bytes.size() < kCellClipboardHeaderSize)
-        throw CellClipboardError(Kind::EndsInHeader, bytes.size());
+    if (bytes.size() < kCellClipboardHeaderSize) throw CellClipboardError(Kind::EndsInHeader, bytes.size());
 
     const std::uint16_t version = uint16At(bytes, kCellClipboardVersionOffset);
     if (version != kCellClipboardVersion)

@@ -247,11 +247,16 @@ std::string englishText(FigletFontError::Kind kind, long long value)
 {
     using Kind = FigletFontError::Kind;
     switch (kind) {
-    case Kind::NotFiglet: return "not a FIGlet font (it does not start with \"flf2a\")";
-    case Kind::HeaderNumbers: return "the header needs five numbers";
-    case Kind::Height: return "a height of " + std::to_string(value) + " rows";
-    case Kind::CodeExpected: return "a character code was expected";
-    case Kind::NoCharacters: return "the font has no characters";
+    case Kind::NotFiglet:
+        return "not a FIGlet font (it does not start with \"flf2a\")";
+    case Kind::HeaderNumbers:
+        return "the header needs five numbers";
+    case Kind::Height:
+        return "a height of " + std::to_string(value) + " rows";
+    case Kind::CodeExpected:
+        return "a character code was expected";
+    case Kind::NoCharacters:
+        return "the font has no characters";
     }
     return {};
 }
@@ -259,8 +264,8 @@ std::string englishText(FigletFontError::Kind kind, long long value)
 }  // namespace
 
 FigletFontError::FigletFontError(Kind kind, int line, long long value)
-    : std::runtime_error("line " + std::to_string(line) + ": " + englishText(kind, value)),
-      kind(kind), line(line), value(value)
+    : std::runtime_error("line " + std::to_string(line) + ": " + englishText(kind, value)), kind(kind), line(line),
+      value(value)
 {}
 
 std::string figletFontPath(std::string_view name)
@@ -292,8 +297,7 @@ FigletFont readFigletFont(std::string_view bytes)
     const auto numbers = headerNumbers(header.substr(kSignature.size() + 1));
     constexpr std::size_t kRequiredNumbers = 5;  // height, baseline, longest line, old layout, comment lines
     if (numbers.size() < kRequiredNumbers) throw FigletFontError(FigletFontError::Kind::HeaderNumbers, 1);
-    if (numbers[0] < 1 || numbers[0] > kMostHeight)
-        throw FigletFontError(FigletFontError::Kind::Height, 1, numbers[0]);
+    if (numbers[0] < 1 || numbers[0] > kMostHeight) throw FigletFontError(FigletFontError::Kind::Height, 1, numbers[0]);
     font.height = int(numbers[0]);
     const long oldLayout = numbers[3];
     constexpr std::size_t kDirection = 5, kFullLayout = 6;

@@ -65,21 +65,36 @@ using Kind = RecoveryNoteError::Kind;
 std::string englishText(Kind kind, std::string_view text, std::string_view other)
 {
     switch (kind) {
-    case Kind::NotNote: return "not a recovery note";
-    case Kind::UnknownEntry: return "unknown entry " + quoted(text);
-    case Kind::SecondTime: return quoted(text) + " a second time";
-    case Kind::OutOfOrder: return quoted(text) + " after " + quoted(other);
-    case Kind::EmptyFileName: return "an empty file name";
-    case Kind::LinkWithoutFingerprint: return "a link without a fingerprint";
-    case Kind::EmptyLinkTarget: return "an empty link target";
-    case Kind::NoTimeWritten: return "no time written";
-    case Kind::LineNotEnded: return "the line is not ended by LF";
-    case Kind::ControlInFileName: return "a control character in the file name";
-    case Kind::PercentInFileName: return "a % in the file name that is not %25, %7f or %00 to %1f";
-    case Kind::NotNumber: return quoted(text) + " is not a number";
-    case Kind::FingerprintFields: return "a fingerprint is a size, a time and a hash";
-    case Kind::HashLength: return "a hash is 16 hexadecimal digits";
-    case Kind::HashDigits: return "a hash is 16 lower-case hexadecimal digits";
+    case Kind::NotNote:
+        return "not a recovery note";
+    case Kind::UnknownEntry:
+        return "unknown entry " + quoted(text);
+    case Kind::SecondTime:
+        return quoted(text) + " a second time";
+    case Kind::OutOfOrder:
+        return quoted(text) + " after " + quoted(other);
+    case Kind::EmptyFileName:
+        return "an empty file name";
+    case Kind::LinkWithoutFingerprint:
+        return "a link without a fingerprint";
+    case Kind::EmptyLinkTarget:
+        return "an empty link target";
+    case Kind::NoTimeWritten:
+        return "no time written";
+    case Kind::LineNotEnded:
+        return "the line is not ended by LF";
+    case Kind::ControlInFileName:
+        return "a control character in the file name";
+    case Kind::PercentInFileName:
+        return "a % in the file name that is not %25, %7f or %00 to %1f";
+    case Kind::NotNumber:
+        return quoted(text) + " is not a number";
+    case Kind::FingerprintFields:
+        return "a fingerprint is a size, a time and a hash";
+    case Kind::HashLength:
+        return "a hash is 16 hexadecimal digits";
+    case Kind::HashDigits:
+        return "a hash is 16 lower-case hexadecimal digits";
     }
     return {};
 }

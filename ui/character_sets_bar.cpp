@@ -59,8 +59,9 @@ CharacterSetsBar::CharacterSetsBar(KeptCharacterSets& sets, const SharedBrush& b
     // As wide as the widest name, so that the slots stay where they are as the sets change.
     int widest = 0;
     for (int set = 0; set < kSetCount; ++set) {
-        widest = std::max(widest, setName_->fontMetrics().horizontalAdvance(
-                                      tr("Set %1: %2").arg(set + 1).arg(translatedSetName(set))));
+        widest = std::max(
+            widest,
+            setName_->fontMetrics().horizontalAdvance(tr("Set %1: %2").arg(set + 1).arg(translatedSetName(set))));
     }
     setName_->setMinimumWidth(widest);
     setName_->setAlignment(Qt::AlignCenter);
@@ -108,16 +109,17 @@ void CharacterSetsBar::addCommands(CommandTable& commands)
                                       Qt::Key_5, Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9};
     for (int slot = 0; slot < kSlotsPerSet; ++slot) {
         const int digit = slotKeyDigit(slot);
-        slotActions_[std::size_t(slot)] = commands.add(
-            {.name = kSlotActionNames[slot],
-             .text = tr("Type Slot &%1").arg(digit),
-             .keys = {QKeySequence(Qt::ALT | kDigitKeys[digit])},
-             .part = MenuPart::OwnSubmenu,
-             .run = [this, slot] { type_(sets_.character(slot)); },
-             .textNow = [this, slot, digit] {
-                 return tr("Type Slot &%1: %2").arg(digit).arg(characterName(sets_.character(slot)));
-             },
-             .listedAsNow = true});
+        slotActions_[std::size_t(slot)] =
+            commands.add({.name = kSlotActionNames[slot],
+                          .text = tr("Type Slot &%1").arg(digit),
+                          .keys = {QKeySequence(Qt::ALT | kDigitKeys[digit])},
+                          .part = MenuPart::OwnSubmenu,
+                          .run = [this, slot] { type_(sets_.character(slot)); },
+                          .textNow =
+                              [this, slot, digit] {
+                                  return tr("Type Slot &%1: %2").arg(digit).arg(characterName(sets_.character(slot)));
+                              },
+                          .listedAsNow = true});
     }
     commands.add({.name = "characterSetsMenu",
                   .text = tr("Character &Sets"),

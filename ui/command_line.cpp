@@ -29,11 +29,18 @@ struct QtOption {
     bool takesValue;
 };
 constexpr QtOption kQtOptions[] = {
-    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qmljsdebugger", true}, {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true},
-    {"reverse", false}, {"session", true}, {"display", true}, {"geometry", true}, {"style", true},
-    {"stylesheet", true}, {"widgetcount", false}, {"dialogs", true}, {"fontengine", true}, {"nograb", false},
-    {"dograb", false}, {"sync", false}, {"name", true}, {"title", true}, {"visual", true}, {"ncols", true},
+    {"platform", true},      {"platformpluginpath", true},
+    {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true},
+    {"qwindowicon", true},   {"qwindowtitle", true},
+    {"reverse", false},      {"session", true},
+    {"display", true},       {"geometry", true},
+    {"style", true},         {"stylesheet", true},
+    {"widgetcount", false},  {"dialogs", true},
+    {"fontengine", true},    {"nograb", false},
+    {"dograb", false},       {"sync", false},
+    {"name", true},          {"title", true},
+    {"visual", true},        {"ncols", true},
     {"cmap", false},
 };
 
@@ -62,8 +69,8 @@ bool hasUnknownOption(int argc, char** argv)
             continue;
         }
         const QByteArray name(argument);
-        const bool editors = name == "--quit-after-show" || name == "-h" || name == "--help" ||
-            name == "--help-all" || name == "-v" || name == "--version";
+        const bool editors = name == "--quit-after-show" || name == "-h" || name == "--help" || name == "--help-all" ||
+            name == "-v" || name == "--version";
         if (!editors) return true;
     }
     return false;

@@ -179,7 +179,8 @@ void DrawWindow::addRowBar(QToolBar* bar)
 bool DrawWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
-        if (auto* bar = qobject_cast<QToolBar*>(watched)) keepPictureAreaFor(bar, event->type() == QEvent::ShowToParent);
+        if (auto* bar = qobject_cast<QToolBar*>(watched))
+            keepPictureAreaFor(bar, event->type() == QEvent::ShowToParent);
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -81,7 +81,8 @@ Editor::Editor(const QString& recoveryFolder) : toolContext_{document_, brush_},
     imports->addCommands(*commands_);
     characterSets_ = std::make_unique<KeptCharacterSets>();
     auto* setsBar = new CharacterSetsBar(
-        *characterSets_, brush_, look_, *commands_, [canvas](unsigned char byte) { canvas->type(byte); }, drawWindow_.get());
+        *characterSets_, brush_, look_, *commands_, [canvas](unsigned char byte) { canvas->type(byte); },
+        drawWindow_.get());
     cellCursor_ = new CellCursor(tools_, drawWindow_.get());
     canvas->setCellCursor(cellCursor_);
     connect(cellCursor_, &CellCursor::moved, drawWindow_.get(), [this, canvas](CellPosition cell) {
@@ -249,9 +250,10 @@ void Editor::showShortcuts()
         rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(row.text.toHtmlEscaped(), keys.join(", "));
     }
     ShortcutsDialog box(QStringLiteral("<table cellspacing=6>%1</table><p>%2</p>")
-                            .arg(rows, tr("With Paint or Select, the arrow keys move the cell cursor, Enter paints its "
-                                          "cell with Paint, and Shift and the arrows select a block. Any other key "
-                                          "typed in the picture becomes the brush character.")),
+                            .arg(rows,
+                                 tr("With Paint or Select, the arrow keys move the cell cursor, Enter paints its "
+                                    "cell with Paint, and Shift and the arrows select a block. Any other key "
+                                    "typed in the picture becomes the brush character.")),
                         drawWindow_.get());
     box.exec();
 }

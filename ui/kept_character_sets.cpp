@@ -23,7 +23,7 @@ const std::array<const char*, kSetCount> kSetNamesToTranslate{
     QT_TRANSLATE_NOOP("CharacterSets", "Corners"), QT_TRANSLATE_NOOP("CharacterSets", "Arrows"),
     QT_TRANSLATE_NOOP("CharacterSets", "Signs 1"), QT_TRANSLATE_NOOP("CharacterSets", "Signs 2"),
     QT_TRANSLATE_NOOP("CharacterSets", "Signs 3"), QT_TRANSLATE_NOOP("CharacterSets", "User 1"),
-    QT_TRANSLATE_NOOP("CharacterSets", "User 2"), QT_TRANSLATE_NOOP("CharacterSets", "User 3"),
+    QT_TRANSLATE_NOOP("CharacterSets", "User 2"),  QT_TRANSLATE_NOOP("CharacterSets", "User 3"),
 };
 
 QString translatedSetName(int set)

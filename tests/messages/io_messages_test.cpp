@@ -137,8 +137,9 @@ TEST(IoMessages, UnderTheCLocaleEveryFailureReadsAsIoWroteIt)
         EXPECT_EQ(toStd(cellClipboardErrorText(failure)), failure.what());
     using Font = FigletFontError::Kind;
     for (const FigletFontError& failure :
-         {FigletFontError(Font::NotFiglet, 1), FigletFontError(Font::HeaderNumbers, 1), FigletFontError(Font::Height, 1, -3),
-          FigletFontError(Font::CodeExpected, 1200), FigletFontError(Font::NoCharacters, 14)})
+         {FigletFontError(Font::NotFiglet, 1), FigletFontError(Font::HeaderNumbers, 1),
+          FigletFontError(Font::Height, 1, -3), FigletFontError(Font::CodeExpected, 1200),
+          FigletFontError(Font::NoCharacters, 14)})
         EXPECT_EQ(toStd(figletFontErrorText(failure)), failure.what());
     try {
         readRecoveryNote(std::string(kRecoveryNoteHeader) + "\nwritten 1\nfile a\n");
@@ -204,7 +205,8 @@ TEST_F(InGerman, FailuresAndReportsAreSaidInGermanWithGermanNumbers)
               "1 Zeichen durch ein ähnliches ersetzt, 6 Zeilen jenseits von 40 weggelassen");
     EXPECT_EQ(cellClipboardErrorText(CellClipboardError(CellClipboardError::Kind::BytesFollow, 13, 1)),
               "Byte 13: 1 Byte folgt der letzten Zelle");
-    EXPECT_EQ(figletFontErrorText(FigletFontError(FigletFontError::Kind::Height, 1, 0)), "Zeile 1: eine Höhe von 0 Zeilen");
+    EXPECT_EQ(figletFontErrorText(FigletFontError(FigletFontError::Kind::Height, 1, 0)),
+              "Zeile 1: eine Höhe von 0 Zeilen");
 }
 
 }  // namespace

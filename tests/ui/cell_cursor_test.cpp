@@ -40,8 +40,7 @@ TEST_F(CellCursorTest, ArrowsMoveItAndEnterPaintsItsCellOneStepAPress)
     // The first arrow shows it, at the top left while the pointer is away; it stops at the edges.
     key(Qt::Key_Right);
     EXPECT_EQ(cursorCells(), (std::vector<CellPosition>{{1, 1}}));
-    for (const Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up})
-        key(k);
+    for (const Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up}) key(k);
     EXPECT_EQ(cursorCells(), (std::vector<CellPosition>{{2, 1}}));
     EXPECT_EQ(statusBarText(), "Arrows move the cell cursor, Enter paints, Shift+arrows select, Escape hides it");
 
@@ -179,7 +178,7 @@ TEST_F(CellCursorTest, ItsRepaintCoversTheFrameItLeaves)
                             int(std::ceil((device.bottom() + 1) / ratio)) - 1));
     };
     const std::pair<Qt::Key, CellPosition> moves[] = {
-        {Qt::Key_Right, {1, 0}}, {Qt::Key_Down, {0, 1}}, {Qt::Key_Right, {1, 0}},
+        {Qt::Key_Right, {1, 0}}, {Qt::Key_Down, {0, 1}},  {Qt::Key_Right, {1, 0}},
         {Qt::Key_Down, {0, 1}},  {Qt::Key_Left, {-1, 0}}, {Qt::Key_Escape, {0, 0}},
     };
     CellPosition at{1, 1};  // and then where the cursor was hidden

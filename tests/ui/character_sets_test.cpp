@@ -23,10 +23,7 @@ protected:
     void chord(Qt::Key k) { QTest::keyClick(canvas(), k, Qt::AltModifier); }
     opaltint::CharacterSetsBar* bar() { return child<opaltint::CharacterSetsBar>("characterSetsBar"); }
     QString setName() { return child<QLabel>("characterSetName")->text(); }
-    QImage slotImage(int slot)
-    {
-        return bar()->slotButton(slot)->icon().pixmap(bar()->iconSize()).toImage();
-    }
+    QImage slotImage(int slot) { return bar()->slotButton(slot)->icon().pixmap(bar()->iconSize()).toImage(); }
     // Chooses the entry of the next popup menu whose text starts so.
     std::shared_ptr<bool> chooseInNextMenu(const QString& start)
     {
