@@ -3,9 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/grid_lines.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "model/grid.h"
@@ -61,6 +64,58 @@ private:
     int right_ = -1;
 };
 
+// The image the painter writes into at once, when the lines can go straight into it as the kept copy
+// would have shown them: a raster image, opaque drawing, no turn or zoom beyond the device pixel ratio.
+QImage* directTarget(QPainter& painter, qreal devicePixelRatio)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || engine->paintDevice() == nullptr ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(engine->paintDevice());
+    const QImage::Format format = image->format();
+    if (!image->isDetached() ||
+        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+         format != QImage::Format_ARGB32_Premultiplied))
+        return nullptr;
+    if (painter.opacity() != 1 ||
+        (painter.compositionMode() != QPainter::CompositionMode_SourceOver &&
+         painter.compositionMode() != QPainter::CompositionMode_Source))
+        return nullptr;
+    const QTransform& transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxScale || transform.m11() != devicePixelRatio ||
+        transform.m22() != devicePixelRatio)
+        return nullptr;
+    return image;
+}
+
+// Where the painter would put the area's pixels in `image`, or nothing when its clip is its own
+// (not only the region being painted) or the corner falls between device pixels.
+std::optional<QPoint> deviceCorner(QPainter& painter, QPointF to)
+{
+    if (painter.hasClipping()) return std::nullopt;
+    const QPointF corner = painter.deviceTransform().map(to);
+    const QPoint rounded(int(std::lround(corner.x())), int(std::lround(corner.y())));
+    if (QPointF(rounded) != corner) return std::nullopt;
+    return rounded;
+}
+
+// The lines written straight into the image's pixels that hold the area from `corner` on, only
+// within the region the painter keeps to.
+void drawGridLinesInPlace(QImage& image, QRegion systemClip, QRect area, QPoint corner, const PictureGeometry& geometry,
+                          GridLines lines)
+{
+    QRegion shown = area.translated(corner - area.topLeft()) & image.rect();
+    if (!systemClip.isEmpty()) shown &= systemClip;
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const QRect& pixels : shown) {
+        const GridRows rows(pixels.translated(area.topLeft() - corner), geometry, lines);
+        for (int y = rows.first(); y <= rows.last(); ++y)
+            rows.mark(reinterpret_cast<QRgb*>(bits + (pixels.top() + y) * stride) + pixels.left(), y);
+    }
+}
+
 }  // namespace
 
 void drawGridLines(QImage& part, QRect area, const PictureGeometry& geometry, GridLines lines)
@@ -75,6 +130,16 @@ void drawGridLines(QImage& part, QRect area, const PictureGeometry& geometry, Gr
 void paintGriddedPicture(QPainter& painter, const QImage& backBuffer, QRect area, const PictureGeometry& geometry,
                          QPoint scroll, GridLines lines)
 {
+    // Where the painter writes into an image, the picture drawn as without the grid and the lines
+    // over it there: no copy of the area first.
+    const QPointF to = geometry.widgetPoint(area.topLeft(), scroll);
+    if (QImage* image = directTarget(painter, geometry.devicePixelRatio())) {
+        if (const std::optional<QPoint> corner = deviceCorner(painter, to)) {
+            painter.drawImage(to, backBuffer, QRectF(area));
+            drawGridLinesInPlace(*image, painter.paintEngine()->systemClip(), area, *corner, geometry, lines);
+            return;
+        }
+    }
     // Kept from paint to paint: a new image of the window's size each time cost as much as the lines.
     static thread_local QImage scratch;
     if (scratch.width() < area.width() || scratch.height() < area.height())

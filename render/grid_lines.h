@@ -24,11 +24,10 @@ struct GridLines {
 // Draws the lines into `part`, which holds the device pixels `area` of the zoomed picture at the
 // geometry (as zoomedPicture makes it), one device pixel wide. Pixels of no line are left alone.
 void drawGridLines(QImage& part, QRect area, const PictureGeometry& geometry, GridLines lines);
-void paintGriddedPicture(QPainter& painter, const QImage& backBuffer, QRect area, const PictureGeometry& geometry,
-                         QPoint scroll, GridLines lines);
 
 // Paints the device pixels `area` of a back buffer shown at 100 % at the geometry's device pixel
 // ratio, as paintZoomedPicture places them, with the lines over them; the back buffer is left as it is.
+// Into a painter's own image the lines go straight, else through a kept copy of the area.
 void paintGriddedPicture(QPainter& painter, const QImage& backBuffer, QRect area, const PictureGeometry& geometry,
                          QPoint scroll, GridLines lines);
 

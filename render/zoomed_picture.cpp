@@ -241,8 +241,8 @@ void paintZoomedPicture(QPainter& painter, const QImage& backBuffer, const Pictu
         QRect(0, 0, zoomedLength(backBuffer.width(), geometry.zoom()),
               zoomedLength(backBuffer.height(), geometry.zoom()));
     if (area.isEmpty()) return;
-    // At 100 % the back buffer's own pixels, with no zoomed copy made first; with the grid, through a
-    // kept copy of the area alone.
+    // At 100 % the back buffer's own pixels, with no zoomed copy made first; with the grid, its lines
+    // over them.
     if (geometry.zoom() == kActualSize && backBuffer.devicePixelRatio() == geometry.devicePixelRatio() &&
         backBuffer.format() == QImage::Format_RGB32) {
         if (grid.spacing > 0) {
