@@ -99,8 +99,13 @@ private:
     {
         const QMargins options = frameAround(options_);
         const QMargins draw = frameAround(draw_);
-        const QMargins frame = largerOf(options, draw);
-        if (frame != placedFor_) place(frame);
+        // Again whenever either window's own frame becomes known: a window moved before its frame was
+        // known was placed by its inside, and its frame lies off by the frame's width.
+        if (options != optionsFrame_ || draw != drawFrame_) {
+            optionsFrame_ = options;
+            drawFrame_ = draw;
+            place(largerOf(options, draw));
+        }
         // Each window framed: its frame will stay what it is.
         if (!options.isNull() && !draw.isNull()) {
             options_.removeEventFilter(this);
@@ -110,7 +115,6 @@ private:
 
     void place(QMargins frame)
     {
-        placedFor_ = frame;
         const QScreen* screen = options_.screen() ? options_.screen() : QGuiApplication::primaryScreen();
         const StartLayout layout = startLayout(
             {screen->availableGeometry(), frame, options_.size(), OptionsWindow::kPosition, DrawWindow::kPosition,
@@ -141,7 +145,8 @@ private:
     QPoint savedDrawAt_;
     QSize savedDrawSize_;
     int savedZoom_ = kActualSize;
-    QMargins placedFor_;
+    QMargins optionsFrame_;  // each window's frame when they were last placed
+    QMargins drawFrame_;
 };
 
 }  // namespace
