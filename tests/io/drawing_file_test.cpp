@@ -5,6 +5,7 @@
 #include <string>
 
 #include "io/drawing_file.h"
+#include "tests/io/drawing_read_error.h"
 #include "tests/io/text_test_support.h"
 #include "tests/printers.h"
 
@@ -28,17 +29,6 @@ Grid everything()
         grid.at(i % kColumns + 1, i / kColumns + 1) = {(i / 17) % 17, i % 17, static_cast<unsigned char>(i % 256)};
     }
     return grid;
-}
-
-DrawingReadError readError(const std::string& bytes)
-{
-    try {
-        readDrawing(bytes);
-    } catch (const DrawingReadError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "the file loaded";
-    return DrawingReadError(DrawingReadError::Cause::WrongHeader, 0, 0);
 }
 
 }  // namespace

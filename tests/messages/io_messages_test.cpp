@@ -12,23 +12,13 @@
 #include "messages/io_messages.h"
 #include "messages/translation.h"
 #include "model/grid.h"
+#include "tests/io/drawing_read_error.h"
 
 namespace {
 
 using namespace opaltint;
 
 std::string toStd(const QString& text) { return text.toStdString(); }
-
-DrawingReadError readError(std::string bytes)
-{
-    try {
-        readDrawing(bytes);
-    } catch (const DrawingReadError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "the file loaded";
-    return DrawingReadError(DrawingReadError::Cause::WrongHeader, 0, 0);
-}
 
 // A drawing whose byte at offset is that character instead.
 std::string drawingWith(std::size_t offset, char ch)
